@@ -1,0 +1,297 @@
+#include "UnitOmbrixSolver.h"
+
+#include "UnitOmbrixValidador.h"
+
+#include <chrono>
+#include <numeric>
+
+namespace {
+
+TCellState Oposto(TCellState AEstado) {
+    return AEstado == csBlack ? csWhite : csBlack;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- logic engine
+
+std::int32_t TOmbrixMotorLogico::TotalJogadas() const {
+    return std::accumulate(FContagem.begin(), FContagem.end(), 0);
+}
+
+bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
+                                       TOmbrixMotivo AMotivo, std::int32_t ARelRow,
+                                       std::int32_t ARelCol) {
+    const TCellState atual = FBoard->GetState(ARow, ACol);
+    if (atual == AEstado)
+        return false;
+    if (atual == Oposto(AEstado)) {
+        FContradicao = true;
+        return false;
+    }
+    FBoard->SetState(ARow, ACol, AEstado);
+    if (FTrail)
+        FTrail->push_back(ARow * FBoard->Size() + ACol);
+    ++FContagem[AMotivo];
+    if (FRegistarJogadas)
+        FJogadas.push_back({ARow, ACol, AEstado, AMotivo, ARelRow, ARelCol});
+    return true;
+}
+
+void TOmbrixMotorLogico::AplicarPadroes() {
+    const std::int32_t n = FBoard->Size();
+    // Lines are rows 0..N-1, then columns 0..N-1; position p runs along the line.
+    for (std::int32_t linha = 0; linha < 2 * n; ++linha) {
+        const bool eLinha = linha < n;
+        const std::int32_t fixo = eLinha ? linha : linha - n;
+        auto row = [&](std::int32_t p) { return eLinha ? fixo : p; };
+        auto col = [&](std::int32_t p) { return eLinha ? p : fixo; };
+        auto valor = [&](std::int32_t p) { return FBoard->GetValue(row(p), col(p)); };
+
+        for (std::int32_t p = 1; p <= n - 2; ++p) {
+            if (valor(p - 1) == valor(p + 1)) {
+                DefinirCelula(row(p), col(p), csWhite, mzSanduiche, row(p - 1), col(p - 1));
+                if (FContradicao)
+                    return;
+            }
+        }
+        for (std::int32_t p = 0; p <= n - 2; ++p) {
+            const std::int32_t v = valor(p);
+            if (v != valor(p + 1))
+                continue;
+            for (std::int32_t k = 0; k < n; ++k) {
+                if (k == p || k == p + 1 || valor(k) != v)
+                    continue;
+                DefinirCelula(row(k), col(k), csBlack, mzParAdjacente, row(p), col(p));
+                if (FContradicao)
+                    return;
+            }
+        }
+    }
+}
+
+bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
+    const std::int32_t n = FBoard->Size();
+    bool mudou = false;
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            const TCellState estado = FBoard->GetState(r, c);
+            if (estado == csWhite) {
+                const std::int32_t v = FBoard->GetValue(r, c);
+                for (std::int32_t k = 0; k < n; ++k) {
+                    if (k != c && FBoard->GetValue(r, k) == v) {
+                        mudou |= DefinirCelula(r, k, csBlack, mzDuplicado, r, c);
+                        if (FContradicao)
+                            return mudou;
+                    }
+                    if (k != r && FBoard->GetValue(k, c) == v) {
+                        mudou |= DefinirCelula(k, c, csBlack, mzDuplicado, r, c);
+                        if (FContradicao)
+                            return mudou;
+                    }
+                }
+            } else if (estado == csBlack) {
+                for (std::size_t d = 0; d < 4; ++d) {
+                    const std::int32_t nr = r + DeslocamentoLinha[d];
+                    const std::int32_t nc = c + DeslocamentoColuna[d];
+                    if (!FBoard->IsValidCoordinate(nr, nc))
+                        continue;
+                    mudou |= DefinirCelula(nr, nc, csWhite, mzVizinhoPreto, r, c);
+                    if (FContradicao)
+                        return mudou;
+                }
+            }
+        }
+    }
+    return mudou;
+}
+
+bool TOmbrixMotorLogico::AplicarConectividade() {
+    // One cell per call: the first undecided cell whose blackening would split the region.
+    std::int32_t r;
+    std::int32_t c;
+    if (!ProcurarCelulaDeCorte(*FBoard, r, c))
+        return false;
+    return DefinirCelula(r, c, csWhite, mzConectividade, -1, -1);
+}
+
+TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
+    if (AIncluirPadroes) {
+        AplicarPadroes();
+        if (FContradicao)
+            return rlContradicao;
+    }
+    for (;;) {
+        bool mudou = AplicarRegrasBasicas();
+        if (FContradicao)
+            return rlContradicao;
+        if (!BrancasLigadas(*FBoard))
+            return rlContradicao;
+        if (!mudou)
+            mudou = AplicarConectividade();
+        if (!mudou)
+            break;
+    }
+    const std::int32_t n = FBoard->Size();
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            if (FBoard->GetState(r, c) == csUnset)
+                return rlEstagnado;
+    return rlResolvido;
+}
+
+TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes) {
+    FBoard = &ABoard;
+    FJogadas.clear();
+    FContagem.fill(0);
+    FContradicao = false;
+    struct TLibertarBoard {
+        TOmbrixBoard*& Board;
+        ~TLibertarBoard() { Board = nullptr; }
+    } libertar{FBoard};
+    return Correr(AIncluirPadroes);
+}
+
+// ---------------------------------------------------------------- search
+
+TOmbrixMotorProcura::TOmbrixMotorProcura() {
+    FMotor.SetRegistarJogadas(false);
+}
+
+std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std::int32_t ALimite) {
+    using Relogio = std::chrono::steady_clock;
+    const auto inicio = Relogio::now();
+    FStats = {};
+    FDesistiu = false;
+    FLimite = ALimite;
+    FPrimeiraSolucao.clear();
+    FTamanhoSolucao = 0;
+    FTrail.clear();
+
+    struct TFimContagem {
+        TOmbrixMotorProcura& Procura;
+        Relogio::time_point Inicio;
+        ~TFimContagem() {
+            Procura.FMotor.SetTrail(nullptr);
+            Procura.FTrabalho.reset();
+            Procura.FStats.TempoMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - Inicio)
+                    .count();
+        }
+    } fim{*this, inicio};
+
+    FTrabalho = ABoard.Clone();
+    FMotor.SetTrail(nullptr);
+    ++FStats.Propagacoes;
+    switch (FMotor.Aplicar(*FTrabalho, true)) {
+    case rlResolvido:
+        RegistarSolucao();
+        break;
+    case rlEstagnado:
+        FMotor.SetTrail(&FTrail);
+        Procurar(1);
+        break;
+    case rlContradicao:
+        break;
+    }
+    return FStats.SolucoesEncontradas;
+}
+
+void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
+    if (++FStats.NosVisitados > FLimiteNos) {
+        FDesistiu = true;
+        return;
+    }
+    if (FStats.ProfundidadeMaxima < AProfundidade)
+        FStats.ProfundidadeMaxima = AProfundidade;
+    std::int32_t r;
+    std::int32_t c;
+    if (!EscolherCelula(r, c))
+        return;
+    const std::int32_t indice = r * FTrabalho->Size() + c;
+    for (const TCellState valor : {csBlack, csWhite}) {
+        const std::size_t marca = FTrail.size();
+        FTrabalho->SetState(r, c, valor);
+        FTrail.push_back(indice);
+        ++FStats.Decisoes;
+        ++FStats.Propagacoes;
+        switch (FMotor.Aplicar(*FTrabalho, false)) {
+        case rlResolvido:
+            RegistarSolucao();
+            break;
+        case rlEstagnado:
+            Procurar(AProfundidade + 1);
+            break;
+        case rlContradicao:
+            ++FStats.Recuos;
+            break;
+        }
+        Desfazer(marca);
+        if (FStats.SolucoesEncontradas >= FLimite || FDesistiu)
+            break;
+    }
+}
+
+bool TOmbrixMotorProcura::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {
+    ARow = -1;
+    ACol = -1;
+    const TOmbrixBoard& b = *FTrabalho;
+    const std::int32_t n = b.Size();
+    std::int32_t melhor = -1;
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (b.GetState(r, c) != csUnset)
+                continue;
+            const std::int32_t v = b.GetValue(r, c);
+            std::int32_t pontos = 0;
+            for (std::int32_t k = 0; k < n; ++k) {
+                if (k != c && b.GetValue(r, k) == v && b.GetState(r, k) != csBlack)
+                    ++pontos;
+                if (k != r && b.GetValue(k, c) == v && b.GetState(k, c) != csBlack)
+                    ++pontos;
+            }
+            if (pontos > melhor) {
+                melhor = pontos;
+                ARow = r;
+                ACol = c;
+            }
+        }
+    }
+    return melhor >= 0;
+}
+
+void TOmbrixMotorProcura::RegistarSolucao() {
+    if (++FStats.SolucoesEncontradas != 1)
+        return;
+    const std::int32_t n = FTrabalho->Size();
+    FTamanhoSolucao = n;
+    FPrimeiraSolucao.resize(static_cast<std::size_t>(n * n));
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            FPrimeiraSolucao[static_cast<std::size_t>(r * n + c)] = FTrabalho->GetState(r, c);
+}
+
+void TOmbrixMotorProcura::Desfazer(std::size_t AMarca) {
+    const std::int32_t n = FTrabalho->Size();
+    while (FTrail.size() > AMarca) {
+        const std::int32_t indice = FTrail.back();
+        FTrail.pop_back();
+        FTrabalho->SetState(indice / n, indice % n, csUnset);
+    }
+}
+
+TCellState TOmbrixMotorProcura::SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const {
+    if (ARow < 0 || ARow >= FTamanhoSolucao || ACol < 0 || ACol >= FTamanhoSolucao)
+        return csUnset;
+    return FPrimeiraSolucao[static_cast<std::size_t>(ARow * FTamanhoSolucao + ACol)];
+}
+
+bool TOmbrixMotorProcura::Resolver(TOmbrixBoard& ABoard) {
+    if (ContarSolucoes(ABoard, 1) == 0)
+        return false;
+    const std::int32_t n = ABoard.Size();
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            ABoard.SetSolution(r, c, SolucaoEncontrada(r, c));
+    return true;
+}

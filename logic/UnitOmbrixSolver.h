@@ -1,0 +1,106 @@
+// The logic deduction engine (simple rules, logged moves) and the depth-first search that counts
+// solutions up to a limit.
+#pragma once
+
+#include "UnitOmbrixTipos.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
+
+// Decides cells of a board in place by rules that need no guessing, until the board is solved,
+// nothing more follows, or a contradiction is met. Reads Value, writes State only; cells already
+// csWhite or csBlack are taken as fixed.
+class TOmbrixMotorLogico {
+public:
+    TOmbrixMotorLogico() = default;
+    TOmbrixMotorLogico(const TOmbrixMotorLogico&) = delete;
+    TOmbrixMotorLogico& operator=(const TOmbrixMotorLogico&) = delete;
+
+    // Clears the log and the counters, runs the rules (the pattern rules first when asked) and
+    // returns the outcome. Nothing is rolled back, whatever the outcome.
+    TResultadoLogico Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes);
+
+    std::int32_t GetContagem(TOmbrixMotivo AMotivo) const { return FContagem[AMotivo]; }
+    std::int32_t TotalJogadas() const;
+    const std::vector<TOmbrixJogada>& Jogadas() const { return FJogadas; }
+
+    bool RegistarJogadas() const { return FRegistarJogadas; }
+    void SetRegistarJogadas(bool AValue) { FRegistarJogadas = AValue; }
+
+    // A lent list that receives the index (row * N + column) of every cell decided; not owned.
+    std::vector<std::int32_t>* Trail() const { return FTrail; }
+    void SetTrail(std::vector<std::int32_t>* AValue) { FTrail = AValue; }
+
+private:
+    bool DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
+                       TOmbrixMotivo AMotivo, std::int32_t ARelRow, std::int32_t ARelCol);
+    void AplicarPadroes();
+    bool AplicarRegrasBasicas();
+    bool AplicarConectividade();
+    TResultadoLogico Correr(bool AIncluirPadroes);
+
+    TOmbrixBoard* FBoard = nullptr; // the board of the run in progress; not owned
+    std::vector<TOmbrixJogada> FJogadas;
+    std::array<std::int32_t, NumeroMotivos> FContagem{};
+    bool FRegistarJogadas = true;
+    bool FContradicao = false;
+    std::vector<std::int32_t>* FTrail = nullptr;
+};
+
+struct TOmbrixSolverStats {
+    std::int64_t NosVisitados = 0;
+    std::int64_t Decisoes = 0;
+    std::int64_t Recuos = 0;
+    std::int64_t Propagacoes = 0;
+    std::int32_t ProfundidadeMaxima = 0;
+    std::int32_t SolucoesEncontradas = 0;
+    std::int64_t TempoMs = 0;
+
+    friend bool operator==(const TOmbrixSolverStats&, const TOmbrixSolverStats&) = default;
+};
+
+// Counts the solutions of a board up to a limit: one propagation with the pattern rules, then
+// depth-first guesses (black before white), each propagated and undone through a trail.
+class TOmbrixMotorProcura {
+public:
+    static constexpr std::int64_t LimiteNosPadrao = 100000;
+
+    TOmbrixMotorProcura();
+    TOmbrixMotorProcura(const TOmbrixMotorProcura&) = delete;
+    TOmbrixMotorProcura& operator=(const TOmbrixMotorProcura&) = delete;
+
+    // The number of solutions found, at most ALimite (>= 1). The caller's board is not changed;
+    // its decided cells are taken as fixed.
+    std::int32_t ContarSolucoes(const TOmbrixBoard& ABoard, std::int32_t ALimite);
+
+    // The cell's state in the first solution of the last count; csUnset when that count found
+    // none or the coordinate lies outside it.
+    TCellState SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const;
+
+    // Counts with a limit of 1 and, when a solution exists, copies it into Solution.
+    bool Resolver(TOmbrixBoard& ABoard);
+
+    bool Desistiu() const { return FDesistiu; }
+    const TOmbrixSolverStats& Estatisticas() const { return FStats; }
+    std::int64_t LimiteNos() const { return FLimiteNos; }
+    void SetLimiteNos(std::int64_t AValue) { FLimiteNos = AValue; }
+
+private:
+    void RegistarSolucao();
+    void Desfazer(std::size_t AMarca);
+    bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
+    void Procurar(std::int32_t AProfundidade);
+
+    TOmbrixMotorLogico FMotor;
+    std::vector<std::int32_t> FTrail;
+    std::unique_ptr<TOmbrixBoard> FTrabalho;
+    std::int32_t FLimite = 0;
+    std::int64_t FLimiteNos = LimiteNosPadrao;
+    bool FDesistiu = false;
+    TOmbrixSolverStats FStats;
+    std::vector<TCellState> FPrimeiraSolucao;
+    std::int32_t FTamanhoSolucao = 0;
+};

@@ -1,0 +1,120 @@
+// The board and the small types shared by every part of the puzzle logic.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+enum TCellState : std::uint8_t { csUnset, csWhite, csBlack };
+
+enum TOmbrixDificuldade : std::uint8_t { odFacil, odMedio, odDificil, odMuitoDificil };
+
+inline constexpr std::array<std::string_view, 4> NomesDificuldade = {"Fácil", "Médio", "Difícil",
+                                                                     "Muito Difícil"};
+
+// Board sizes offered to the player; the index is the size index of the windows.
+inline constexpr std::array<std::int32_t, 4> TamanhosTabuleiro = {7, 9, 12, 15};
+
+inline constexpr std::int32_t TamanhoMinimo = 1;
+inline constexpr std::int32_t TamanhoMaximo = 15;
+
+// Why the logic engine decided a cell; the ordinal indexes its counters.
+enum TOmbrixMotivo : std::uint8_t {
+    mzDuplicado,
+    mzVizinhoPreto,
+    mzConectividade,
+    mzSanduiche,
+    mzParAdjacente
+};
+inline constexpr std::size_t NumeroMotivos = 5;
+
+struct TOmbrixCell {
+    std::int32_t Value = 0;
+    TCellState State = csUnset;
+    TCellState Solution = csUnset;
+
+    friend bool operator==(const TOmbrixCell&, const TOmbrixCell&) = default;
+};
+
+// One logged deduction; the related cell is -1, -1 when nothing justifies it.
+struct TOmbrixJogada {
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+    TCellState NovoEstado = csUnset;
+    TOmbrixMotivo Motivo = mzDuplicado;
+    std::int32_t RelacionadaRow = -1;
+    std::int32_t RelacionadaCol = -1;
+
+    friend bool operator==(const TOmbrixJogada&, const TOmbrixJogada&) = default;
+};
+
+class EOmbrixCoordenada : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An N x N grid of cells, 1 <= N <= 15. Every access checks its coordinate and raises
+// EOmbrixCoordenada, leaving the board unchanged, when it lies outside.
+class TOmbrixBoard {
+public:
+    // Raises std::out_of_range for a size outside 1..15.
+    explicit TOmbrixBoard(std::int32_t ASize);
+
+    std::int32_t Size() const noexcept { return FSize; }
+
+    bool IsValidCoordinate(std::int32_t ARow, std::int32_t ACol) const noexcept {
+        return ARow >= 0 && ARow < FSize && ACol >= 0 && ACol < FSize;
+    }
+
+    std::unique_ptr<TOmbrixBoard> Clone() const;
+
+    // Every State becomes csWhite: the starting position of a game.
+    void LimparJogada() noexcept;
+    // Every State becomes csUnset: the bare numbers, as the solvers start from.
+    void LimparParaMotor() noexcept;
+
+    TOmbrixCell GetCell(std::int32_t ARow, std::int32_t ACol) const { return Celula(ARow, ACol); }
+    void SetCell(std::int32_t ARow, std::int32_t ACol, const TOmbrixCell& AValue) {
+        Celula(ARow, ACol) = AValue;
+    }
+    std::int32_t GetValue(std::int32_t ARow, std::int32_t ACol) const {
+        return Celula(ARow, ACol).Value;
+    }
+    void SetValue(std::int32_t ARow, std::int32_t ACol, std::int32_t AValue) {
+        Celula(ARow, ACol).Value = AValue;
+    }
+    TCellState GetState(std::int32_t ARow, std::int32_t ACol) const {
+        return Celula(ARow, ACol).State;
+    }
+    void SetState(std::int32_t ARow, std::int32_t ACol, TCellState AValue) {
+        Celula(ARow, ACol).State = AValue;
+    }
+    TCellState GetSolution(std::int32_t ARow, std::int32_t ACol) const {
+        return Celula(ARow, ACol).Solution;
+    }
+    void SetSolution(std::int32_t ARow, std::int32_t ACol, TCellState AValue) {
+        Celula(ARow, ACol).Solution = AValue;
+    }
+
+private:
+    void VerificarCoordenada(std::int32_t ARow, std::int32_t ACol) const {
+        if (!IsValidCoordinate(ARow, ACol)) [[unlikely]]
+            FalharCoordenada(ARow, ACol);
+    }
+    [[noreturn]] void FalharCoordenada(std::int32_t ARow, std::int32_t ACol) const;
+
+    const TOmbrixCell& Celula(std::int32_t ARow, std::int32_t ACol) const {
+        VerificarCoordenada(ARow, ACol);
+        return FCells[static_cast<std::size_t>(ARow * FSize + ACol)];
+    }
+    TOmbrixCell& Celula(std::int32_t ARow, std::int32_t ACol) {
+        VerificarCoordenada(ARow, ACol);
+        return FCells[static_cast<std::size_t>(ARow * FSize + ACol)];
+    }
+
+    std::int32_t FSize;
+    std::vector<TOmbrixCell> FCells; // row-major, FSize * FSize cells
+};

@@ -1,0 +1,60 @@
+// The three rules of the puzzle checked on a board's State: duplicates among white cells,
+// adjacent black cells, and connectivity of the non-black cells. Nothing here changes a board.
+#pragma once
+
+#include "UnitOmbrixTipos.h"
+
+#include <array>
+#include <cstdint>
+
+// Neighbours are always visited up, down, left, right.
+inline constexpr std::array<std::int32_t, 4> DeslocamentoLinha = {-1, 1, 0, 0};
+inline constexpr std::array<std::int32_t, 4> DeslocamentoColuna = {0, 0, -1, 1};
+
+enum TErroValidacao : std::uint8_t {
+    veNenhum,
+    veDuplicadoBranco,
+    vePretoAdjacente,
+    veBrancoDesligado
+};
+
+struct TOmbrixResultadoValidacao {
+    bool Valido = true;
+    TErroValidacao Erro = veNenhum;
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+    std::int32_t Row2 = -1;
+    std::int32_t Col2 = -1;
+
+    friend bool operator==(const TOmbrixResultadoValidacao&,
+                           const TOmbrixResultadoValidacao&) = default;
+};
+
+// Another white cell in the row (searched first) or column of the cell with the same number; the
+// lowest index wins. The cell's own state is not examined.
+bool ProcurarDuplicadoBranco(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol,
+                             std::int32_t& ARow2, std::int32_t& ACol2);
+
+// The first black neighbour of the cell (up, down, left, right).
+bool ProcurarVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol,
+                          std::int32_t& ARow2, std::int32_t& ACol2);
+
+bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
+
+// True when the non-black cells are not one region; the output is the first non-black cell in
+// row-major order that a flood fill from the first non-black cell does not reach.
+bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);
+
+// The non-black cells form one region (also when there are none).
+bool BrancasLigadas(const TOmbrixBoard& ABoard);
+
+// The first csUnset cell in row-major order whose blackening would leave the non-black cells in
+// more than one region. Found through the cut vertices of the non-black region, so it costs one
+// depth-first pass rather than a flood fill per cell.
+bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);
+
+// The first broken rule: duplicates before adjacency before connectivity.
+TOmbrixResultadoValidacao ValidarTabuleiro(const TOmbrixBoard& ABoard);
+
+// A complete shading (no csUnset cell) that obeys all three rules.
+bool TabuleiroResolvido(const TOmbrixBoard& ABoard);

@@ -1,0 +1,24 @@
+// Boards written as text for the tests, and an independent brute-force solver to check against.
+#pragma once
+
+#include "UnitOmbrixTipos.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Rows separated by blanks or '/', one character a cell: '1'-'9', then 'a'-'f' for 10-15.
+// The optional states use the same layout: 'W' white, 'B' black, '.' undecided.
+std::unique_ptr<TOmbrixBoard> TabuleiroDeTexto(std::string_view AValores,
+                                               std::string_view AEstados = {});
+
+// The states written back in that layout, rows separated by '/'.
+std::string EstadosDe(const TOmbrixBoard& ABoard);
+
+// Sets every State from the layout above.
+void DefinirEstados(TOmbrixBoard& ABoard, std::string_view AEstados);
+
+// Every complete shading of the board's numbers that obeys the three rules, found by plain
+// enumeration with pruning; each solution written as by EstadosDe. Stops after ALimite.
+std::vector<std::string> SolucoesPorForcaBruta(const TOmbrixBoard& ABoard, std::size_t ALimite);

@@ -1,0 +1,149 @@
+#include "UnitOmbrixValidador.h"
+
+#include "TabuleiroTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct CasoValidacao {
+    const char* Nome;
+    const char* Valores;
+    const char* Estados;
+    TOmbrixResultadoValidacao Esperado;
+};
+
+constexpr TOmbrixResultadoValidacao Valido{true, veNenhum, -1, -1, -1, -1};
+
+} // namespace
+
+TEST(Validation, ReportsTheFirstBrokenRuleWithItsCells) {
+    const CasoValidacao casos[] = {
+        {"all undecided is valid", "112 211 121", "... ... ...", Valido},
+        {"an undecided cell never clashes", "112 231 312", "W.. .W. ...", Valido},
+        {"whites joined through undecided cells", "123 231 312", "WBW ... W.W", Valido},
+        {"1x1 black", "1", "B", Valido},
+        {"1x1 white", "1", "W", Valido},
+        {"all black", "12 21", "BB BB", {false, vePretoAdjacente, 0, 0, 1, 0}},
+        {"duplicate before adjacency",
+         "1123 2311 3124 1234",
+         "WWBB WWWW WWWW WWWW",
+         {false, veDuplicadoBranco, 0, 0, 0, 1}},
+        {"row partner before column partner",
+         "1231 2312 1123 3124",
+         "WWWW WWWW WWWW WWWW",
+         {false, veDuplicadoBranco, 0, 0, 0, 3}},
+        {"column pair (1,3) and (4,3), upper first",
+         "123456 234561 345612 456123 561534 612345",
+         "WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW WWWWWW",
+         {false, veDuplicadoBranco, 1, 3, 4, 3}},
+        {"black cells at (2,2) and (3,2)",
+         "1234 2341 3412 4123",
+         "WWWW WWWW WWBW WWBW",
+         {false, vePretoAdjacente, 2, 2, 3, 2}},
+        {"corner enclosed by two blacks",
+         "123 231 312",
+         "WBW BWW WWW",
+         {false, veBrancoDesligado, 0, 2, -1, -1}},
+    };
+    for (const CasoValidacao& caso : casos) {
+        const auto board = TabuleiroDeTexto(caso.Valores, caso.Estados);
+        EXPECT_EQ(ValidarTabuleiro(*board), caso.Esperado) << caso.Nome;
+    }
+}
+
+TEST(Validation, SolvedNeedsEveryCellDecidedAndTheRulesKept) {
+    struct Caso {
+        const char* Valores;
+        const char* Estados;
+        bool Resolvido;
+    } const casos[] = {
+        {"112 211 121", "... ... ...", false},
+        {"1", "B", true},
+        {"1", "W", true},
+        {"2213 1233 4142 4311", "WBWW WWWB BWWW WWBW", true},
+        {"2213 1233 4142 4311", "WBWW WWWB BWWW WW.W", false},
+        {"2213 1233 4142 4311", "WBWW WWWB BWWW WWWW", false},
+    };
+    for (const Caso& caso : casos) {
+        const auto board = TabuleiroDeTexto(caso.Valores, caso.Estados);
+        EXPECT_EQ(TabuleiroResolvido(*board), caso.Resolvido) << caso.Estados;
+    }
+}
+
+TEST(Validation, OutputsAreMinusOneWhenNothingIsFound) {
+    const auto board = TabuleiroDeTexto("123 231 312", "WWW WWW WWW");
+    std::int32_t r = 5;
+    std::int32_t c = 5;
+    EXPECT_FALSE(ProcurarDuplicadoBranco(*board, 1, 1, r, c));
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(c, -1);
+    r = c = 5;
+    EXPECT_FALSE(ProcurarVizinhoPreto(*board, 1, 1, r, c));
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(c, -1);
+    r = c = 5;
+    EXPECT_FALSE(ProcurarBrancaDesligada(*board, r, c));
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(c, -1);
+}
+
+TEST(Validation, BlackNeighbourIsFoundUpDownLeftRight) {
+    const auto board = TabuleiroDeTexto("123 231 312", "WBW BWB WBW");
+    std::int32_t r;
+    std::int32_t c;
+    ASSERT_TRUE(ProcurarVizinhoPreto(*board, 1, 1, r, c));
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(c, 1);
+    board->SetState(0, 1, csWhite);
+    ASSERT_TRUE(ProcurarVizinhoPreto(*board, 1, 1, r, c));
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(c, 1);
+    board->SetState(2, 1, csWhite);
+    ASSERT_TRUE(ProcurarVizinhoPreto(*board, 1, 1, r, c));
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(c, 0);
+}
+
+TEST(Validation, DuplicateSearchReadsACellOutsideTheBoardAsAnError) {
+    const auto board = TabuleiroDeTexto("12 21");
+    std::int32_t r;
+    std::int32_t c;
+    EXPECT_THROW(ProcurarDuplicadoBranco(*board, 2, 0, r, c), EOmbrixCoordenada);
+}
+
+// The cut-vertex search must name the same cell as blackening each undecided cell in turn and
+// flood-filling, on connected and on already split regions alike.
+TEST(Validation, CutCellAgreesWithOneFloodFillPerCell) {
+    std::mt19937 aleatorio(12345);
+    for (int caso = 0; caso < 3000; ++caso) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(aleatorio() % 8);
+        TOmbrixBoard board(n);
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c) {
+                const auto sorteio = aleatorio() % 10;
+                board.SetState(r, c, sorteio < 3 ? csBlack : sorteio < 5 ? csWhite : csUnset);
+            }
+        std::int32_t esperadoR = -1;
+        std::int32_t esperadoC = -1;
+        for (std::int32_t i = 0; i < n * n && esperadoR < 0; ++i) {
+            const std::int32_t r = i / n;
+            const std::int32_t c = i % n;
+            if (board.GetState(r, c) != csUnset)
+                continue;
+            board.SetState(r, c, csBlack);
+            if (!BrancasLigadas(board)) {
+                esperadoR = r;
+                esperadoC = c;
+            }
+            board.SetState(r, c, csUnset);
+        }
+        std::int32_t r;
+        std::int32_t c;
+        EXPECT_EQ(ProcurarCelulaDeCorte(board, r, c), esperadoR >= 0) << EstadosDe(board);
+        EXPECT_EQ(r, esperadoR) << EstadosDe(board);
+        EXPECT_EQ(c, esperadoC) << EstadosDe(board);
+    }
+}
