@@ -1,0 +1,269 @@
+#include "UnitOmbrixGerador.h"
+
+#include "UnitOmbrixFormato.h"
+#include "UnitOmbrixValidador.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+std::int64_t MsDesde(Relogio::time_point AInicio) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - AInicio).count();
+}
+
+// Writes the elapsed milliseconds into the result on every way out of a generation call.
+struct TCronometroGeracao {
+    TOmbrixResultadoGeracao& Resultado;
+    Relogio::time_point Inicio = Relogio::now();
+    std::int64_t Decorrido() const { return MsDesde(Inicio); }
+    ~TCronometroGeracao() { Resultado.TempoMs = Decorrido(); }
+};
+
+bool Cancelado(const TOmbrixCancelar& AShouldCancel) {
+    return AShouldCancel && AShouldCancel();
+}
+
+} // namespace
+
+TOmbrixGerador::TOmbrixGerador()
+    : FProcura(std::make_unique<TOmbrixMotorProcura>()),
+      FMotorLogico(std::make_unique<TOmbrixMotorLogico>()) {
+    FMotorLogico->SetRegistarJogadas(false);
+}
+
+// ---------------------------------------------------------------- one attempt
+
+std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
+                                                          TOmbrixResultadoGeracao& AResultado,
+                                                          const TOmbrixCancelar& AShouldCancel) {
+    auto board = std::make_unique<TOmbrixBoard>(ATamanho);
+    const std::int32_t n = ATamanho;
+    std::vector<std::int32_t> latinos(static_cast<std::size_t>(n * n));
+
+    for (std::int32_t padrao = 0; padrao < TentativasPadraoPorChamada; ++padrao) {
+        if (Cancelado(AShouldCancel))
+            return nullptr;
+        ++AResultado.TentativasPadrao;
+        std::int32_t pretas = 0;
+        ConstruirPadrao(*board, DensidadeAlvo, pretas);
+        PreencherNumeros(*board);
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c)
+                latinos[static_cast<std::size_t>(r * n + c)] = board->GetValue(r, c);
+
+        for (std::int32_t numeracao = 0; numeracao < NumeracoesPorPadrao; ++numeracao) {
+            NumerarPretas(*board, latinos);
+            board->LimparParaMotor();
+            ++AResultado.Tentativas;
+            const std::int32_t solucoes = FProcura->ContarSolucoes(*board, LimiteSolucoes);
+            AResultado.NosTotais += FProcura->Estatisticas().NosVisitados;
+            if (solucoes != 1 || FProcura->Desistiu())
+                continue;
+            for (std::int32_t r = 0; r < n; ++r)
+                for (std::int32_t c = 0; c < n; ++c)
+                    if (FProcura->SolucaoEncontrada(r, c) != board->GetSolution(r, c))
+                        throw EOmbrixGerador(Formatar(
+                            "Gerador: solução única diferente do padrão construído (semente %llu, "
+                            "célula %d,%d).",
+                            static_cast<unsigned long long>(AResultado.Semente), r, c));
+            AResultado.EstatisticasSolver = FProcura->Estatisticas();
+            AResultado.Pretas = pretas;
+            AResultado.Densidade = static_cast<double>(pretas) / static_cast<double>(n * n);
+            board->LimparJogada();
+            return board;
+        }
+    }
+    return nullptr;
+}
+
+void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
+                                     std::int32_t& APretas) {
+    const std::int32_t n = ABoard.Size();
+    ABoard.LimparJogada();
+    FOrdem.resize(static_cast<std::size_t>(n * n));
+    std::iota(FOrdem.begin(), FOrdem.end(), 0);
+    FRandom->Baralhar(FOrdem);
+    // Rounded half to even, as the default floating-point rounding mode does.
+    const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
+    APretas = 0;
+    for (const std::int32_t indice : FOrdem) {
+        if (APretas >= alvo)
+            break;
+        const std::int32_t r = indice / n;
+        const std::int32_t c = indice % n;
+        if (TemVizinhoPreto(ABoard, r, c))
+            continue;
+        ABoard.SetState(r, c, csBlack);
+        if (BrancasLigadas(ABoard))
+            ++APretas;
+        else
+            ABoard.SetState(r, c, csWhite);
+    }
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            ABoard.SetSolution(r, c, ABoard.GetState(r, c));
+}
+
+void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
+    const std::int32_t n = ABoard.Size();
+    const auto tamanho = static_cast<std::size_t>(n);
+    FLinhas.resize(tamanho);
+    FColunas.resize(tamanho);
+    FSimbolos.resize(tamanho);
+    std::iota(FLinhas.begin(), FLinhas.end(), 0);
+    std::iota(FColunas.begin(), FColunas.end(), 0);
+    std::iota(FSimbolos.begin(), FSimbolos.end(), 1);
+    FRandom->Baralhar(FLinhas);
+    FRandom->Baralhar(FColunas);
+    FRandom->Baralhar(FSimbolos);
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            ABoard.SetValue(
+                r, c,
+                FSimbolos[static_cast<std::size_t>(
+                    (FLinhas[static_cast<std::size_t>(r)] + FColunas[static_cast<std::size_t>(c)]) %
+                    n)]);
+}
+
+void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
+                                   const std::vector<std::int32_t>& AValores) {
+    const std::int32_t n = ABoard.Size();
+    auto latino = [&](std::int32_t r, std::int32_t c) {
+        return AValores[static_cast<std::size_t>(r * n + c)];
+    };
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (ABoard.GetSolution(r, c) != csBlack)
+                continue;
+            FCandidatos.clear();
+            for (std::int32_t k = 0; k < n; ++k) {
+                if (ABoard.GetSolution(r, k) == csWhite)
+                    FCandidatos.push_back(latino(r, k));
+                if (ABoard.GetSolution(k, c) == csWhite)
+                    FCandidatos.push_back(latino(k, c));
+            }
+            if (!FCandidatos.empty()) {
+                const std::int32_t escolha =
+                    FRandom->NextInt(0, static_cast<std::int32_t>(FCandidatos.size()) - 1);
+                ABoard.SetValue(r, c, FCandidatos[static_cast<std::size_t>(escolha)]);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- measure and classify
+
+TOmbrixMedidasDificuldade TOmbrixGerador::Medir(const TOmbrixBoard& ABoard) {
+    TOmbrixMedidasDificuldade medidas;
+    const auto clone = ABoard.Clone();
+    clone->LimparParaMotor();
+    medidas.ResolvidoPorLogica = FMotorLogico->Aplicar(*clone, true) == rlResolvido;
+    medidas.JogadasLogica = FMotorLogico->TotalJogadas();
+    medidas.JogadasPadroes =
+        FMotorLogico->GetContagem(mzSanduiche) + FMotorLogico->GetContagem(mzParAdjacente);
+    medidas.JogadasConectividade = FMotorLogico->GetContagem(mzConectividade);
+    if (medidas.JogadasLogica > 0)
+        medidas.FraccaoConectividade = static_cast<double>(medidas.JogadasConectividade) /
+                                       static_cast<double>(medidas.JogadasLogica);
+    const std::int32_t n = clone->Size();
+    std::int32_t porDecidir = 0;
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            porDecidir += clone->GetState(r, c) == csUnset ? 1 : 0;
+    medidas.FraccaoPorDecidir = static_cast<double>(porDecidir) / static_cast<double>(n * n);
+
+    clone->LimparParaMotor();
+    FProcura->ContarSolucoes(*clone, LimiteSolucoes);
+    const TOmbrixSolverStats& stats = FProcura->Estatisticas();
+    medidas.NosProcura = stats.NosVisitados;
+    medidas.Decisoes = stats.Decisoes;
+    medidas.Recuos = stats.Recuos;
+    medidas.ProfundidadeProcura = stats.ProfundidadeMaxima;
+    return medidas;
+}
+
+double TOmbrixGerador::LimiarConectividade(std::int32_t ATamanho) {
+    std::size_t melhor = 0;
+    for (std::size_t i = 1; i < TamanhosTabuleiro.size(); ++i)
+        if (std::abs(TamanhosTabuleiro[i] - ATamanho) <
+            std::abs(TamanhosTabuleiro[melhor] - ATamanho))
+            melhor = i;
+    return LimiaresConectividade[melhor];
+}
+
+TOmbrixDificuldade TOmbrixGerador::Classificar(const TOmbrixMedidasDificuldade& AMedidas,
+                                               std::int32_t ATamanho) {
+    if (!AMedidas.ResolvidoPorLogica)
+        return AMedidas.NosProcura > 1 ? odMuitoDificil : odDificil;
+    return AMedidas.FraccaoConectividade > LimiarConectividade(ATamanho) ? odMedio : odFacil;
+}
+
+// ---------------------------------------------------------------- public generation
+
+std::unique_ptr<TOmbrixBoard> TOmbrixGerador::Gerar(std::int32_t ATamanho, std::uint64_t ASemente,
+                                                    TOmbrixResultadoGeracao& AResultado,
+                                                    const TOmbrixCancelar& AShouldCancel) {
+    AResultado = {};
+    AResultado.Semente = ASemente;
+    TCronometroGeracao cronometro{AResultado};
+    FRandom = std::make_unique<TOmbrixRandom>(ASemente);
+    auto board = TentarGerar(ATamanho, AResultado, AShouldCancel);
+    if (board) {
+        AResultado.PuzzlesGerados = 1;
+        AResultado.Medidas = Medir(*board);
+        AResultado.Dificuldade = Classificar(AResultado.Medidas, ATamanho);
+        AResultado.Sucesso = true;
+    }
+    return board;
+}
+
+std::unique_ptr<TOmbrixBoard> TOmbrixGerador::Gerar(std::int32_t ATamanho,
+                                                    TOmbrixResultadoGeracao& AResultado,
+                                                    const TOmbrixCancelar& AShouldCancel) {
+    return Gerar(ATamanho, TOmbrixRandom::SementeAleatoria(), AResultado, AShouldCancel);
+}
+
+std::unique_ptr<TOmbrixBoard>
+TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade,
+                                    std::uint64_t ASemente, TOmbrixResultadoGeracao& AResultado,
+                                    const TOmbrixCancelar& AShouldCancel) {
+    AResultado = {};
+    AResultado.Semente = ASemente;
+    AResultado.DificuldadePedida = ADificuldade;
+    TCronometroGeracao cronometro{AResultado};
+    FRandom = std::make_unique<TOmbrixRandom>(ASemente);
+    for (;;) {
+        if (AResultado.PuzzlesGerados >= MaximoPuzzles)
+            return nullptr;
+        if (cronometro.Decorrido() >= OrcamentoMs)
+            return nullptr;
+        if (Cancelado(AShouldCancel))
+            return nullptr;
+        auto board = TentarGerar(ATamanho, AResultado, AShouldCancel);
+        if (!board)
+            continue;
+        ++AResultado.PuzzlesGerados;
+        const TOmbrixMedidasDificuldade medidas = Medir(*board);
+        const TOmbrixDificuldade nivel = Classificar(medidas, ATamanho);
+        if (nivel == ADificuldade) {
+            AResultado.Medidas = medidas;
+            AResultado.Dificuldade = nivel;
+            AResultado.Recurso = nivel != ADificuldade;
+            AResultado.Sucesso = true;
+            return board;
+        }
+    }
+}
+
+std::unique_ptr<TOmbrixBoard>
+TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade,
+                                    TOmbrixResultadoGeracao& AResultado,
+                                    const TOmbrixCancelar& AShouldCancel) {
+    return GerarComDificuldade(ATamanho, ADificuldade, TOmbrixRandom::SementeAleatoria(),
+                               AResultado, AShouldCancel);
+}
