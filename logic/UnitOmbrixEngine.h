@@ -1,0 +1,88 @@
+// The one object through which the windows reach the puzzle logic: generation, verification of
+// the player's shading, hints, and the .obx puzzle file.
+#pragma once
+
+#include "UnitOmbrixGerador.h"
+#include "UnitOmbrixRandom.h"
+#include "UnitOmbrixSolver.h"
+#include "UnitOmbrixTipos.h"
+#include "UnitOmbrixValidador.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct TOmbrixResultadoVerificacao {
+    std::int32_t PretasErradas = 0;
+    bool Resolvido = false;
+};
+
+struct TOmbrixDica {
+    bool Encontrada = false;
+    bool Explicada = false;
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+    std::int32_t RelacionadaRow = -1;
+    std::int32_t RelacionadaCol = -1;
+    std::int32_t OutraRow = -1;
+    std::int32_t OutraCol = -1;
+    std::string Frase;
+};
+
+// Every fault of a puzzle file, with a Portuguese message.
+class EOmbrixFicheiro : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "linha R, coluna C", counted from 1.
+std::string NomeCelula(std::int32_t ARow, std::int32_t ACol);
+
+// The .obx text of a board, byte for byte as GuardarFicheiro writes it.
+std::string TextoFicheiroObx(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade);
+
+// Reads a puzzle from the whole content of an .obx file; raises EOmbrixFicheiro for any fault.
+std::unique_ptr<TOmbrixBoard> LerFicheiroObx(std::string_view AConteudo,
+                                             TOmbrixDificuldade& ADificuldade);
+
+class TOmbrixEngine {
+public:
+    TOmbrixEngine();
+    TOmbrixEngine(const TOmbrixEngine&) = delete;
+    TOmbrixEngine& operator=(const TOmbrixEngine&) = delete;
+
+    TOmbrixResultadoValidacao Validar(const TOmbrixBoard& ABoard) const;
+
+    // A puzzle of the level from a fresh seed, or nothing when the budget ran out.
+    std::unique_ptr<TOmbrixBoard> Gerar(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade,
+                                        TOmbrixResultadoGeracao& AResultado,
+                                        const TOmbrixCancelar& AShouldCancel = {});
+    std::unique_ptr<TOmbrixBoard> GerarParaJogador(std::int32_t ATamanho,
+                                                   TOmbrixResultadoGeracao& AResultado,
+                                                   const TOmbrixCancelar& AShouldCancel = {});
+    TOmbrixDificuldade SortearDificuldade();
+
+    // Black on the player's board where the solution is white.
+    bool CelulaErrada(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) const;
+    TOmbrixResultadoVerificacao Verificar(const TOmbrixBoard& ABoard) const;
+
+    // The earliest black cell of the deduction that the player lacks, explained; ABoard is read
+    // only.
+    TOmbrixDica Dica(const TOmbrixBoard& ABoard);
+
+    // Writes the whole file to a temporary file in the same folder and renames it over the
+    // target, so that a failed save leaves the old file as it was.
+    void GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                         const std::string& AFicheiro) const;
+    std::unique_ptr<TOmbrixBoard> CarregarFicheiro(const std::string& AFicheiro,
+                                                   TOmbrixDificuldade& ADificuldade) const;
+
+    TOmbrixGerador& Gerador() { return *FGerador; }
+
+private:
+    std::unique_ptr<TOmbrixGerador> FGerador;
+    std::unique_ptr<TOmbrixMotorLogico> FMotorLogico;
+    std::unique_ptr<TOmbrixRandom> FRandom;
+};

@@ -1,0 +1,171 @@
+#include "UnitOmbrixEngine.h"
+
+#include "TabuleiroTeste.h"
+#include "UnitOmbrixRegras.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// The example puzzle with its solution, the player's shading given as text.
+std::unique_ptr<TOmbrixBoard> ExemploCom(std::string_view AEstados) {
+    auto board = CriarTabuleiroExemplo();
+    DefinirEstados(*board, AEstados);
+    return board;
+}
+
+} // namespace
+
+TEST(Engine, VerifyCountsWrongBlacksAndSolvedShadings) {
+    struct Caso {
+        const char* Nome;
+        const char* Estados;
+        std::int32_t Erradas;
+        bool Resolvido;
+    } const casos[] = {
+        {"fresh board", "WWWW WWWW WWWW WWWW", 0, false},
+        {"the solution", "WBWW WWWB BWWW WWBW", 0, true},
+        {"a right black is not counted", "WBWW WWWW WWWW WWWW", 0, false},
+        {"a wrong black is counted once", "BWWW WWWW WWWW WWWW", 1, false},
+        {"an undecided cell is never solved", "WBWW WWWB BWWW WW.W", 0, false},
+        {"two wrong blacks", "WBWB WWWW BWBW WWWW", 2, false},
+    };
+    TOmbrixEngine engine;
+    for (const Caso& caso : casos) {
+        const auto board = ExemploCom(caso.Estados);
+        const TOmbrixResultadoVerificacao resultado = engine.Verificar(*board);
+        EXPECT_EQ(resultado.PretasErradas, caso.Erradas) << caso.Nome;
+        EXPECT_EQ(resultado.Resolvido, caso.Resolvido) << caso.Nome;
+    }
+}
+
+TEST(Engine, AWrongBlackIsNeverSolvedEvenWhenTheRulesHold) {
+    // Two solutions: the stored one has (0,0) black, the player's has (0,1) black.
+    auto board = TabuleiroDeTexto("12 21", "WB WW");
+    board->SetSolution(0, 0, csBlack);
+    for (const auto& [r, c] : {std::pair{0, 1}, {1, 0}, {1, 1}})
+        board->SetSolution(r, c, csWhite);
+    TOmbrixEngine engine;
+    EXPECT_TRUE(engine.Validar(*board).Valido);
+    EXPECT_TRUE(engine.CelulaErrada(*board, 0, 1));
+    EXPECT_FALSE(engine.Verificar(*board).Resolvido);
+    EXPECT_THROW(engine.CelulaErrada(*board, 2, 0), EOmbrixCoordenada);
+}
+
+TEST(Engine, DrawsEveryLevelAboutEquallyOften) {
+    TOmbrixEngine engine;
+    std::array<int, 4> vezes{};
+    for (int i = 0; i < 8000; ++i)
+        ++vezes[engine.SortearDificuldade()];
+    for (const int v : vezes) {
+        EXPECT_GT(v, 1700);
+        EXPECT_LT(v, 2300);
+    }
+}
+
+TEST(Engine, EachGenerationDrawsAFreshSeed) {
+    TOmbrixEngine engine;
+    TOmbrixResultadoGeracao a;
+    TOmbrixResultadoGeracao b;
+    const auto primeiro = engine.Gerar(7, odMedio, a);
+    const auto segundo = engine.GerarParaJogador(7, b);
+    ASSERT_TRUE(primeiro);
+    EXPECT_EQ(a.Dificuldade, odMedio);
+    EXPECT_NE(a.Semente, b.Semente);
+    EXPECT_EQ(engine.Verificar(*primeiro).PretasErradas, 0);
+    EXPECT_FALSE(engine.Verificar(*primeiro).Resolvido);
+}
+
+TEST(Hints, NameCellsCountingFromOne) {
+    EXPECT_EQ(NomeCelula(0, 0), "linha 1, coluna 1");
+    EXPECT_EQ(NomeCelula(2, 5), "linha 3, coluna 6");
+}
+
+TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
+    struct Caso {
+        const char* Nome;
+        const char* Valores;
+        const char* Solucao;
+        const char* Estados;
+        TOmbrixDica Esperada;
+    } const casos[] = {
+        {"a duplicate in a row",
+         "2112 4213 3344 3423",
+         "BWBW WWWW BWBW WWWB",
+         "WWWW WWWW WWWW WWWW",
+         {true, true, 2, 2, 2, 3, -1, -1,
+          "A célula da linha 3, coluna 3 tem de ser preta: a da linha 3, coluna 4 tem o mesmo "
+          "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma linha."}},
+        {"a pair in a column",
+         "23451 14523 35142 21345 24513",
+         "WWWWW WWWWW WWWWW WWWWW WWWWW",
+         "WWWWW WWWWW WWWWW WWWWW WWWWW",
+         {true, true, 0, 0, 3, 0, 4, 0,
+          "A célula da linha 1, coluna 1 tem de ser preta: as da linha 4, coluna 1 e da linha 5, "
+          "coluna 1 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta coluna, por "
+          "isso qualquer outro 2 aí tem de ser preto."}},
+        {"the rules find no black: the solution is the fallback",
+         "2213 1233 4142 4311",
+         "WBWW WWWB BWWW WWBW",
+         "WWWW WWWW WWWW WWWW",
+         {true, false, 0, 1, -1, -1, -1, -1,
+          "A célula da linha 1, coluna 2 tem de ser preta — mas isto não se deduz só com as "
+          "regras simples: é preciso experimentar hipóteses."}},
+        {"the fallback skips blacks already painted, right or wrong",
+         "2213 1233 4142 4311",
+         "WBWW WWWB BWWW WWBW",
+         "BBWW WWWW WWWW WWWW",
+         {true, false, 1, 3, -1, -1, -1, -1,
+          "A célula da linha 2, coluna 4 tem de ser preta — mas isto não se deduz só com as "
+          "regras simples: é preciso experimentar hipóteses."}},
+        {"nothing missing",
+         "2213 1233 4142 4311",
+         "WBWW WWWB BWWW WWBW",
+         "WBWW WWWB BWWW WWBW",
+         {false, false, -1, -1, -1, -1, -1, -1,
+          "Não há pretas em falta. Se o puzzle ainda não estiver resolvido, há pretas mal "
+          "colocadas — use Verificar."}},
+    };
+    TOmbrixEngine engine;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        auto board = TabuleiroDeTexto(caso.Valores, caso.Solucao);
+        for (std::int32_t r = 0; r < board->Size(); ++r)
+            for (std::int32_t c = 0; c < board->Size(); ++c)
+                board->SetSolution(r, c, board->GetState(r, c));
+        DefinirEstados(*board, caso.Estados);
+        const auto antes = board->Clone();
+        const TOmbrixDica dica = engine.Dica(*board);
+        const TOmbrixDica& e = caso.Esperada;
+        EXPECT_EQ(dica.Encontrada, e.Encontrada);
+        EXPECT_EQ(dica.Explicada, e.Explicada);
+        EXPECT_EQ(std::make_pair(dica.Row, dica.Col), std::make_pair(e.Row, e.Col));
+        EXPECT_EQ(std::make_pair(dica.RelacionadaRow, dica.RelacionadaCol),
+                  std::make_pair(e.RelacionadaRow, e.RelacionadaCol));
+        EXPECT_EQ(std::make_pair(dica.OutraRow, dica.OutraCol),
+                  std::make_pair(e.OutraRow, e.OutraCol));
+        EXPECT_EQ(dica.Frase, e.Frase);
+        EXPECT_EQ(EstadosDe(*board), EstadosDe(*antes)); // the hint never paints
+    }
+}
+
+TEST(Hints, PaintingEachHintWalksToTheSolution) {
+    TOmbrixEngine engine;
+    TOmbrixResultadoGeracao resultado;
+    auto board = engine.Gerador().GerarComDificuldade(9, odMuitoDificil, 2, resultado);
+    ASSERT_TRUE(board);
+    for (int passo = 0; passo < 81; ++passo) {
+        const TOmbrixDica dica = engine.Dica(*board);
+        if (!dica.Encontrada) {
+            EXPECT_EQ(dica.Frase.rfind("Não há pretas em falta.", 0), 0u);
+            break;
+        }
+        ASSERT_EQ(board->GetSolution(dica.Row, dica.Col), csBlack);
+        ASSERT_NE(board->GetState(dica.Row, dica.Col), csBlack);
+        board->SetState(dica.Row, dica.Col, csBlack);
+    }
+    const TOmbrixResultadoVerificacao verificacao = engine.Verificar(*board);
+    EXPECT_TRUE(verificacao.Resolvido);
+}

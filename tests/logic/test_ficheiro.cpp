@@ -1,0 +1,289 @@
+#include "UnitOmbrixEngine.h"
+
+#include "TabuleiroTeste.h"
+#include "UnitOmbrixRegras.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string ExemploObx = "\xEF\xBB\xBF"
+                               "[OMBRIX tamanho=4 dificuldade=0]\r\n"
+                               "VALUE\r\n"
+                               "2 2 1 3\r\n"
+                               "1 2 3 3\r\n"
+                               "4 1 4 2\r\n"
+                               "4 3 1 1\r\n"
+                               "STATE\r\n"
+                               "W B W W\r\n"
+                               "W W W W\r\n"
+                               "W W W W\r\n"
+                               "W W W W\r\n"
+                               "SOLUTION\r\n"
+                               "W B W W\r\n"
+                               "W W W B\r\n"
+                               "B W W W\r\n"
+                               "W W B W\r\n"
+                               "[/OMBRIX]\r\n";
+
+std::string Substituir(std::string ATexto, std::string_view ADe, std::string_view APara) {
+    for (std::size_t i = ATexto.find(ADe); i != std::string::npos;
+         i = ATexto.find(ADe, i + APara.size()))
+        ATexto.replace(i, ADe.size(), APara);
+    return ATexto;
+}
+
+std::string LerTudo(const fs::path& ACaminho) {
+    std::ifstream entrada(ACaminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+std::string MensagemDe(std::string_view AConteudo) {
+    TOmbrixDificuldade dificuldade;
+    try {
+        LerFicheiroObx(AConteudo, dificuldade);
+    } catch (const EOmbrixFicheiro& e) {
+        return e.what();
+    }
+    return "(lido sem erro)";
+}
+
+// A 9 x 9 file written from a generated puzzle, lines without the byte-order mark.
+std::vector<std::string> LinhasDeNoveAbertas() {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto board = gerador.Gerar(9, 11, resultado);
+    std::string texto = TextoFicheiroObx(*board, odMedio).substr(3);
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = texto.find("\r\n", i);
+        linhas.push_back(texto.substr(i, fim - i));
+        i = fim + 2;
+    }
+    return linhas;
+}
+
+std::string Juntar(const std::vector<std::string>& ALinhas) {
+    std::string texto;
+    for (const std::string& linha : ALinhas)
+        texto += linha + "\r\n";
+    return texto;
+}
+
+class PastaTemporaria : public testing::Test {
+protected:
+    void SetUp() override {
+        Pasta = fs::temp_directory_path() /
+                ("ombrix-teste-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Pasta);
+    }
+    void TearDown() override { fs::remove_all(Pasta); }
+    fs::path Pasta;
+};
+
+using FicheiroObx = PastaTemporaria;
+
+} // namespace
+
+TEST(ObxFile, WriterProducesTheExactBytes) {
+    auto board = CriarTabuleiroExemplo();
+    board->SetState(0, 1, csBlack);
+    EXPECT_EQ(TextoFicheiroObx(*board, odFacil), ExemploObx);
+}
+
+TEST(ObxFile, UndecidedIsWrittenWhiteAndReadBackWhite) {
+    auto board = CriarTabuleiroExemplo();
+    board->SetState(2, 2, csUnset);
+    board->SetState(3, 2, csBlack);
+    TOmbrixDificuldade dificuldade = odFacil;
+    const auto lido = LerFicheiroObx(TextoFicheiroObx(*board, odMuitoDificil), dificuldade);
+    EXPECT_EQ(dificuldade, odMuitoDificil);
+    EXPECT_EQ(EstadosDe(*lido), "WWWW/WWWW/WWWW/WWBW");
+    for (std::int32_t r = 0; r < 4; ++r)
+        for (std::int32_t c = 0; c < 4; ++c) {
+            EXPECT_EQ(lido->GetValue(r, c), board->GetValue(r, c));
+            EXPECT_EQ(lido->GetSolution(r, c), board->GetSolution(r, c));
+        }
+}
+
+TEST(ObxFile, ReaderToleratesLayoutAndEncodingVariants) {
+    auto utf16 = [](std::string_view ATexto, bool ABigEndian) {
+        std::string bytes = ABigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char ch : ATexto) {
+            if (ABigEndian)
+                bytes += '\0';
+            bytes += ch;
+            if (!ABigEndian)
+                bytes += '\0';
+        }
+        return bytes;
+    };
+    const std::string semBom = ExemploObx.substr(3);
+    const std::string variantes[] = {
+        semBom,
+        Substituir(semBom, "\r\n", "\n"),
+        Substituir(semBom, "\r\n", "\r"),
+        Substituir(ExemploObx, " ", "   "),
+        Substituir(Substituir(ExemploObx, "\r\n", " \t\r\n"), "VALUE", "\t VALUE"),
+        Substituir(ExemploObx, "[/OMBRIX]\r\n", ""),
+        Substituir(ExemploObx, "[/OMBRIX]", "qualquer coisa\r\nmais uma linha"),
+        Substituir(ExemploObx, "[OMBRIX tamanho=4 dificuldade=0]", "tamanho=4 dificuldade=0"),
+        Substituir(ExemploObx, "tamanho=4", "tamanho=0004"),
+        utf16(semBom, false),
+        utf16(semBom, true),
+        Substituir(ExemploObx, "2 2 1 3", "+2 2 1 03"),
+    };
+    for (const std::string& variante : variantes) {
+        TOmbrixDificuldade dificuldade = odMuitoDificil;
+        const auto board = LerFicheiroObx(variante, dificuldade);
+        EXPECT_EQ(TextoFicheiroObx(*board, dificuldade), ExemploObx) << variante;
+    }
+}
+
+TEST(ObxFile, ReaderReportsTheFirstFault) {
+    const std::vector<std::string> nove = LinhasDeNoveAbertas();
+    auto com = [&](std::size_t ALinha, const std::string& ATexto) {
+        std::vector<std::string> linhas = nove;
+        linhas[ALinha] = ATexto;
+        return Juntar(linhas);
+    };
+    auto pecaNaLinha3Coluna6 = [&](const std::string& APeca) {
+        std::vector<std::string> linhas = nove;
+        std::string& linha = linhas[4]; // VALUE row 3
+        std::vector<std::string> pecas;
+        for (std::size_t i = 0; i < linha.size(); i += 2)
+            pecas.push_back(linha.substr(i, 1));
+        pecas[5] = APeca;
+        linha.clear();
+        for (const std::string& p : pecas)
+            linha += (linha.empty() ? "" : " ") + p;
+        return Juntar(linhas);
+    };
+    std::vector<std::string> estadoCurto = nove;
+    estadoCurto[11 + 4] = "W W W W W W W W";
+    std::vector<std::string> truncado(nove.begin(), nove.begin() + 25);
+    auto solucaoCom = [&](std::size_t ALinha, const std::string& ATexto) {
+        return com(21 + ALinha, ATexto); // line 21 is the SOLUTION tag
+    };
+
+    const std::pair<std::string, std::string> casos[] = {
+        {"", "Ficheiro .obx truncado — faltam linhas."},
+        {"\xEF\xBB\xBF", "Ficheiro .obx truncado — faltam linhas."},
+        {"[OMBRIX TAMANHO=9 dificuldade=1]", "Cabeçalho .obx inválido — falta \"tamanho=\"."},
+        {"[OMBRIX tamanho=99]", "Cabeçalho .obx inválido — falta \"dificuldade=\"."},
+        {"[OMBRIX tamanho=-9 dificuldade=1]",
+         "Cabeçalho .obx inválido — valor de \"tamanho\" vazio."},
+        {"[OMBRIX tamanho=9 dificuldade=]",
+         "Cabeçalho .obx inválido — valor de \"dificuldade\" vazio."},
+        {"[OMBRIX tamanho=0 dificuldade=1]",
+         "Cabeçalho .obx inválido — tamanho=0 fora do intervalo."},
+        {"[OMBRIX tamanho=16 dificuldade=9]",
+         "Cabeçalho .obx inválido — tamanho=16 fora do intervalo."},
+        {"[OMBRIX tamanho=9 dificuldade=4]",
+         "Cabeçalho .obx inválido — dificuldade=4 fora do intervalo."},
+        {"[OMBRIX tamanho=99999999999 dificuldade=1]",
+         "\"99999999999\" não é um valor inteiro válido."},
+        {com(1, ""), "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"\"."},
+        {com(11, "state"),
+         "Ficheiro .obx com a estrutura errada — esperava \"STATE\", encontrei \"state\"."},
+        {pecaNaLinha3Coluna6("10"),
+         "Ficheiro .obx inválido — número \"10\" na linha 3, coluna 6 (esperava 1 a 9)."},
+        {pecaNaLinha3Coluna6("0"),
+         "Ficheiro .obx inválido — número \"0\" na linha 3, coluna 6 (esperava 1 a 9)."},
+        {pecaNaLinha3Coluna6("0x5"),
+         "Ficheiro .obx inválido — número \"0x5\" na linha 3, coluna 6 (esperava 1 a 9)."},
+        {pecaNaLinha3Coluna6("99999999999999999999999"),
+         "Ficheiro .obx inválido — número \"99999999999999999999999\" na linha 3, coluna 6 "
+         "(esperava 1 a 9)."},
+        {com(12, "W W W W b W W W W"), "Estado de célula desconhecido: \"b\" (esperava W ou B)."},
+        {Juntar(estadoCurto), "Ficheiro .obx inválido — a linha 4 de \"STATE\" não tem 9 valores."},
+        {Juntar(truncado), "Ficheiro .obx truncado — faltam linhas."},
+        {solucaoCom(1, "B B W W W W W W W"),
+         "Ficheiro .obx inválido — a solução gravada não cumpre as regras do Ombrix."},
+        {solucaoCom(1, "W W W W W W W W W"),
+         "Ficheiro .obx inválido — a solução gravada não cumpre as regras do Ombrix."},
+    };
+    for (const auto& [conteudo, mensagem] : casos) {
+        const std::string texto =
+            conteudo.find('\n') == std::string::npos && conteudo.rfind("[OMBRIX", 0) == 0
+                ? com(0, conteudo)
+                : conteudo;
+        EXPECT_EQ(MensagemDe(texto), mensagem) << texto.substr(0, 200);
+    }
+}
+
+TEST(ObxFile, StateIsNotCheckedAgainstTheRules) {
+    TOmbrixDificuldade dificuldade;
+    const auto board = LerFicheiroObx(
+        Substituir(ExemploObx, "STATE\r\nW B W W\r\nW W W W", "STATE\r\nB B B B\r\nB B B B"),
+        dificuldade);
+    EXPECT_EQ(EstadosDe(*board), "BBBB/BBBB/WWWW/WWWW");
+}
+
+TEST_F(FicheiroObx, WritesAndReadsThroughTheFileSystem) {
+    TOmbrixEngine engine;
+    auto board = CriarTabuleiroExemplo();
+    board->SetState(0, 1, csBlack);
+    const fs::path caminho = Pasta / "jogo.obx";
+    engine.GuardarFicheiro(*board, odFacil, caminho.string());
+    EXPECT_EQ(LerTudo(caminho), ExemploObx);
+    TOmbrixDificuldade dificuldade = odMedio;
+    const auto lido = engine.CarregarFicheiro(caminho.string(), dificuldade);
+    EXPECT_EQ(dificuldade, odFacil);
+    EXPECT_EQ(EstadosDe(*lido), "WBWW/WWWW/WWWW/WWWW");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), fs::directory_iterator()), 1);
+}
+
+TEST_F(FicheiroObx, OpeningWhatIsNotAReadableFileRaisesAFileError) {
+    TOmbrixEngine engine;
+    TOmbrixDificuldade dificuldade;
+    for (const fs::path& caminho : {Pasta / "nao-existe.obx", Pasta}) {
+        try {
+            engine.CarregarFicheiro(caminho.string(), dificuldade);
+            ADD_FAILURE() << caminho;
+        } catch (const EOmbrixFicheiro& e) {
+            EXPECT_NE(std::string(e.what()).find(caminho.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(FicheiroObx, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+    TOmbrixEngine engine;
+    const fs::path caminho = Pasta / "jogo.obx";
+    {
+        std::ofstream antigo(caminho, std::ios::binary);
+        antigo << ExemploObx;
+    }
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto grande = gerador.Gerar(15, 1, resultado);
+
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    rlimit pequeno = limite;
+    pequeno.rlim_cur = 200;
+    setrlimit(RLIMIT_FSIZE, &pequeno);
+    EXPECT_THROW(engine.GuardarFicheiro(*grande, odFacil, caminho.string()), std::exception);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, anterior);
+
+    EXPECT_EQ(LerTudo(caminho), ExemploObx);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), fs::directory_iterator()), 1);
+
+    // A folder that does not exist: nothing is created anywhere.
+    EXPECT_THROW(engine.GuardarFicheiro(*grande, odFacil, (Pasta / "nada" / "x.obx").string()),
+                 std::exception);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), fs::directory_iterator()), 1);
+}

@@ -1,0 +1,241 @@
+#include "UnitOmbrixGerador.h"
+
+#include "TabuleiroTeste.h"
+#include "UnitOmbrixValidador.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The solution written into the States, for the rule checks.
+std::unique_ptr<TOmbrixBoard> ComoSolucao(const TOmbrixBoard& ABoard) {
+    auto solucao = ABoard.Clone();
+    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
+        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
+            solucao->SetState(r, c, ABoard.GetSolution(r, c));
+    return solucao;
+}
+
+void EsperarMesmoTabuleiro(const TOmbrixBoard& A, const TOmbrixBoard& B) {
+    ASSERT_EQ(A.Size(), B.Size());
+    for (std::int32_t r = 0; r < A.Size(); ++r)
+        for (std::int32_t c = 0; c < A.Size(); ++c)
+            EXPECT_EQ(A.GetCell(r, c), B.GetCell(r, c)) << r << "," << c;
+}
+
+// Every counter of a result but the wall-clock times.
+void EsperarMesmosContadores(TOmbrixResultadoGeracao A, TOmbrixResultadoGeracao B) {
+    A.TempoMs = B.TempoMs = 0;
+    A.EstatisticasSolver.TempoMs = B.EstatisticasSolver.TempoMs = 0;
+    EXPECT_EQ(A.Sucesso, B.Sucesso);
+    EXPECT_EQ(A.Semente, B.Semente);
+    EXPECT_EQ(A.Dificuldade, B.Dificuldade);
+    EXPECT_EQ(A.DificuldadePedida, B.DificuldadePedida);
+    EXPECT_EQ(A.Recurso, B.Recurso);
+    EXPECT_EQ(A.Medidas, B.Medidas);
+    EXPECT_EQ(A.PuzzlesGerados, B.PuzzlesGerados);
+    EXPECT_EQ(A.Tentativas, B.Tentativas);
+    EXPECT_EQ(A.TentativasPadrao, B.TentativasPadrao);
+    EXPECT_EQ(A.Pretas, B.Pretas);
+    EXPECT_EQ(A.Densidade, B.Densidade);
+    EXPECT_EQ(A.NosTotais, B.NosTotais);
+    EXPECT_EQ(A.EstatisticasSolver, B.EstatisticasSolver);
+}
+
+} // namespace
+
+TEST(Difficulty, ConnectivityThresholdOfTheNearestSize) {
+    const std::pair<std::int32_t, double> casos[] = {{7, 0.122},  {8, 0.122}, {10, 0.111},
+                                                     {11, 0.09},  {13, 0.09}, {14, 0.089},
+                                                     {15, 0.089}, {1, 0.122}, {9, 0.111}};
+    for (const auto& [tamanho, limiar] : casos)
+        EXPECT_EQ(TOmbrixGerador::LimiarConectividade(tamanho), limiar) << tamanho;
+}
+
+TEST(Difficulty, ClassificationBoundaries) {
+    struct Caso {
+        bool Logica;
+        double Fraccao;
+        std::int64_t Nos;
+        std::int32_t Tamanho;
+        TOmbrixDificuldade Nivel;
+    } const casos[] = {
+        {true, 0.122, 0, 7, odFacil},       {true, 0.1220001, 0, 7, odMedio},
+        {true, 0.0, 0, 9, odFacil},         {true, 0.111, 5, 9, odFacil},
+        {true, 0.12, 0, 12, odMedio},       {true, 0.089, 0, 15, odFacil},
+        {false, 0.0, 0, 9, odDificil},      {false, 0.9, 1, 9, odDificil},
+        {false, 0.0, 2, 9, odMuitoDificil}, {false, 0.5, 500, 15, odMuitoDificil},
+    };
+    for (const Caso& caso : casos) {
+        TOmbrixMedidasDificuldade medidas;
+        medidas.ResolvidoPorLogica = caso.Logica;
+        medidas.FraccaoConectividade = caso.Fraccao;
+        medidas.NosProcura = caso.Nos;
+        EXPECT_EQ(TOmbrixGerador::Classificar(medidas, caso.Tamanho), caso.Nivel)
+            << caso.Logica << " " << caso.Fraccao << " " << caso.Nos;
+    }
+}
+
+TEST(Generator, EveryPuzzleHasOneSolutionThatObeysTheRules) {
+    TOmbrixGerador gerador;
+    TOmbrixMotorProcura procura;
+    for (const std::int32_t n : {2, 3, 4, 5, 7, 9, 12, 15}) {
+        for (std::uint64_t semente = 1; semente <= 12; ++semente) {
+            SCOPED_TRACE(testing::Message() << "size " << n << " seed " << semente);
+            TOmbrixResultadoGeracao resultado;
+            const auto board = gerador.Gerar(n, semente, resultado);
+            ASSERT_TRUE(board);
+            ASSERT_TRUE(resultado.Sucesso);
+            EXPECT_EQ(resultado.PuzzlesGerados, 1);
+            const auto solucao = ComoSolucao(*board);
+            EXPECT_TRUE(TabuleiroResolvido(*solucao));
+            std::int32_t pretas = 0;
+            for (std::int32_t r = 0; r < n; ++r) {
+                for (std::int32_t c = 0; c < n; ++c) {
+                    EXPECT_EQ(board->GetState(r, c), csWhite);
+                    EXPECT_GE(board->GetValue(r, c), 1);
+                    EXPECT_LE(board->GetValue(r, c), n);
+                    if (board->GetSolution(r, c) != csBlack)
+                        continue;
+                    ++pretas;
+                    // A black cell repeats a white number of its row or column.
+                    bool repete = false;
+                    for (std::int32_t k = 0; k < n; ++k)
+                        repete |= (board->GetSolution(r, k) == csWhite &&
+                                   board->GetValue(r, k) == board->GetValue(r, c)) ||
+                                  (board->GetSolution(k, c) == csWhite &&
+                                   board->GetValue(k, c) == board->GetValue(r, c));
+                    EXPECT_TRUE(repete) << r << "," << c;
+                }
+            }
+            EXPECT_EQ(resultado.Pretas, pretas);
+            EXPECT_DOUBLE_EQ(resultado.Densidade, double(pretas) / (n * n));
+            auto bare = board->Clone();
+            bare->LimparParaMotor();
+            EXPECT_EQ(procura.ContarSolucoes(*bare, 2), 1);
+            EXPECT_EQ(resultado.Medidas.NosProcura, resultado.EstatisticasSolver.NosVisitados);
+            EXPECT_GE(resultado.NosTotais, resultado.EstatisticasSolver.NosVisitados);
+            EXPECT_EQ(resultado.Dificuldade, TOmbrixGerador::Classificar(resultado.Medidas, n));
+        }
+    }
+}
+
+TEST(Generator, SameSeedGivesTheSameBoardAndCounters) {
+    TOmbrixGerador primeiro;
+    TOmbrixGerador segundo;
+    for (const std::int32_t n : {7, 12}) {
+        TOmbrixResultadoGeracao a;
+        TOmbrixResultadoGeracao b;
+        const auto boardA = primeiro.Gerar(n, 4242, a);
+        TOmbrixResultadoGeracao entretanto;
+        segundo.Gerar(n, 77, entretanto); // whatever happened before does not matter
+        const auto boardB = segundo.Gerar(n, 4242, b);
+        ASSERT_TRUE(boardA && boardB);
+        EsperarMesmoTabuleiro(*boardA, *boardB);
+        EsperarMesmosContadores(a, b);
+    }
+    TOmbrixResultadoGeracao a;
+    TOmbrixResultadoGeracao b;
+    const auto boardA = primeiro.GerarComDificuldade(9, odMuitoDificil, 31, a);
+    const auto boardB = segundo.GerarComDificuldade(9, odMuitoDificil, 31, b);
+    ASSERT_TRUE(boardA && boardB);
+    EsperarMesmoTabuleiro(*boardA, *boardB);
+    EsperarMesmosContadores(a, b);
+}
+
+TEST(Generator, ByDifficultyReturnsTheRequestedLevel) {
+    TOmbrixGerador gerador;
+    for (int nivel = 0; nivel < 4; ++nivel) {
+        TOmbrixResultadoGeracao resultado;
+        const auto board =
+            gerador.GerarComDificuldade(7, TOmbrixDificuldade(nivel), 1000 + nivel, resultado);
+        ASSERT_TRUE(board) << nivel;
+        EXPECT_TRUE(resultado.Sucesso);
+        EXPECT_EQ(resultado.Dificuldade, nivel);
+        EXPECT_EQ(resultado.DificuldadePedida, nivel);
+        EXPECT_FALSE(resultado.Recurso);
+        EXPECT_EQ(resultado.Semente, 1000u + nivel);
+        EXPECT_EQ(TOmbrixGerador::Classificar(gerador.Medir(*board), 7), nivel);
+        EXPECT_GE(resultado.PuzzlesGerados, 1);
+        EXPECT_GE(resultado.Tentativas, resultado.PuzzlesGerados);
+    }
+}
+
+TEST(Generator, MeasuringLeavesTheBoardAlone) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto board = gerador.Gerar(9, 5, resultado);
+    ASSERT_TRUE(board);
+    board->SetState(0, 0, csBlack);
+    board->SetState(1, 1, csUnset);
+    const auto antes = board->Clone();
+    const TOmbrixMedidasDificuldade medidas = gerador.Medir(*board);
+    EsperarMesmoTabuleiro(*board, *antes);
+    EXPECT_EQ(medidas, resultado.Medidas); // the player's states play no part
+}
+
+TEST(Generator, MeasureWithoutDeductionsHasZeroFraction) {
+    // A Latin square: no pattern, no white cell yet, no cut cell; the rules decide nothing.
+    const auto board = TabuleiroDeTexto("123 231 312");
+    TOmbrixGerador gerador;
+    const TOmbrixMedidasDificuldade medidas = gerador.Medir(*board);
+    EXPECT_EQ(medidas.JogadasLogica, 0);
+    EXPECT_FALSE(medidas.ResolvidoPorLogica);
+    EXPECT_EQ(medidas.FraccaoConectividade, 0.0);
+}
+
+TEST(Generator, AnAttemptThatFailsEntirelyCountsEveryPatternAndNumbering) {
+    // A 1 x 1 board always has two solutions, black and white.
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    EXPECT_FALSE(gerador.Gerar(1, 3, resultado));
+    EXPECT_FALSE(resultado.Sucesso);
+    EXPECT_EQ(resultado.PuzzlesGerados, 0);
+    EXPECT_EQ(resultado.TentativasPadrao, 100);
+    EXPECT_EQ(resultado.Tentativas, 500);
+    EXPECT_EQ(resultado.Semente, 3u);
+}
+
+TEST(Generator, StopsAfterFiveThousandPuzzles) {
+    // Every 2 x 2 puzzle needs the search, so a "Fácil" one never comes.
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    EXPECT_FALSE(gerador.GerarComDificuldade(2, odFacil, 8, resultado));
+    EXPECT_FALSE(resultado.Sucesso);
+    EXPECT_EQ(resultado.PuzzlesGerados, 5000);
+    EXPECT_EQ(resultado.Medidas, TOmbrixMedidasDificuldade{});
+    EXPECT_EQ(resultado.Dificuldade, odFacil);
+    EXPECT_EQ(resultado.DificuldadePedida, odFacil);
+}
+
+TEST(Generator, CancellationStopsBeforeAnyWork) {
+    TOmbrixGerador gerador;
+    const TOmbrixCancelar sempre = [] { return true; };
+    TOmbrixResultadoGeracao resultado;
+    EXPECT_FALSE(gerador.Gerar(9, 1, resultado, sempre));
+    EXPECT_EQ(resultado.TentativasPadrao, 0);
+    EXPECT_EQ(resultado.Tentativas, 0);
+    EXPECT_EQ(resultado.NosTotais, 0);
+
+    EXPECT_FALSE(gerador.GerarComDificuldade(9, odDificil, 17, resultado, sempre));
+    EXPECT_FALSE(resultado.Sucesso);
+    EXPECT_EQ(resultado.PuzzlesGerados, 0);
+    EXPECT_EQ(resultado.Semente, 17u);
+    EXPECT_EQ(resultado.DificuldadePedida, odDificil);
+
+    // Polled at the start of every pattern: a callback that gives in on its third call lets two
+    // patterns through.
+    int chamadas = 0;
+    const TOmbrixCancelar terceira = [&] { return ++chamadas >= 3; };
+    gerador.Gerar(1, 1, resultado, terceira);
+    EXPECT_EQ(resultado.TentativasPadrao, 2);
+    EXPECT_EQ(resultado.Tentativas, 10);
+}
+
+TEST(Generator, RefusedSizeRaisesTheBoardException) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    EXPECT_THROW(gerador.Gerar(16, 1, resultado), std::out_of_range);
+    EXPECT_EQ(resultado.TentativasPadrao, 0);
+    EXPECT_THROW(gerador.GerarComDificuldade(0, odFacil, 1, resultado), std::out_of_range);
+}
