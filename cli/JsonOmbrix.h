@@ -1,0 +1,16 @@
+// JSON forms of the logic's result records: keys are the field names, enumerations their
+// ordinals.
+#pragma once
+
+#include "UnitOmbrixEngine.h"
+
+#include <nlohmann/json.hpp>
+
+// Keys keep the order of the fields.
+using TJson = nlohmann::ordered_json;
+
+void to_json(TJson& AJson, const TOmbrixSolverStats& AValor);
+void to_json(TJson& AJson, const TOmbrixMedidasDificuldade& AValor);
+void to_json(TJson& AJson, const TOmbrixResultadoGeracao& AValor);
+void to_json(TJson& AJson, const TOmbrixDica& AValor);
+void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor);

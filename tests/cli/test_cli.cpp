@@ -1,0 +1,198 @@
+// ombrix-cli run as a user would: arguments in, JSON and exit codes out.
+#include "UnitOmbrixEngine.h"
+#include "UnitOmbrixRegras.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Execucao {
+    int Codigo = -1;
+    std::string Saida;
+    std::string Erro;
+};
+
+std::string LerTudo(const fs::path& ACaminho) {
+    std::ifstream entrada(ACaminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+class LinhaDeComandos : public testing::Test {
+protected:
+    void SetUp() override {
+        Pasta = fs::temp_directory_path() /
+                ("ombrix-cli-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Pasta);
+    }
+    void TearDown() override { fs::remove_all(Pasta); }
+
+    // Arguments are the test's own, quoted for the shell.
+    Execucao Correr(const std::vector<std::string>& AArgumentos) const {
+        std::string comando = std::string("'") + OMBRIX_CLI + "'";
+        for (const std::string& argumento : AArgumentos)
+            comando += " '" + argumento + "'";
+        const fs::path erro = Pasta / "stderr.txt";
+        comando += " 2>'" + erro.string() + "'";
+        Execucao execucao;
+        FILE* processo = ::popen(comando.c_str(), "r");
+        char bloco[4096];
+        std::size_t lidos;
+        while ((lidos = std::fread(bloco, 1, sizeof bloco, processo)) > 0)
+            execucao.Saida.append(bloco, lidos);
+        const int estado = ::pclose(processo);
+        execucao.Codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        execucao.Erro = LerTudo(erro);
+        return execucao;
+    }
+
+    std::string Exemplo() const {
+        const fs::path caminho = Pasta / "exemplo.obx";
+        TOmbrixEngine().GuardarFicheiro(*CriarTabuleiroExemplo(), odFacil, caminho.string());
+        return caminho.string();
+    }
+
+    fs::path Pasta;
+};
+
+} // namespace
+
+TEST_F(LinhaDeComandos, GenerateWritesTheSeedsPuzzleAndPrintsTheWholeResult) {
+    const fs::path saida = Pasta / "p.obx";
+    const Execucao execucao = Correr({"gerar", "--tamanho", "9", "--nivel", "muito-difícil",
+                                      "--semente", "77", "--saida", saida.string()});
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    const json resultado = json::parse(execucao.Saida);
+
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao esperado;
+    const auto board = gerador.GerarComDificuldade(9, odMuitoDificil, 77, esperado);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(LerTudo(saida), TextoFicheiroObx(*board, odMuitoDificil));
+    EXPECT_EQ(resultado["Sucesso"], true);
+    EXPECT_EQ(resultado["Semente"], 77u);
+    EXPECT_EQ(resultado["Dificuldade"], 3);
+    EXPECT_EQ(resultado["DificuldadePedida"], 3);
+    EXPECT_EQ(resultado["PuzzlesGerados"], esperado.PuzzlesGerados);
+    EXPECT_EQ(resultado["Tentativas"], esperado.Tentativas);
+    EXPECT_EQ(resultado["NosTotais"], esperado.NosTotais);
+    EXPECT_EQ(resultado["Densidade"].get<double>(), esperado.Densidade); // full precision
+    EXPECT_EQ(resultado["Medidas"]["FraccaoPorDecidir"].get<double>(),
+              esperado.Medidas.FraccaoPorDecidir);
+    EXPECT_EQ(resultado["EstatisticasSolver"]["NosVisitados"],
+              esperado.EstatisticasSolver.NosVisitados);
+    EXPECT_TRUE(resultado.contains("TempoMs"));
+}
+
+TEST_F(LinhaDeComandos, GenerateWithoutALevelTakesWhateverComes) {
+    const fs::path saida = Pasta / "p.obx";
+    const Execucao execucao = Correr({"gerar", "--tamanho", "7", "--saida", saida.string()});
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    const json resultado = json::parse(execucao.Saida);
+    EXPECT_EQ(resultado["PuzzlesGerados"], 1);
+    TOmbrixDificuldade dificuldade;
+    TOmbrixEngine().CarregarFicheiro(saida.string(), dificuldade);
+    EXPECT_EQ(resultado["Dificuldade"], static_cast<int>(dificuldade));
+}
+
+TEST_F(LinhaDeComandos, GenerateThatFindsNothingWritesNoFile) {
+    const fs::path saida = Pasta / "nada.obx";
+    const Execucao execucao =
+        Correr({"gerar", "--tamanho", "1", "--semente", "3", "--saida", saida.string()});
+    EXPECT_EQ(execucao.Codigo, 1);
+    const json resultado = json::parse(execucao.Saida);
+    EXPECT_EQ(resultado["Sucesso"], false);
+    EXPECT_EQ(resultado["TentativasPadrao"], 100);
+    EXPECT_FALSE(fs::exists(saida));
+}
+
+TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoAndShowTheUsage) {
+    const std::vector<std::vector<std::string>> casos = {
+        {},
+        {"voar"},
+        {"gerar", "--saida", "x.obx"},
+        {"gerar", "--tamanho", "16", "--saida", "x.obx"},
+        {"gerar", "--tamanho", "sete", "--saida", "x.obx"},
+        {"gerar", "--tamanho", "7", "--nivel", "impossivel", "--saida", "x.obx"},
+        {"contar"},
+        {"contar", "a.obx", "b.obx"},
+    };
+    for (const auto& argumentos : casos) {
+        const Execucao execucao = Correr(argumentos);
+        EXPECT_EQ(execucao.Codigo, 2) << testing::PrintToString(argumentos);
+        EXPECT_NE(execucao.Erro.find("Utilização:"), std::string::npos) << execucao.Erro;
+        EXPECT_TRUE(execucao.Saida.empty());
+    }
+    const Execucao ajuda = Correr({"--help"});
+    EXPECT_EQ(ajuda.Codigo, 0);
+    EXPECT_NE(ajuda.Saida.find("gerar"), std::string::npos);
+}
+
+TEST_F(LinhaDeComandos, CountPrintsTheFirstSolutionAsRows) {
+    const Execucao execucao = Correr({"contar", Exemplo()});
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    const json resultado = json::parse(execucao.Saida);
+    EXPECT_EQ(resultado["Solucoes"], 1);
+    EXPECT_EQ(resultado["Desistiu"], false);
+    EXPECT_EQ(resultado["Estatisticas"]["SolucoesEncontradas"], 1);
+    EXPECT_EQ(resultado["Solucao"], json::array({"W B W W", "W W W B", "B W W W", "W W B W"}));
+
+    // Numbers with two shadings: the count stops at 2, the first found kept.
+    auto latino = std::make_unique<TOmbrixBoard>(2);
+    latino->SetValue(0, 0, 1);
+    latino->SetValue(0, 1, 2);
+    latino->SetValue(1, 0, 2);
+    latino->SetValue(1, 1, 1);
+    latino->LimparJogada();
+    for (std::int32_t r = 0; r < 2; ++r)
+        for (std::int32_t c = 0; c < 2; ++c)
+            latino->SetSolution(r, c, csWhite);
+    const fs::path caminho = Pasta / "latino.obx";
+    TOmbrixEngine().GuardarFicheiro(*latino, odFacil, caminho.string());
+    const json dois = json::parse(Correr({"contar", caminho.string()}).Saida);
+    EXPECT_EQ(dois["Solucoes"], 2);
+    EXPECT_EQ(dois["Solucao"], json::array({"B W", "W W"}));
+}
+
+TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
+    const std::string exemplo = Exemplo();
+    const json medir = json::parse(Correr({"medir", exemplo}).Saida);
+    TOmbrixGerador gerador;
+    const TOmbrixMedidasDificuldade medidas = gerador.Medir(*CriarTabuleiroExemplo());
+    EXPECT_EQ(medir["Medidas"]["ResolvidoPorLogica"], false);
+    EXPECT_EQ(medir["Medidas"]["JogadasLogica"], 1);
+    EXPECT_EQ(medir["Medidas"]["NosProcura"], medidas.NosProcura);
+    EXPECT_EQ(medir["Dificuldade"], static_cast<int>(TOmbrixGerador::Classificar(medidas, 4)));
+
+    const json dica = json::parse(Correr({"dica", exemplo}).Saida);
+    EXPECT_EQ(dica["Encontrada"], true);
+    EXPECT_EQ(dica["Explicada"], false);
+    EXPECT_EQ(dica["Row"], 0);
+    EXPECT_EQ(dica["Col"], 1);
+
+    const json verificar = json::parse(Correr({"verificar", exemplo}).Saida);
+    EXPECT_EQ(verificar, json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
+}
+
+TEST_F(LinhaDeComandos, AnUnreadableFileIsReportedOnOneLine) {
+    const fs::path estragado = Pasta / "estragado.obx";
+    std::ofstream(estragado) << "[OMBRIX tamanho=16 dificuldade=0]\n";
+    for (const char* comando : {"contar", "medir", "dica", "verificar"}) {
+        const Execucao execucao = Correr({comando, estragado.string()});
+        EXPECT_EQ(execucao.Codigo, 1) << comando;
+        EXPECT_EQ(execucao.Erro, "Cabeçalho .obx inválido — tamanho=16 fora do intervalo.\n");
+        EXPECT_TRUE(execucao.Saida.empty());
+    }
+}
