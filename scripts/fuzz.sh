@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the .obx reader's fuzz target with clang and runs it for a bounded time (seconds, 60 by
+# default), starting from the seed files in tests/fixtures/obx.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+segundos="${1:-60}"
+mkdir -p build-fuzz/corpus
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+  -Ilogic logic/*.cpp tests/fuzz/fuzz_leitor.cpp -o build-fuzz/fuzz_leitor
+build-fuzz/fuzz_leitor -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 build-fuzz/corpus tests/fixtures/obx

@@ -1,0 +1,24 @@
+// libFuzzer target for the .obx reader: any input either reads to a board whose stored solution
+// obeys the rules, or fails with EOmbrixFicheiro; anything else (another exception, a crash, a
+// sanitizer report) is a fault.
+#include "UnitOmbrixEngine.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
+    TOmbrixDificuldade dificuldade;
+    try {
+        const auto board =
+            LerFicheiroObx(std::string_view(reinterpret_cast<const char*>(AData), ATamanho),
+                           dificuldade);
+        auto solucao = board->Clone();
+        for (std::int32_t r = 0; r < board->Size(); ++r)
+            for (std::int32_t c = 0; c < board->Size(); ++c)
+                solucao->SetState(r, c, board->GetSolution(r, c));
+        if (!TabuleiroResolvido(*solucao) || dificuldade > odMuitoDificil)
+            std::abort();
+    } catch (const EOmbrixFicheiro&) {
+    }
+    return 0;
+}
