@@ -98,11 +98,12 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         const std::int32_t c = indice % n;
         if (TemVizinhoPreto(ABoard, r, c))
             continue;
-        ABoard.SetState(r, c, csBlack);
-        if (BrancasLigadas(ABoard))
+        // The white cells are connected before every try, so asking whether the cell's white
+        // neighbours still reach each other answers as a full flood fill would.
+        if (PretaMantemLigacao(ABoard, r, c)) {
+            ABoard.SetState(r, c, csBlack);
             ++APretas;
-        else
-            ABoard.SetState(r, c, csWhite);
+        }
     }
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)

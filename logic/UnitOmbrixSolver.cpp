@@ -19,19 +19,60 @@ std::int32_t TOmbrixMotorLogico::TotalJogadas() const {
     return std::accumulate(FContagem.begin(), FContagem.end(), 0);
 }
 
+void TOmbrixMotorLogico::Preparar() {
+    const TEstadosGrelha estados(*FBoard);
+    const std::int32_t n = estados.N;
+    bool mesmosValores = n == FEstados.N;
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            const std::int32_t v = FBoard->GetValue(r, c);
+            auto& guardado = FValor[static_cast<std::size_t>(r * n + c)];
+            mesmosValores = mesmosValores && guardado == v;
+            guardado = v;
+        }
+    }
+    FEstados = estados;
+    if (mesmosValores)
+        return;
+    // One line at a time: position p of line l is cell celula(l, p); chains go by rising p.
+    auto encadear = [&](auto celula, auto& APrimeira, auto& ASeguinte) {
+        for (std::int32_t l = 0; l < n; ++l) {
+            for (std::int32_t p = 0; p < n; ++p) {
+                const auto i = static_cast<std::size_t>(celula(l, p));
+                APrimeira[i] = static_cast<std::int16_t>(i);
+                ASeguinte[i] = -1;
+                for (std::int32_t q = p - 1; q >= 0; --q) {
+                    const auto j = static_cast<std::size_t>(celula(l, q));
+                    if (FValor[j] == FValor[i]) {
+                        APrimeira[i] = APrimeira[j];
+                        ASeguinte[j] = static_cast<std::int16_t>(i);
+                        break;
+                    }
+                }
+            }
+        }
+    };
+    encadear([n](std::int32_t l, std::int32_t p) { return l * n + p; }, FPrimeiraNaLinha,
+             FSeguinteNaLinha);
+    encadear([n](std::int32_t l, std::int32_t p) { return p * n + l; }, FPrimeiraNaColuna,
+             FSeguinteNaColuna);
+}
+
 bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
                                        TOmbrixMotivo AMotivo, std::int32_t ARelRow,
                                        std::int32_t ARelCol) {
-    const TCellState atual = FBoard->GetState(ARow, ACol);
+    const std::int32_t n = FEstados.N;
+    TCellState& atual = FEstados.Estado[static_cast<std::size_t>(ARow * n + ACol)];
     if (atual == AEstado)
         return false;
     if (atual == Oposto(AEstado)) {
         FContradicao = true;
         return false;
     }
+    atual = AEstado;
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)
-        FTrail->push_back(ARow * FBoard->Size() + ACol);
+        FTrail->push_back(ARow * n + ACol);
     ++FContagem[AMotivo];
     if (FRegistarJogadas)
         FJogadas.push_back({ARow, ACol, AEstado, AMotivo, ARelRow, ARelCol});
@@ -39,14 +80,16 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
 }
 
 void TOmbrixMotorLogico::AplicarPadroes() {
-    const std::int32_t n = FBoard->Size();
+    const std::int32_t n = FEstados.N;
     // Lines are rows 0..N-1, then columns 0..N-1; position p runs along the line.
     for (std::int32_t linha = 0; linha < 2 * n; ++linha) {
         const bool eLinha = linha < n;
         const std::int32_t fixo = eLinha ? linha : linha - n;
         auto row = [&](std::int32_t p) { return eLinha ? fixo : p; };
         auto col = [&](std::int32_t p) { return eLinha ? p : fixo; };
-        auto valor = [&](std::int32_t p) { return FBoard->GetValue(row(p), col(p)); };
+        auto valor = [&](std::int32_t p) {
+            return FValor[static_cast<std::size_t>(row(p) * n + col(p))];
+        };
 
         for (std::int32_t p = 1; p <= n - 2; ++p) {
             if (valor(p - 1) == valor(p + 1)) {
@@ -71,35 +114,45 @@ void TOmbrixMotorLogico::AplicarPadroes() {
 }
 
 bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
-    const std::int32_t n = FBoard->Size();
+    const std::int32_t n = FEstados.N;
     bool mudou = false;
-    for (std::int32_t r = 0; r < n; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            const TCellState estado = FBoard->GetState(r, c);
-            if (estado == csWhite) {
-                const std::int32_t v = FBoard->GetValue(r, c);
-                for (std::int32_t k = 0; k < n; ++k) {
-                    if (k != c && FBoard->GetValue(r, k) == v) {
-                        mudou |= DefinirCelula(r, k, csBlack, mzDuplicado, r, c);
-                        if (FContradicao)
-                            return mudou;
-                    }
-                    if (k != r && FBoard->GetValue(k, c) == v) {
-                        mudou |= DefinirCelula(k, c, csBlack, mzDuplicado, r, c);
-                        if (FContradicao)
-                            return mudou;
-                    }
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        const std::int32_t r = i / n;
+        const std::int32_t c = i % n;
+        const TCellState estado = FEstados.Estado[static_cast<std::size_t>(i)];
+        if (estado == csWhite) {
+            // The cells of the row and of the column holding the same number, k by k, the row's
+            // before the column's at the same k.
+            std::int32_t naLinha = FPrimeiraNaLinha[static_cast<std::size_t>(i)];
+            std::int32_t naColuna = FPrimeiraNaColuna[static_cast<std::size_t>(i)];
+            while (naLinha >= 0 || naColuna >= 0) {
+                const std::int32_t kLinha = naLinha >= 0 ? naLinha % n : n;
+                const std::int32_t kColuna = naColuna >= 0 ? naColuna / n : n;
+                // A partner already black needs no call: it would change nothing.
+                if (kLinha <= kColuna) {
+                    if (naLinha != i &&
+                        FEstados.Estado[static_cast<std::size_t>(naLinha)] != csBlack)
+                        mudou |= DefinirCelula(r, kLinha, csBlack, mzDuplicado, r, c);
+                    naLinha = FSeguinteNaLinha[static_cast<std::size_t>(naLinha)];
+                } else {
+                    if (naColuna != i &&
+                        FEstados.Estado[static_cast<std::size_t>(naColuna)] != csBlack)
+                        mudou |= DefinirCelula(kColuna, c, csBlack, mzDuplicado, r, c);
+                    naColuna = FSeguinteNaColuna[static_cast<std::size_t>(naColuna)];
                 }
-            } else if (estado == csBlack) {
-                for (std::size_t d = 0; d < 4; ++d) {
-                    const std::int32_t nr = r + DeslocamentoLinha[d];
-                    const std::int32_t nc = c + DeslocamentoColuna[d];
-                    if (!FBoard->IsValidCoordinate(nr, nc))
-                        continue;
-                    mudou |= DefinirCelula(nr, nc, csWhite, mzVizinhoPreto, r, c);
-                    if (FContradicao)
-                        return mudou;
-                }
+                if (FContradicao)
+                    return mudou;
+            }
+        } else if (estado == csBlack) {
+            for (std::size_t d = 0; d < 4; ++d) {
+                const std::int32_t nr = r + DeslocamentoLinha[d];
+                const std::int32_t nc = c + DeslocamentoColuna[d];
+                if (nr < 0 || nr >= n || nc < 0 || nc >= n ||
+                    FEstados.Estado[static_cast<std::size_t>(nr * n + nc)] == csWhite)
+                    continue;
+                mudou |= DefinirCelula(nr, nc, csWhite, mzVizinhoPreto, r, c);
+                if (FContradicao)
+                    return mudou;
             }
         }
     }
@@ -110,12 +163,13 @@ bool TOmbrixMotorLogico::AplicarConectividade() {
     // One cell per call: the first undecided cell whose blackening would split the region.
     std::int32_t r;
     std::int32_t c;
-    if (!ProcurarCelulaDeCorte(*FBoard, r, c))
+    if (!ProcurarCelulaDeCorte(FEstados, r, c))
         return false;
     return DefinirCelula(r, c, csWhite, mzConectividade, -1, -1);
 }
 
 TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
+    Preparar();
     if (AIncluirPadroes) {
         AplicarPadroes();
         if (FContradicao)
@@ -125,18 +179,17 @@ TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
         bool mudou = AplicarRegrasBasicas();
         if (FContradicao)
             return rlContradicao;
-        if (!BrancasLigadas(*FBoard))
+        if (!BrancasLigadas(FEstados))
             return rlContradicao;
         if (!mudou)
             mudou = AplicarConectividade();
         if (!mudou)
             break;
     }
-    const std::int32_t n = FBoard->Size();
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            if (FBoard->GetState(r, c) == csUnset)
-                return rlEstagnado;
+    const std::int32_t n = FEstados.N;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        if (FEstados.Estado[static_cast<std::size_t>(i)] == csUnset)
+            return rlEstagnado;
     return rlResolvido;
 }
 

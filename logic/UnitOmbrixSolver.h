@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UnitOmbrixTipos.h"
+#include "UnitOmbrixValidador.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,19 @@ private:
     bool AplicarConectividade();
     TResultadoLogico Correr(bool AIncluirPadroes);
 
+    void Preparar();
+
     TOmbrixBoard* FBoard = nullptr; // the board of the run in progress; not owned
+    // The run reads states from this copy of the board and writes every decision to both.
+    TEstadosGrelha FEstados;
+    // The numbers of the last board seen, and for each cell the first cell of its row (column)
+    // holding the same number and the next one after it (-1 at the end), so that the duplicate
+    // rule visits only the cells that matter. Rebuilt only when the numbers change.
+    std::array<std::int32_t, TamanhoMaximo * TamanhoMaximo> FValor{};
+    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaLinha{};
+    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaLinha{};
+    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaColuna{};
+    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaColuna{};
     std::vector<TOmbrixJogada> FJogadas;
     std::array<std::int32_t, NumeroMotivos> FContagem{};
     bool FRegistarJogadas = true;

@@ -1,105 +1,157 @@
 #include "UnitOmbrixValidador.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
 constexpr std::int32_t MaximoCelulas = TamanhoMaximo * TamanhoMaximo;
 
-// The board's states copied once into a fixed array, so that the graph walks below neither
-// allocate nor re-check coordinates; index = row * N + column.
-struct TGrelhaEstados {
-    std::int32_t N = 0;
-    std::array<TCellState, MaximoCelulas> Estado{};
-
-    explicit TGrelhaEstados(const TOmbrixBoard& ABoard) : N(ABoard.Size()) {
-        for (std::int32_t r = 0; r < N; ++r)
-            for (std::int32_t c = 0; c < N; ++c)
-                Estado[static_cast<std::size_t>(r * N + c)] = ABoard.GetState(r, c);
-    }
-
-    bool NaoPreta(std::int32_t AIndice) const {
-        return Estado[static_cast<std::size_t>(AIndice)] != csBlack;
-    }
-
-    // Calls AVisita(vizinho) for each neighbour inside the grid, in the neighbour order.
-    template <typename F> void ParaCadaVizinho(std::int32_t AIndice, F&& AVisita) const {
-        const std::int32_t r = AIndice / N;
-        const std::int32_t c = AIndice % N;
-        for (std::size_t d = 0; d < 4; ++d) {
-            const std::int32_t nr = r + DeslocamentoLinha[d];
-            const std::int32_t nc = c + DeslocamentoColuna[d];
-            if (nr >= 0 && nr < N && nc >= 0 && nc < N)
-                AVisita(nr * N + nc);
-        }
-    }
-};
-
-// Breadth-first flood fill of the non-black cells from the first of them, with AExcluida (an
-// index, or -1) taken as black. Returns how many cells were reached; ATotal receives how many
-// non-black cells there are.
-std::int32_t Inundar(const TGrelhaEstados& AGrelha, std::int32_t AExcluida,
-                     std::array<bool, MaximoCelulas>& AVisitada, std::int32_t& ATotal) {
-    const std::int32_t celulas = AGrelha.N * AGrelha.N;
-    auto conta = [&](std::int32_t i) { return i != AExcluida && AGrelha.NaoPreta(i); };
-    ATotal = 0;
-    std::int32_t inicio = -1;
-    for (std::int32_t i = 0; i < celulas; ++i) {
-        AVisitada[static_cast<std::size_t>(i)] = false;
-        if (conta(i)) {
-            ++ATotal;
-            if (inicio < 0)
-                inicio = i;
-        }
-    }
-    if (ATotal == 0)
-        return 0;
-    std::array<std::int32_t, MaximoCelulas> fila;
-    std::int32_t cabeca = 0;
-    std::int32_t cauda = 0;
-    fila[static_cast<std::size_t>(cauda++)] = inicio;
-    AVisitada[static_cast<std::size_t>(inicio)] = true;
-    while (cabeca < cauda) {
-        AGrelha.ParaCadaVizinho(fila[static_cast<std::size_t>(cabeca++)], [&](std::int32_t v) {
-            if (conta(v) && !AVisitada[static_cast<std::size_t>(v)]) {
-                AVisitada[static_cast<std::size_t>(v)] = true;
-                fila[static_cast<std::size_t>(cauda++)] = v;
-            }
-        });
-    }
-    return cauda;
+bool NaoPreta(const TEstadosGrelha& AGrelha, std::int32_t AIndice) {
+    return AGrelha.Estado[static_cast<std::size_t>(AIndice)] != csBlack;
 }
 
-// Tarjan's cut vertices of the non-black region, from the region's first cell.
-struct TPontosDeCorte {
-    const TGrelhaEstados& Grelha;
-    std::array<std::int32_t, MaximoCelulas> Descoberta{};
-    std::array<std::int32_t, MaximoCelulas> Minimo{};
-    std::array<bool, MaximoCelulas> Corte{};
-    std::int32_t Relogio = 0;
-
-    void Visitar(std::int32_t v, std::int32_t APai) {
-        const auto sv = static_cast<std::size_t>(v);
-        Descoberta[sv] = Minimo[sv] = ++Relogio;
-        std::int32_t filhos = 0;
-        Grelha.ParaCadaVizinho(v, [&](std::int32_t w) {
-            if (!Grelha.NaoPreta(w))
-                return;
-            const auto sw = static_cast<std::size_t>(w);
-            if (Descoberta[sw] == 0) {
-                ++filhos;
-                Visitar(w, v);
-                Minimo[sv] = std::min(Minimo[sv], Minimo[sw]);
-                if (APai >= 0 && Minimo[sw] >= Descoberta[sv])
-                    Corte[sv] = true;
-            } else if (w != APai) {
-                Minimo[sv] = std::min(Minimo[sv], Descoberta[sw]);
-            }
-        });
-        if (APai < 0 && filhos > 1)
-            Corte[sv] = true;
+// Calls AVisita(vizinho) for each neighbour inside the grid, in the neighbour order.
+template <typename F>
+void ParaCadaVizinho(const TEstadosGrelha& AGrelha, std::int32_t AIndice, F&& AVisita) {
+    const std::int32_t n = AGrelha.N;
+    const std::int32_t r = AIndice / n;
+    const std::int32_t c = AIndice % n;
+    for (std::size_t d = 0; d < 4; ++d) {
+        const std::int32_t nr = r + DeslocamentoLinha[d];
+        const std::int32_t nc = c + DeslocamentoColuna[d];
+        if (nr >= 0 && nr < n && nc >= 0 && nc < n)
+            AVisita(nr * n + nc);
     }
+}
+
+// A set of cells as bits, cell (r, c) at bit r * 16 + c: one spare column per row keeps a
+// shift by one from wrapping into the next row, so a flood fill step is a few word operations.
+class TMascara {
+public:
+    static constexpr std::int32_t Passo = 16;
+
+    void Ligar(std::int32_t r, std::int32_t c) {
+        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
+        FPalavras[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    bool Tem(std::int32_t r, std::int32_t c) const {
+        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
+        return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
+    }
+    std::int32_t Contar() const {
+        std::int32_t total = 0;
+        for (const std::uint64_t p : FPalavras)
+            total += std::popcount(p);
+        return total;
+    }
+    // The lowest cell, which is the first in row-major order; only for a mask that is not empty.
+    TMascara Primeira() const {
+        TMascara primeira;
+        for (std::size_t w = 0; w < FPalavras.size(); ++w) {
+            if (FPalavras[w] != 0) {
+                primeira.FPalavras[w] = FPalavras[w] & (~FPalavras[w] + 1);
+                break;
+            }
+        }
+        return primeira;
+    }
+    // This set grown by one step in the four directions, kept inside AAbertas.
+    TMascara Crescer(const TMascara& AAbertas) const {
+        TMascara novo;
+        const auto& p = FPalavras;
+        for (std::size_t w = 0; w < p.size(); ++w) {
+            const std::uint64_t abaixo = w > 0 ? p[w - 1] : 0;
+            const std::uint64_t acima = w + 1 < p.size() ? p[w + 1] : 0;
+            const std::uint64_t esquerda = (p[w] << 1) | (abaixo >> 63);
+            const std::uint64_t direita = (p[w] >> 1) | (acima << 63);
+            const std::uint64_t baixo = (p[w] << Passo) | (abaixo >> (64 - Passo));
+            const std::uint64_t cima = (p[w] >> Passo) | (acima << (64 - Passo));
+            novo.FPalavras[w] = (p[w] | esquerda | direita | baixo | cima) & AAbertas.FPalavras[w];
+        }
+        return novo;
+    }
+    bool operator==(const TMascara&) const = default;
+
+private:
+    std::array<std::uint64_t, 4> FPalavras{};
 };
+
+// The non-black cells, AExcluida (row * N + column, or -1) counted as black.
+TMascara NaoPretas(const TEstadosGrelha& AGrelha, std::int32_t AExcluida = -1) {
+    TMascara abertas;
+    const std::int32_t n = AGrelha.N;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        if (i != AExcluida && NaoPreta(AGrelha, i))
+            abertas.Ligar(i / n, i % n);
+    return abertas;
+}
+
+// The cells that a flood fill from the first open cell reaches.
+TMascara Alcance(const TMascara& AAbertas) {
+    TMascara alcance = AAbertas.Primeira();
+    for (;;) {
+        const TMascara novo = alcance.Crescer(AAbertas);
+        if (novo == alcance)
+            return alcance;
+        alcance = novo;
+    }
+}
+
+// Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
+// stack: a cell is a cut when blackening it would split what remains of that region.
+std::array<bool, MaximoCelulas> PontosDeCorte(const TEstadosGrelha& AGrelha, std::int32_t AInicio) {
+    const std::int32_t n = AGrelha.N;
+    std::array<bool, MaximoCelulas> corte{};
+    std::array<std::int32_t, MaximoCelulas> descoberta{};
+    std::array<std::int32_t, MaximoCelulas> minimo{};
+    std::array<std::int32_t, MaximoCelulas> pai{};
+    std::array<std::int32_t, MaximoCelulas> filhos{};
+    std::array<std::uint8_t, MaximoCelulas> direccao{};
+    std::array<std::int32_t, MaximoCelulas> pilha{};
+    std::int32_t topo = 0;
+    std::int32_t relogio = 0;
+    auto entrar = [&](std::int32_t v, std::int32_t APai) {
+        const auto sv = static_cast<std::size_t>(v);
+        descoberta[sv] = minimo[sv] = ++relogio;
+        pai[sv] = APai;
+        pilha[static_cast<std::size_t>(topo++)] = v;
+    };
+    entrar(AInicio, -1);
+    while (topo > 0) {
+        const std::int32_t v = pilha[static_cast<std::size_t>(topo - 1)];
+        const auto sv = static_cast<std::size_t>(v);
+        if (direccao[sv] < 4) {
+            const std::size_t d = direccao[sv]++;
+            const std::int32_t r = v / n + DeslocamentoLinha[d];
+            const std::int32_t c = v % n + DeslocamentoColuna[d];
+            if (r < 0 || r >= n || c < 0 || c >= n)
+                continue;
+            const std::int32_t w = r * n + c;
+            const auto sw = static_cast<std::size_t>(w);
+            if (!NaoPreta(AGrelha, w))
+                continue;
+            if (descoberta[sw] == 0) {
+                ++filhos[sv];
+                entrar(w, v);
+            } else if (w != pai[sv]) {
+                minimo[sv] = std::min(minimo[sv], descoberta[sw]);
+            }
+            continue;
+        }
+        --topo;
+        const std::int32_t p = pai[sv];
+        if (p < 0) {
+            corte[sv] = filhos[sv] > 1;
+            continue;
+        }
+        const auto sp = static_cast<std::size_t>(p);
+        minimo[sp] = std::min(minimo[sp], minimo[sv]);
+        if (pai[sp] >= 0 && minimo[sv] >= descoberta[sp])
+            corte[sp] = true;
+    }
+    return corte;
+}
 
 } // namespace
 
@@ -148,53 +200,110 @@ bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t
     return ProcurarVizinhoPreto(ABoard, ARow, ACol, r, c);
 }
 
+TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard) : N(ABoard.Size()) {
+    for (std::int32_t r = 0; r < N; ++r)
+        for (std::int32_t c = 0; c < N; ++c)
+            Estado[static_cast<std::size_t>(r * N + c)] = ABoard.GetState(r, c);
+}
+
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
+    return ProcurarBrancaDesligada(TEstadosGrelha(ABoard), ARow, ACol);
+}
+
+bool ProcurarBrancaDesligada(const TEstadosGrelha& AGrelha, std::int32_t& ARow,
+                             std::int32_t& ACol) {
     ARow = -1;
     ACol = -1;
-    const TGrelhaEstados grelha(ABoard);
-    std::array<bool, MaximoCelulas> visitada;
-    std::int32_t total;
-    if (Inundar(grelha, -1, visitada, total) == total)
+    const TMascara abertas = NaoPretas(AGrelha);
+    const TMascara alcance = Alcance(abertas);
+    if (alcance == abertas)
         return false;
-    const std::int32_t n = grelha.N;
-    for (std::int32_t i = 0; i < n * n; ++i) {
-        if (grelha.NaoPreta(i) && !visitada[static_cast<std::size_t>(i)]) {
-            ARow = i / n;
-            ACol = i % n;
-            break;
+    const std::int32_t n = AGrelha.N;
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (abertas.Tem(r, c) && !alcance.Tem(r, c)) {
+                ARow = r;
+                ACol = c;
+                return true;
+            }
         }
     }
     return true;
 }
 
 bool BrancasLigadas(const TOmbrixBoard& ABoard) {
-    std::int32_t r;
-    std::int32_t c;
-    return !ProcurarBrancaDesligada(ABoard, r, c);
+    return BrancasLigadas(TEstadosGrelha(ABoard));
+}
+
+bool BrancasLigadas(const TEstadosGrelha& AGrelha) {
+    const TMascara abertas = NaoPretas(AGrelha);
+    return Alcance(abertas) == abertas;
+}
+
+bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
+    const std::int32_t n = ABoard.Size();
+    std::array<std::int32_t, 4> vizinhas;
+    std::size_t quantas = 0;
+    for (std::size_t d = 0; d < 4; ++d) {
+        const std::int32_t nr = ARow + DeslocamentoLinha[d];
+        const std::int32_t nc = ACol + DeslocamentoColuna[d];
+        if (ABoard.IsValidCoordinate(nr, nc) && ABoard.GetState(nr, nc) != csBlack)
+            vizinhas[quantas++] = nr * n + nc;
+    }
+    if (quantas <= 1)
+        return true; // a region that hung on this cell alone loses nothing but the cell
+    // Breadth-first from the first neighbour, with the cell taken as black, until every other
+    // neighbour has been reached.
+    TEstadosGrelha grelha(ABoard);
+    grelha.Estado[static_cast<std::size_t>(ARow * n + ACol)] = csBlack;
+    std::array<bool, MaximoCelulas> visitada{};
+    std::array<std::int32_t, MaximoCelulas> fila;
+    std::int32_t cabeca = 0;
+    std::int32_t cauda = 0;
+    std::size_t porAlcancar = quantas - 1;
+    fila[static_cast<std::size_t>(cauda++)] = vizinhas[0];
+    visitada[static_cast<std::size_t>(vizinhas[0])] = true;
+    auto eVizinha = [&](std::int32_t i) {
+        for (std::size_t k = 1; k < quantas; ++k)
+            if (vizinhas[k] == i)
+                return true;
+        return false;
+    };
+    while (cabeca < cauda && porAlcancar > 0) {
+        ParaCadaVizinho(grelha, fila[static_cast<std::size_t>(cabeca++)], [&](std::int32_t v) {
+            if (NaoPreta(grelha, v) && !visitada[static_cast<std::size_t>(v)]) {
+                visitada[static_cast<std::size_t>(v)] = true;
+                fila[static_cast<std::size_t>(cauda++)] = v;
+                if (eVizinha(v))
+                    --porAlcancar;
+            }
+        });
+    }
+    return porAlcancar == 0;
 }
 
 bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
+    return ProcurarCelulaDeCorte(TEstadosGrelha(ABoard), ARow, ACol);
+}
+
+bool ProcurarCelulaDeCorte(const TEstadosGrelha& AGrelha, std::int32_t& ARow, std::int32_t& ACol) {
     ARow = -1;
     ACol = -1;
-    const TGrelhaEstados grelha(ABoard);
-    const std::int32_t n = grelha.N;
-    std::array<bool, MaximoCelulas> visitada;
-    std::int32_t total;
-    const std::int32_t alcancadas = Inundar(grelha, -1, visitada, total);
-    if (total == 0)
+    const std::int32_t n = AGrelha.N;
+    const TMascara abertas = NaoPretas(AGrelha);
+    if (abertas == TMascara{})
         return false;
+    auto indefinida = [&](std::int32_t i) {
+        return AGrelha.Estado[static_cast<std::size_t>(i)] == csUnset;
+    };
 
-    if (alcancadas == total) {
-        TPontosDeCorte cortes{grelha};
+    if (Alcance(abertas) == abertas) {
+        std::int32_t inicio = 0;
+        while (!NaoPreta(AGrelha, inicio))
+            ++inicio;
+        const std::array<bool, MaximoCelulas> corte = PontosDeCorte(AGrelha, inicio);
         for (std::int32_t i = 0; i < n * n; ++i) {
-            if (grelha.NaoPreta(i)) {
-                cortes.Visitar(i, -1);
-                break;
-            }
-        }
-        for (std::int32_t i = 0; i < n * n; ++i) {
-            if (grelha.Estado[static_cast<std::size_t>(i)] == csUnset &&
-                cortes.Corte[static_cast<std::size_t>(i)]) {
+            if (indefinida(i) && corte[static_cast<std::size_t>(i)]) {
                 ARow = i / n;
                 ACol = i % n;
                 return true;
@@ -203,13 +312,11 @@ bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::
         return false;
     }
     // An already split region has no cut vertices to speak of: test each cell directly.
-    auto separa = [&](std::int32_t i) {
-        std::array<bool, MaximoCelulas> outra;
-        std::int32_t resto;
-        return Inundar(grelha, i, outra, resto) != resto;
-    };
     for (std::int32_t i = 0; i < n * n; ++i) {
-        if (grelha.Estado[static_cast<std::size_t>(i)] == csUnset && separa(i)) {
+        if (!indefinida(i))
+            continue;
+        const TMascara resto = NaoPretas(AGrelha, i);
+        if (Alcance(resto) != resto) {
             ARow = i / n;
             ACol = i % n;
             return true;

@@ -30,6 +30,16 @@ struct TOmbrixResultadoValidacao {
                            const TOmbrixResultadoValidacao&) = default;
 };
 
+// The states of a board copied row-major (index row * N + column) into a fixed array, so that the
+// graph walks of the solvers' inner loops neither allocate nor re-check coordinates.
+struct TEstadosGrelha {
+    std::int32_t N = 0;
+    std::array<TCellState, TamanhoMaximo * TamanhoMaximo> Estado{};
+
+    TEstadosGrelha() = default;
+    explicit TEstadosGrelha(const TOmbrixBoard& ABoard);
+};
+
 // Another white cell in the row (searched first) or column of the cell with the same number; the
 // lowest index wins. The cell's own state is not examined.
 bool ProcurarDuplicadoBranco(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol,
@@ -45,13 +55,22 @@ bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t
 // row-major order that a flood fill from the first non-black cell does not reach.
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);
 
+bool ProcurarBrancaDesligada(const TEstadosGrelha& AGrelha, std::int32_t& ARow, std::int32_t& ACol);
+
 // The non-black cells form one region (also when there are none).
 bool BrancasLigadas(const TOmbrixBoard& ABoard);
+bool BrancasLigadas(const TEstadosGrelha& AGrelha);
+
+// Whether the non-black cells, which must form one region, still do once the non-black cell
+// (ARow, ACol) turns black: its non-black neighbours must still reach each other. Same answer as
+// blackening the cell and asking BrancasLigadas, usually without walking the whole grid.
+bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
 
 // The first csUnset cell in row-major order whose blackening would leave the non-black cells in
 // more than one region. Found through the cut vertices of the non-black region, so it costs one
 // depth-first pass rather than a flood fill per cell.
 bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);
+bool ProcurarCelulaDeCorte(const TEstadosGrelha& AGrelha, std::int32_t& ARow, std::int32_t& ACol);
 
 // The first broken rule: duplicates before adjacency before connectivity.
 TOmbrixResultadoValidacao ValidarTabuleiro(const TOmbrixBoard& ABoard);

@@ -114,9 +114,9 @@ TEST(Validation, DuplicateSearchReadsACellOutsideTheBoardAsAnError) {
     EXPECT_THROW(ProcurarDuplicadoBranco(*board, 2, 0, r, c), EOmbrixCoordenada);
 }
 
-// The cut-vertex search must name the same cell as blackening each undecided cell in turn and
-// flood-filling, on connected and on already split regions alike.
-TEST(Validation, CutCellAgreesWithOneFloodFillPerCell) {
+// The cut-vertex search and the neighbour-reach test must answer as blackening the cell and
+// flood-filling would, on connected and (for the cut search) already split regions alike.
+TEST(Validation, ShortcutsAgreeWithOneFloodFillPerCell) {
     std::mt19937 aleatorio(12345);
     for (int caso = 0; caso < 3000; ++caso) {
         const std::int32_t n = 1 + static_cast<std::int32_t>(aleatorio() % 8);
@@ -139,6 +139,19 @@ TEST(Validation, CutCellAgreesWithOneFloodFillPerCell) {
                 esperadoC = c;
             }
             board.SetState(r, c, csUnset);
+        }
+        if (BrancasLigadas(board)) {
+            for (std::int32_t i = 0; i < n * n; ++i) {
+                const std::int32_t r = i / n;
+                const std::int32_t c = i % n;
+                const TCellState antes = board.GetState(r, c);
+                if (antes == csBlack)
+                    continue;
+                board.SetState(r, c, csBlack);
+                const bool ligadas = BrancasLigadas(board);
+                board.SetState(r, c, antes);
+                EXPECT_EQ(PretaMantemLigacao(board, r, c), ligadas) << EstadosDe(board) << " " << i;
+            }
         }
         std::int32_t r;
         std::int32_t c;
