@@ -1,7 +1,9 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
 #include "JsonOmbrix.h"
+#include "UnitOmbrixPdf.h"
 
 #include <CLI/CLI.hpp>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -99,6 +101,23 @@ int Medir(const TOmbrixBoard& ABoard) {
     return 0;
 }
 
+// Fonts and the PDF writer need a GUI application; without a display, Qt's offscreen platform
+// serves.
+int ExportarPdf(int argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                const std::string& ASaida) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
+    try {
+        ExportarPuzzlePdf(ABoard, ADificuldade, QString::fromStdString(ASaida));
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return SaidaFalhou;
+    }
+    return 0;
+}
+
 // Reads the file and runs the command on its board; an unreadable file is reported on one line.
 template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comando&& AComando) {
     TOmbrixEngine engine;
@@ -110,7 +129,7 @@ template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comand
         std::cerr << e.what() << '\n';
         return SaidaFalhou;
     }
-    return AComando(engine, *board);
+    return AComando(engine, *board, dificuldade);
 }
 
 // The parser's own messages are English; say in Portuguese what kind of mistake it was.
@@ -188,20 +207,35 @@ int main(int argc, char** argv) {
         cmd->add_option("FICHEIRO", ficheiro, "Jogo gravado (.obx)")->required();
         cmd->callback([&, AComando] { codigo = ComFicheiro(ficheiro, AComando); });
     };
-    comandoDeFicheiro("contar", "Conta as soluções dos números do ficheiro (até 2)",
-                      [](TOmbrixEngine&, const TOmbrixBoard& b) { return Contar(b); });
-    comandoDeFicheiro("medir", "Mede a dificuldade do puzzle do ficheiro",
-                      [](TOmbrixEngine&, const TOmbrixBoard& b) { return Medir(b); });
+    comandoDeFicheiro(
+        "contar", "Conta as soluções dos números do ficheiro (até 2)",
+        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Contar(b); });
+    comandoDeFicheiro(
+        "medir", "Mede a dificuldade do puzzle do ficheiro",
+        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Medir(b); });
     comandoDeFicheiro("dica", "Dá a dica para o estado gravado no ficheiro",
-                      [](TOmbrixEngine& e, const TOmbrixBoard& b) {
+                      [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
                           Imprimir(e.Dica(b));
                           return 0;
                       });
     comandoDeFicheiro("verificar", "Verifica o estado gravado no ficheiro",
-                      [](TOmbrixEngine& e, const TOmbrixBoard& b) {
+                      [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
                           Imprimir(e.Verificar(b));
                           return 0;
                       });
+
+    std::string saidaPdf;
+    auto* cmdPdf = app.add_subcommand("pdf", "Exporta o puzzle do ficheiro e a solução para PDF")
+                       ->group("Comandos");
+    cmdPdf->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
+    cmdPdf->add_option("FICHEIRO", ficheiro, "Jogo gravado (.obx)")->required();
+    cmdPdf->add_option("--saida", saidaPdf, "Ficheiro PDF a escrever")->required();
+    cmdPdf->callback([&] {
+        codigo =
+            ComFicheiro(ficheiro, [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
+                return ExportarPdf(argc, argv, b, d, saidaPdf);
+            });
+    });
 
     try {
         app.parse(argc, argv);

@@ -196,3 +196,19 @@ TEST_F(LinhaDeComandos, AnUnreadableFileIsReportedOnOneLine) {
         EXPECT_TRUE(execucao.Saida.empty());
     }
 }
+
+TEST_F(LinhaDeComandos, PdfExportsTheFilesPuzzleWithoutADisplay) {
+    const fs::path pdf = Pasta / "p.pdf";
+    const Execucao execucao = Correr({"pdf", Exemplo(), "--saida", pdf.string()});
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    EXPECT_EQ(LerTudo(pdf).rfind("%PDF-", 0), 0u);
+
+    const fs::path estragado = Pasta / "estragado.obx";
+    std::ofstream(estragado) << "VALUE\n";
+    const Execucao falha =
+        Correr({"pdf", estragado.string(), "--saida", (Pasta / "x.pdf").string()});
+    EXPECT_EQ(falha.Codigo, 1);
+    EXPECT_EQ(falha.Erro, "Cabeçalho .obx inválido — falta \"tamanho=\".\n");
+    EXPECT_FALSE(fs::exists(Pasta / "x.pdf"));
+    EXPECT_EQ(Correr({"pdf", Exemplo()}).Codigo, 2);
+}

@@ -1,0 +1,365 @@
+#include "UnitOmbrixPdf.h"
+
+#include "DestinoImagens.h"
+#include "UnitOmbrixGerador.h"
+#include "UnitOmbrixRegras.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A puzzle of each size, fixed by its seed; boards are kept for the life of the test program.
+const TOmbrixBoard& Puzzle(std::int32_t ATamanho, std::uint64_t ASemente = 1) {
+    static std::vector<std::unique_ptr<TOmbrixBoard>> guardados;
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    guardados.push_back(gerador.Gerar(ATamanho, ASemente, resultado));
+    return *guardados.back();
+}
+
+std::vector<const TOmbrixBoard*> Varios(std::int32_t ATamanho, int AQuantos) {
+    std::vector<const TOmbrixBoard*> boards;
+    for (int i = 0; i < AQuantos; ++i)
+        boards.push_back(&Puzzle(ATamanho, 100 + i));
+    return boards;
+}
+
+bool Preto(const QImage& AImagem, int AX, int AY) {
+    return AImagem.pixelColor(AX, AY) == QColor(Qt::black);
+}
+
+// The first cell of the grid whose solution is black, away from its number.
+QPoint CantoDePretaDaSolucao(const TOmbrixBoard& ABoard, int AL, int AT, int AC) {
+    for (int r = 0; r < ABoard.Size(); ++r)
+        for (int c = 0; c < ABoard.Size(); ++c)
+            if (ABoard.GetSolution(r, c) == csBlack)
+                return {AL + c * AC + 4, AT + r * AC + 4};
+    return {};
+}
+
+// Checks the three-unit border bars and the inner lines of a grid drawn at (L, T).
+void EsperarGrelha(const QImage& APagina, int AL, int AT, int AC, int AN) {
+    const int lado = AN * AC;
+    const int meio = AT + AC / 2;
+    for (const int x : {AL - 1, AL, AL + 1, AL + lado - 1, AL + lado, AL + lado + 1})
+        EXPECT_TRUE(Preto(APagina, x, meio)) << "vertical bar at x " << x;
+    EXPECT_FALSE(Preto(APagina, AL - 2, meio));
+    EXPECT_FALSE(Preto(APagina, AL + lado + 2, meio));
+    for (const int y : {AT - 1, AT + 1, AT + lado - 1, AT + lado + 1})
+        EXPECT_TRUE(Preto(APagina, AL + AC / 2, y)) << "horizontal bar at y " << y;
+    EXPECT_FALSE(Preto(APagina, AL + AC / 2, AT - 2));
+    EXPECT_FALSE(Preto(APagina, AL + AC / 2, AT + lado + 2));
+    for (int k = 1; k < AN; ++k) {
+        EXPECT_TRUE(Preto(APagina, AL + k * AC, AT + 3)) << "line " << k;
+        EXPECT_TRUE(Preto(APagina, AL + 3, AT + k * AC)) << "line " << k;
+    }
+}
+
+std::string Correr(const QString& AComando) {
+    std::string saida;
+    FILE* processo = ::popen(AComando.toLocal8Bit().constData(), "r");
+    char bloco[4096];
+    std::size_t lidos;
+    while ((lidos = std::fread(bloco, 1, sizeof bloco, processo)) > 0)
+        saida.append(bloco, lidos);
+    ::pclose(processo);
+    return saida;
+}
+
+std::string TextoDaPagina(const QString& AFicheiro, int APagina) {
+    return Correr(QStringLiteral("pdftotext -f %1 -l %1 '%2' -").arg(APagina).arg(AFicheiro));
+}
+
+bool Contem(const std::string& ATexto, const std::string& AParte) {
+    return ATexto.find(AParte) != std::string::npos;
+}
+
+} // namespace
+
+TEST(PdfLayout, MillimetresToUnits) {
+    const std::pair<double, int> casos[] = {{2, 8},      {4, 15},
+                                            {6, 23},     {7, 26},
+                                            {12, 45},    {14, 53},
+                                            {15, 57},    {18, 68},
+                                            {20, 76},    {25, 94},
+                                            {30, 113},   {42, 159},
+                                            {92, 348},   {150, 567},
+                                            {174, 658},  {202, 763},
+                                            {212, 801},  {222, 839},
+                                            {283, 1070}, {210, 794},
+                                            {297, 1123}, {5.6268055555555545, 21}};
+    for (const auto& [mm, unidades] : casos)
+        EXPECT_EQ(MmParaPixels(mm), unidades) << mm;
+}
+
+TEST(PdfLayout, PuzzlePageGridForEachSize) {
+    struct Caso {
+        std::int32_t N;
+        int Celula, Esquerda, Topo;
+    } const casos[] = {{7, 97, 57, 151}, {9, 75, 59, 151}, {12, 56, 61, 151}, {15, 45, 59, 151}};
+    for (const Caso& caso : casos) {
+        const TGeometriaGrelha g = GeometriaPaginaPuzzle(caso.N);
+        EXPECT_EQ(g.Celula, caso.Celula) << caso.N;
+        EXPECT_EQ(g.Esquerda, caso.Esquerda) << caso.N;
+        EXPECT_EQ(g.Topo, caso.Topo) << caso.N;
+    }
+    EXPECT_EQ(DescricaoPuzzle(9, odMedio), QStringLiteral("9 x 9 / Médio"));
+}
+
+TEST(PdfLayout, SinglePuzzleShowsTheGridThenTheShadedSolution) {
+    for (const std::int32_t n : {7, 9, 12, 15}) {
+        SCOPED_TRACE(n);
+        TOmbrixBoard board = Puzzle(n);
+        board.SetState(0, 0, csBlack); // the player's shading never shows
+        TDestinoImagens destino;
+        DesenharPuzzlePdf(destino, board, odMedio);
+        const std::vector<QImage>& paginas = destino.Paginas();
+        ASSERT_EQ(paginas.size(), 2u);
+        const TGeometriaGrelha g = GeometriaPaginaPuzzle(n);
+        const QPoint preta = CantoDePretaDaSolucao(board, g.Esquerda, g.Topo, g.Celula);
+        EsperarGrelha(paginas[0], g.Esquerda, g.Topo, g.Celula, n);
+        EXPECT_EQ(paginas[0].pixelColor(preta), QColor(Qt::white));
+        EXPECT_EQ(paginas[0].pixelColor(g.Esquerda + 4, g.Topo + 4), QColor(Qt::white));
+        EsperarGrelha(paginas[1], g.Esquerda, g.Topo, g.Celula, n);
+        EXPECT_EQ(paginas[1].pixelColor(preta), QColor(48, 48, 48));
+    }
+}
+
+TEST(PdfLayout, BatchPageStructure) {
+    struct Caso {
+        std::int32_t N;
+        int Quantos;
+        std::size_t Paginas;
+        int PaginaExemplo; // counted from 1, 0 for none
+        int PaginaSolucoes;
+    } const casos[] = {{15, 4, 11, 8, 9}, {7, 5, 8, 0, 7}, {9, 10, 17, 14, 15}, {12, 1, 6, 0, 5}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.Quantos << " of " << caso.N);
+        const auto boards = Varios(caso.N, caso.Quantos);
+        const std::vector<TOmbrixDificuldade> niveis(boards.size(), odDificil);
+        TDestinoImagens destino;
+        DesenharLotePdf(destino, boards, niveis, QStringLiteral("Título"),
+                        QStringLiteral("Difícil"));
+        const std::vector<QImage>& paginas = destino.Paginas();
+        ASSERT_EQ(paginas.size(), caso.Paginas);
+        // Section pages: the 30 mm bar (340, 614)-(453, 616) under the title.
+        for (const int p : {3, caso.PaginaSolucoes}) {
+            const QImage& pagina = paginas[std::size_t(p - 1)];
+            EXPECT_TRUE(Preto(pagina, 340, 614)) << p;
+            EXPECT_TRUE(Preto(pagina, 452, 615)) << p;
+            EXPECT_FALSE(Preto(pagina, 453, 614)) << p;
+            EXPECT_FALSE(Preto(pagina, 340, 616)) << p;
+        }
+        if (caso.PaginaExemplo > 0)
+            EsperarGrelha(paginas[std::size_t(caso.PaginaExemplo - 1)], 261, 425, 68, 4);
+    }
+}
+
+TEST(PdfLayout, SevenBySevenPuzzlesGoTwoToAPage) {
+    const auto boards = Varios(7, 5);
+    const std::vector<TOmbrixDificuldade> niveis(5, odFacil);
+    TDestinoImagens destino;
+    DesenharLotePdf(destino, boards, niveis, QStringLiteral("Sete"), QStringLiteral("Fácil"));
+    const std::vector<QImage>& paginas = destino.Paginas();
+    ASSERT_EQ(paginas.size(), 8u);
+    for (const int p : {3, 4}) { // pages 4 and 5
+        EsperarGrelha(paginas[std::size_t(p)], 176, 110, 63, 7);
+        EsperarGrelha(paginas[std::size_t(p)], 176, 605, 63, 7);
+    }
+    EsperarGrelha(paginas[5], 57, 151, 97, 7); // #5 alone, single-puzzle layout
+    // Solutions: 3 columns of 226, rows of 247, cells of 28.
+    for (int i = 0; i < 5; ++i) {
+        const int x0 = 57 + (i % 3) * 226;
+        const int y0 = 57 + (i / 3) * 247;
+        EsperarGrelha(paginas[7], x0 + (226 - 196) / 2, y0 + 23, 28, 7);
+        const QPoint preta = CantoDePretaDaSolucao(*boards[std::size_t(i)], x0 + 15, y0 + 23, 28);
+        EXPECT_EQ(paginas[7].pixelColor(preta), QColor(48, 48, 48)) << i;
+    }
+}
+
+TEST(PdfLayout, SolutionArrangementsForEachSize) {
+    struct Caso {
+        std::int32_t N;
+        int Colunas, Linhas, Celula;
+    } const casos[] = {{7, 3, 4, 28}, {9, 2, 3, 31}, {12, 2, 2, 26}, {15, 1, 2, 30}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.N);
+        const TArranjoSolucoes arranjo = GrelhaSolucoes(caso.N);
+        EXPECT_EQ(arranjo.Colunas, caso.Colunas);
+        EXPECT_EQ(arranjo.Linhas, caso.Linhas);
+        const int porPagina = caso.Colunas * caso.Linhas;
+        const auto boards = Varios(caso.N, porPagina);
+        TDestinoImagens destino;
+        DesenharLotePdf(destino, boards, std::vector<TOmbrixDificuldade>(boards.size(), odFacil),
+                        QString(), QString());
+        const QImage& ultima = destino.Paginas().back();
+        const int cw = 680 / caso.Colunas;
+        const int rh = 990 / caso.Linhas;
+        const int lado = caso.N * caso.Celula;
+        EsperarGrelha(ultima, 57 + (cw - lado) / 2, 57 + 23, caso.Celula, caso.N);
+        EsperarGrelha(ultima, 57 + (caso.Colunas - 1) * cw + (cw - lado) / 2,
+                      57 + (caso.Linhas - 1) * rh + 23, caso.Celula, caso.N);
+    }
+}
+
+TEST(PdfText, LinesBreakAtSpacesWithinTheWidth) {
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(14);
+    const QFontMetrics metricas(fonte);
+    EXPECT_TRUE(QuebrarLinhas(QString(), 100, metricas).isEmpty());
+    EXPECT_EQ(QuebrarLinhas(QStringLiteral("um dois"), 1000, metricas),
+              QStringList{QStringLiteral("um dois")});
+    EXPECT_EQ(QuebrarLinhas(QStringLiteral("um dois três"), 1, metricas),
+              (QStringList{QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")}));
+    const QString regra =
+        QString::fromUtf8(LinhasRegras[5].Texto.data(), qsizetype(LinhasRegras[5].Texto.size()));
+    for (const int largura : {120, 250, 400}) {
+        const QStringList linhas = QuebrarLinhas(regra, largura, metricas);
+        EXPECT_EQ(linhas.join(QLatin1Char(' ')), regra);
+        for (int i = 0; i < linhas.size(); ++i) {
+            if (linhas[i].contains(QLatin1Char(' '))) {
+                EXPECT_LE(metricas.horizontalAdvance(linhas[i]), largura);
+            }
+            // Greedy: the next word would not have fitted.
+            if (i + 1 < linhas.size()) {
+                const QString proxima = linhas[i + 1].section(QLatin1Char(' '), 0, 0);
+                EXPECT_GT(metricas.horizontalAdvance(linhas[i] + QLatin1Char(' ') + proxima),
+                          largura);
+            }
+        }
+    }
+}
+
+TEST(PdfText, CoverTitleShrinksUntilItFits) {
+    QImage pagina = ImagemBranca(LarguraPagina, AlturaPagina);
+    QPainter canvas(&pagina);
+    EXPECT_EQ(TamanhoAjustado(canvas, QStringLiteral("Curto"), 34, 16, 2, true), 34);
+    const QString longo = QStringLiteral("Um título bastante comprido para a capa do livro");
+    const int tamanho = TamanhoAjustado(canvas, longo, 34, 16, 2, true);
+    EXPECT_LT(tamanho, 34);
+    EXPECT_GT(tamanho, 16);
+    EXPECT_EQ(tamanho % 2, 0);
+    auto largura = [&](int APontos) {
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setBold(true);
+        fonte.setPointSize(APontos);
+        return QFontMetrics(fonte, &pagina).horizontalAdvance(longo);
+    };
+    EXPECT_LE(largura(tamanho), 658);
+    EXPECT_GT(largura(tamanho + 2), 658);
+    EXPECT_EQ(TamanhoAjustado(canvas, longo + longo + longo, 34, 16, 2, true), 16);
+}
+
+class PdfFile : public testing::Test {
+protected:
+    QTemporaryDir Pasta;
+    QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
+};
+
+TEST_F(PdfFile, SinglePuzzleFileCarriesMetadataFontsAndText) {
+    const QString ficheiro = Caminho("puzzle.pdf");
+    ExportarPuzzlePdf(Puzzle(9), odMedio, ficheiro);
+    const std::string info = Correr(QStringLiteral("pdfinfo '%1'").arg(ficheiro));
+    EXPECT_TRUE(Contem(info, "Title:           OMBRIX\n")) << info;
+    EXPECT_TRUE(Contem(info, "Author:          Quelmar\n")) << info;
+    EXPECT_TRUE(Contem(info, "Pages:           2\n")) << info;
+    EXPECT_TRUE(Contem(info, "595 x 842 pts (A4)")) << info;
+    const std::string fontes = Correr(QStringLiteral("pdffonts '%1'").arg(ficheiro));
+    EXPECT_TRUE(Contem(fontes, "LiberationSans")) << fontes;
+    // The fifth field from the end of each font line is "emb".
+    std::istringstream linhas(fontes);
+    std::string linha;
+    int embutidas = 0;
+    while (std::getline(linhas, linha)) {
+        std::istringstream campos(linha);
+        std::vector<std::string> c{std::istream_iterator<std::string>(campos), {}};
+        if (c.size() < 6 || linha.rfind("name", 0) == 0 || linha.rfind("---", 0) == 0)
+            continue;
+        EXPECT_EQ(c[c.size() - 5], "yes") << linha;
+        ++embutidas;
+    }
+    EXPECT_GE(embutidas, 2) << fontes;
+
+    const std::string primeira = TextoDaPagina(ficheiro, 1);
+    EXPECT_TRUE(Contem(primeira, "OMBRIX\n")) << primeira;
+    EXPECT_TRUE(Contem(primeira, "9 x 9 / Médio\n")) << primeira;
+    EXPECT_TRUE(Contem(primeira, "OMBRIX | Quelmar")) << primeira;
+    EXPECT_FALSE(Contem(primeira, "Solução"));
+    EXPECT_FALSE(Contem(primeira, "#"));
+    const std::string segunda = TextoDaPagina(ficheiro, 2);
+    EXPECT_TRUE(Contem(segunda, "9 x 9 / Médio — Solução")) << segunda;
+    EXPECT_TRUE(Contem(segunda, "\n2\n")) << segunda;
+}
+
+TEST_F(PdfFile, BatchFileTextsPageByPage) {
+    const QString ficheiro = Caminho("lote.pdf");
+    const auto boards = Varios(15, 4);
+    ExportarLotePdf(boards, std::vector<TOmbrixDificuldade>(4, odDificil),
+                    QStringLiteral("  Férias de Verão "), QStringLiteral("Difícil"), ficheiro);
+    EXPECT_TRUE(
+        Contem(Correr(QStringLiteral("pdfinfo '%1'").arg(ficheiro)), "Pages:           11\n"));
+    const std::string capa = TextoDaPagina(ficheiro, 1);
+    for (const char* parte :
+         {"QUELMAR", "OMBRIX", "Férias de Verão", "4 puzzles", "15 × 15", "Difícil"})
+        EXPECT_TRUE(Contem(capa, parte)) << parte << "\n" << capa;
+    const std::string regras = TextoDaPagina(ficheiro, 2);
+    for (const char* parte : {"Regras do Ombrix", "Algumas pistas para começar", "1. Nenhum",
+                              "Duas células pretas", "podem).", "OMBRIX | Quelmar"})
+        EXPECT_TRUE(Contem(regras, parte)) << parte << "\n" << regras;
+    EXPECT_TRUE(Contem(TextoDaPagina(ficheiro, 3), "Puzzles"));
+    for (int p = 4; p <= 7; ++p) {
+        const std::string pagina = TextoDaPagina(ficheiro, p);
+        EXPECT_TRUE(Contem(pagina, "#" + std::to_string(p - 3))) << pagina;
+        EXPECT_TRUE(Contem(pagina, "15 x 15 / Difícil")) << pagina;
+    }
+    EXPECT_TRUE(Contem(TextoDaPagina(ficheiro, 9), "Soluções"));
+    const std::string solucoes = TextoDaPagina(ficheiro, 10);
+    EXPECT_TRUE(Contem(solucoes, "Puzzle 1") && Contem(solucoes, "Puzzle 2")) << solucoes;
+}
+
+TEST_F(PdfFile, EmptyBatchWritesNothing) {
+    const QString ficheiro = Caminho("vazio.pdf");
+    EXPECT_NO_THROW(ExportarLotePdf({}, {}, QStringLiteral("T"), QString(), ficheiro));
+    EXPECT_FALSE(QFile::exists(ficheiro));
+}
+
+TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
+    const QString ficheiro = Caminho("antigo.pdf");
+    {
+        QFile antigo(ficheiro);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("conteúdo antigo");
+    }
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    rlimit pequeno = limite;
+    pequeno.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &pequeno);
+    EXPECT_THROW(ExportarPuzzlePdf(Puzzle(15), odFacil, ficheiro), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, anterior);
+
+    QFile antigo(ficheiro);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("conteúdo antigo"));
+    EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_THROW(ExportarPuzzlePdf(Puzzle(9), odFacil, Caminho("nao-existe/x.pdf")),
+                 std::runtime_error);
+}
