@@ -4,8 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-if [ ! -x build/ui/ombrix ]; then
-  echo "Ombrix foi compilado; a janela do jogo ainda não existe nesta versão."
-  exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Ombrix foi compilado, mas não há ecrã (DISPLAY e WAYLAND_DISPLAY estão vazios)."
+  echo "Para o abrir num ecrã virtual: xvfb-run -a build/ui/ombrix"
+  echo "Sem janela: QT_QPA_PLATFORM=offscreen build/ui/ombrix, ou build/cli/ombrix-cli --help"
+  exit 1
 fi
 exec build/ui/ombrix

@@ -1,0 +1,31 @@
+// Dialogs answered in advance by the test, recording what the window asked.
+#pragma once
+
+#include "Dialogos.h"
+
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+
+class TDialogosRoteiro : public TDialogos {
+public:
+    struct Pergunta {
+        QString Texto;
+        QStringList Botoes;
+    };
+
+    // Answers, used in order; a question or dialog without an answer left fails the test.
+    std::deque<int> Respostas;                       // button indices for Perguntar
+    std::deque<QString> Ficheiros;                   // full names for EscolherFicheiro; "" cancels
+    std::deque<std::function<int(QDialog&)>> Modais; // act on the window, return its result
+
+    std::vector<Pergunta> Perguntas;
+    std::vector<QString> Informacoes;
+    std::vector<TDialogoFicheiro> FicheirosPedidos; // the dialogs as they were when run
+
+    int Perguntar(const QString& ATexto, const QStringList& ABotoes) override;
+    void Informar(const QString& ATexto) override;
+    bool EscolherFicheiro(TDialogoFicheiro& ADialogo) override;
+    int MostrarModal(QDialog& AJanela) override;
+};

@@ -1,0 +1,92 @@
+// The real main window with its three dialogs, answered by a script, for the window tests.
+#pragma once
+
+#include "DialogosRoteiro.h"
+#include "GrelhaOmbrix.h"
+#include "UnitAjuda.h"
+#include "UnitConfiguracao.h"
+#include "UnitMain.h"
+#include "UnitSobre.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class JanelaTeste : public testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TFormMain>();
+        Ajuda = new TFormAjuda(Form.get());
+        Configuracao = new TFormConfiguracao(Form.get());
+        Sobre = new TFormSobre(Form.get());
+        Form->DefinirJanelas(Ajuda, Configuracao, Sobre);
+        auto dialogos = std::make_unique<TDialogosRoteiro>();
+        Dialogos = dialogos.get();
+        Form->DefinirDialogos(std::move(dialogos));
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(Dialogos->Respostas.empty()) << "unused answers";
+        EXPECT_TRUE(Dialogos->Ficheiros.empty()) << "unused file names";
+        EXPECT_TRUE(Dialogos->Modais.empty()) << "unused window actions";
+        Form.reset();
+    }
+
+    QPushButton* Botao(const char* ANome) const {
+        auto* botao = Form->findChild<QPushButton*>(QString::fromUtf8(ANome));
+        EXPECT_NE(botao, nullptr) << ANome;
+        return botao;
+    }
+    void Clicar(const char* ANome) const { QTest::mouseClick(Botao(ANome), Qt::LeftButton); }
+    QString Memo() const {
+        return Form->findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))->toPlainText();
+    }
+    void ClicarCelula(int ARow, int ACol, Qt::MouseButton ABotao = Qt::LeftButton) const {
+        QTest::mouseClick(Form->Grelha(), ABotao, {},
+                          Form->Grelha()->RectCelula(ARow, ACol).center());
+    }
+    TCellState Estado(int ARow, int ACol) const { return Form->Board()->GetState(ARow, ACol); }
+    QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
+
+    // A puzzle fixed by its seed, put on screen as a generated one would be.
+    void PorPuzzle(std::int32_t ATamanho, std::uint64_t ASemente) {
+        TOmbrixGerador gerador;
+        TOmbrixResultadoGeracao resultado;
+        auto board = gerador.Gerar(ATamanho, ASemente, resultado);
+        ASSERT_TRUE(board);
+        Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+    }
+
+    // Paints as the player every cell as the solution has it.
+    void PintarSolucao() {
+        const TOmbrixBoard& b = *Form->Board();
+        for (int r = 0; r < b.Size(); ++r)
+            for (int c = 0; c < b.Size(); ++c)
+                if ((b.GetState(r, c) == csBlack) != (b.GetSolution(r, c) == csBlack))
+                    Form->AlternarCelula(r, c);
+    }
+
+    // The first cell whose solution is white, or black.
+    QPoint PrimeiraCelula(TCellState ASolucao) const {
+        const TOmbrixBoard& b = *Form->Board();
+        for (int r = 0; r < b.Size(); ++r)
+            for (int c = 0; c < b.Size(); ++c)
+                if (b.GetSolution(r, c) == ASolucao)
+                    return {c, r};
+        return {-1, -1};
+    }
+
+    std::unique_ptr<TFormMain> Form;
+    TFormAjuda* Ajuda = nullptr;
+    TFormConfiguracao* Configuracao = nullptr;
+    TFormSobre* Sobre = nullptr;
+    TDialogosRoteiro* Dialogos = nullptr;
+    QTemporaryDir Pasta;
+};

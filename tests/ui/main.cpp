@@ -1,0 +1,15 @@
+// Window tests drive the real windows on Qt's offscreen platform.
+#include "Estilo.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    AplicarEstiloCeu(aplicacao);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

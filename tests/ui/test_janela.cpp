@@ -1,0 +1,330 @@
+#include "JanelaTeste.h"
+
+#include "UnitOmbrixDesenho.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
+
+using Janela = JanelaTeste;
+
+namespace {
+
+const QString Replace = QStringLiteral(
+    "O puzzle actual vai ser substituído.\nHá jogadas por gravar. Guardar antes de continuar?");
+const QString Saida = QStringLiteral("Há jogadas por gravar. Guardar antes de sair?");
+
+void EnviarTecla(QWidget* AAlvo, int ATecla, Qt::KeyboardModifiers AModificadores = {},
+                 const QString& ATexto = {}, bool ARepeticao = false) {
+    QKeyEvent evento(QEvent::KeyPress, ATecla, AModificadores, ATexto, ARepeticao);
+    QApplication::sendEvent(AAlvo, &evento);
+}
+
+} // namespace
+
+TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("OMBRIX | by Quelmar"));
+    EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
+              QStringLiteral("Seleccionado: 9x9 / Médio"));
+    EXPECT_TRUE(Memo().isEmpty());
+    ASSERT_EQ(Form->Board()->Size(), 9);
+    EXPECT_EQ(Form->Dificuldade(), odMedio);
+    EXPECT_EQ(Form->GameState(), gsPlaying);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            EXPECT_EQ(Estado(r, c), csWhite);
+            EXPECT_GE(Form->Board()->GetValue(r, c), 1);
+        }
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    const char* botoes[] = {"BitBtnGerar",      "BitBtnVerSolucao",     "BitBtnVerificar",
+                            "BitBtnDica",       "BitBtnLimpar",         "BitBtnGuardar",
+                            "BitBtnAbrir",      "BitBtnExportarPuzzle", "BitBtnExportarLote",
+                            "BitBtnConfigurar", "BitBtnAjuda",          "BitBtnSobre",
+                            "BitBtnSair"};
+    for (const char* nome : botoes)
+        EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
+    EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Ver Solução"));
+    // The initial grid panel of 724 x 698 gives 64-pixel cells, centred.
+    EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
+    EXPECT_EQ(Form->Grelha()->geometry(), QRect((724 - 576) / 2, (698 - 576) / 2, 576, 576));
+}
+
+TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
+    struct Caso {
+        std::int32_t N;
+        QSize Painel;
+        int Celula;
+        QPoint Canto;
+    } const casos[] = {
+        {15, {724, 100}, 20, {(724 - 300) / 2, -100}},
+        {15, {724, 698}, 46, {(724 - 690) / 2, (698 - 690) / 2}},
+        {12, {724, 698}, 58, {(724 - 696) / 2, 1}},
+        {7, {2000, 1500}, 64, {(2000 - 448) / 2, (1500 - 448) / 2}},
+    };
+    QWidget* painel = Form->findChild<QWidget*>(QStringLiteral("PanelGrelha"));
+    for (const Caso& caso : casos) {
+        PorPuzzle(caso.N, 1);
+        painel->resize(caso.Painel);
+        EXPECT_EQ(Form->Grelha()->TamanhoCelula(), caso.Celula) << caso.N;
+        EXPECT_EQ(Form->Grelha()->pos(), caso.Canto) << caso.N;
+        EXPECT_EQ(Form->Grelha()->width(), caso.N * caso.Celula);
+    }
+}
+
+TEST_F(Janela, MouseAndKeyboardToggleCells) {
+    ClicarCelula(2, 3);
+    EXPECT_EQ(Estado(2, 3), csBlack);
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    ClicarCelula(2, 3);
+    EXPECT_EQ(Estado(2, 3), csWhite);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    ClicarCelula(4, 4, Qt::RightButton);
+    EXPECT_EQ(Estado(4, 4), csWhite);
+
+    TGrelhaOmbrix* grelha = Form->Grelha();
+    grelha->setFocus();
+    grelha->DefinirCelulaActual(0, 0);
+    EnviarTecla(grelha, Qt::Key_Right);
+    EnviarTecla(grelha, Qt::Key_Down);
+    EXPECT_EQ(grelha->LinhaActual(), 1);
+    EXPECT_EQ(grelha->ColunaActual(), 1);
+    EnviarTecla(grelha, Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" "));
+    EXPECT_EQ(Estado(1, 1), csBlack);
+    EnviarTecla(grelha, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true); // auto-repeat
+    EXPECT_EQ(Estado(1, 1), csWhite);
+    EnviarTecla(grelha, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Estado(1, 1), csBlack);
+    EnviarTecla(grelha, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Estado(1, 1), csWhite);
+    for (const char* tecla : {"a", "7", "B"})
+        EnviarTecla(grelha, Qt::Key_A, {}, QString::fromUtf8(tecla));
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EnviarTecla(grelha, Qt::Key_Left);
+    EnviarTecla(grelha, Qt::Key_Left);
+    EnviarTecla(grelha, Qt::Key_Up);
+    EnviarTecla(grelha, Qt::Key_Up);
+    EXPECT_EQ(grelha->LinhaActual(), 0);
+    EXPECT_EQ(grelha->ColunaActual(), 0);
+}
+
+TEST_F(Janela, SolutionViewBlocksPlayAndHidesMarks) {
+    const QPoint branca = PrimeiraCelula(csWhite);
+    ClicarCelula(branca.y(), branca.x()); // a wrong black
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+
+    Clicar("BitBtnVerSolucao");
+    EXPECT_EQ(Form->GameState(), gsSolutionShown);
+    EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Esconder Solução"));
+    EXPECT_EQ(Memo(), QStringLiteral("Solução revelada. Clique novamente para esconder."));
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acNormal);
+    ClicarCelula(0, 0);
+    EnviarTecla(Form->Grelha(), Qt::Key_Space, {}, QStringLiteral(" "));
+    Clicar("BitBtnDica");
+    EXPECT_EQ(Estado(0, 0), branca == QPoint(0, 0) ? csBlack : csWhite);
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Memo(),
+              QStringLiteral("A solução já está visível — verificar não faz sentido agora."));
+
+    Clicar("BitBtnVerSolucao");
+    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_EQ(Memo(),
+              QStringLiteral("Solução escondida — as suas jogadas continuam como estavam."));
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada); // marks come back
+
+    Clicar("BitBtnVerSolucao");
+    Clicar("BitBtnLimpar");
+    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Ver Solução"));
+    EXPECT_EQ(Estado(branca.y(), branca.x()), csWhite);
+    EXPECT_EQ(Memo(),
+              QStringLiteral("Puzzle limpo — a solução mantém-se, só as jogadas foram apagadas."));
+}
+
+TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Memo(), QStringLiteral(
+                          "Nenhuma preta mal colocada — mas o puzzle ainda não está resolvido."));
+
+    const QPoint branca = PrimeiraCelula(csWhite);
+    ClicarCelula(branca.y(), branca.x());
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Memo(), QStringLiteral("Pretas mal colocadas: 1 (assinaladas a vermelho)."));
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+    // The wrong cell is painted red.
+    const QImage imagem = Form->Grelha()->grab().toImage();
+    const QRect rect = Form->Grelha()->RectCelula(branca.y(), branca.x());
+    EXPECT_EQ(imagem.pixelColor(rect.left() + 5, rect.top() + 5), CoresCelula::FundoErrada);
+    ClicarCelula(branca.y(), branca.x()); // toggling clears that mark
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acNormal);
+
+    PintarSolucao();
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Form->GameState(), gsSolved);
+    EXPECT_EQ(Memo(), QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
+    ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
+    EXPECT_EQ(Dialogos->Informacoes[0],
+              QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
+
+    // Solved with unsaved moves: a new puzzle comes without a question...
+    Clicar("BitBtnGerar");
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle gerado: 9x9 / Médio. Tempo: ")));
+}
+
+TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
+    PorPuzzle(9, 3);
+    const TOmbrixDica dica = TOmbrixEngine().Dica(*Form->Board());
+    ASSERT_TRUE(dica.Encontrada);
+    Clicar("BitBtnDica");
+    EXPECT_EQ(Memo(), QString::fromStdString(dica.Frase));
+    EXPECT_EQ(Estado(dica.Row, dica.Col), csBlack);
+    EXPECT_EQ(Form->AspectoCelula(dica.Row, dica.Col), acDica);
+    if (dica.Explicada) {
+        EXPECT_EQ(Form->AspectoCelula(dica.RelacionadaRow, dica.RelacionadaCol), acRelacionada);
+    }
+    EXPECT_EQ(Form->Grelha()->LinhaActual(), dica.Row);
+    EXPECT_EQ(Form->Grelha()->ColunaActual(), dica.Col);
+    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    Form->Grelha()->clearFocus(); // the focus outline would cover the hint's
+    const QImage imagem = Form->Grelha()->grab().toImage();
+    const QRect rect = Form->Grelha()->RectCelula(dica.Row, dica.Col);
+    EXPECT_EQ(imagem.pixelColor(rect.left() + 2, rect.center().y()), CoresCelula::Dica);
+
+    ClicarCelula(8, 8); // any toggle hides the outlines
+    EXPECT_EQ(Form->AspectoCelula(dica.Row, dica.Col), acNormal);
+
+    // With every black painted, the hint only reports.
+    Clicar("BitBtnLimpar");
+    PintarSolucao();
+    Clicar("BitBtnDica");
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não há pretas em falta.")));
+}
+
+TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
+    ClicarCelula(0, 0);
+    const TOmbrixBoard* antes = Form->Board();
+    Dialogos->Respostas = {2}; // Cancelar
+    Clicar("BitBtnGerar");
+    ASSERT_EQ(Dialogos->Perguntas.size(), 1u);
+    EXPECT_EQ(Dialogos->Perguntas[0].Texto, Replace);
+    EXPECT_EQ(
+        Dialogos->Perguntas[0].Botoes,
+        (QStringList{QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}));
+    EXPECT_EQ(Form->Board(), antes);
+
+    Dialogos->Respostas = {0}; // Sim, then the save dialog is cancelled
+    Dialogos->Ficheiros = {QString()};
+    Clicar("BitBtnGerar");
+    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Estado(0, 0), csBlack);
+
+    Dialogos->Respostas = {1}; // Não
+    Clicar("BitBtnGerar");
+    EXPECT_NE(Form->Board(), antes);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^Puzzle gerado: 9x9 / Médio\. Tempo: \d+[.,]\ds\.$)"))
+            .match(Memo())
+            .hasMatch())
+        << Memo().toStdString();
+}
+
+TEST_F(Janela, ElapsedTimeUsesTheLocaleDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    Clicar("BitBtnGerar");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(Tempo: \d+,\ds\.$)")).match(Memo()).hasMatch())
+        << Memo().toStdString();
+}
+
+TEST_F(Janela, SaveOpenAndTheirFailures) {
+    ClicarCelula(1, 1);
+    const QString ficheiro = Caminho("jogo.obx");
+    Dialogos->Ficheiros = {ficheiro};
+    Clicar("BitBtnGuardar");
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle guardado: jogo.obx"));
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
+    EXPECT_EQ(Dialogos->FicheirosPedidos[0].Filtro, QStringLiteral("Ombrix (*.obx)"));
+    EXPECT_EQ(Dialogos->FicheirosPedidos[0].Extensao, QStringLiteral("obx"));
+
+    // The dialog reopens with the name chosen last time; "Não" to overwriting writes nothing.
+    ClicarCelula(2, 2);
+    Dialogos->Ficheiros = {ficheiro};
+    Dialogos->Respostas = {1};
+    Clicar("BitBtnGuardar");
+    EXPECT_EQ(Dialogos->FicheirosPedidos[1].Ficheiro, ficheiro);
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto,
+              QStringLiteral("O ficheiro \"jogo.obx\" já existe. Substituir?"));
+    EXPECT_EQ(Dialogos->Perguntas.back().Botoes,
+              (QStringList{QStringLiteral("Sim"), QStringLiteral("Não")}));
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle guardado: jogo.obx")); // nothing new reported
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+
+    Dialogos->Ficheiros = {Caminho("nao-existe/jogo.obx")};
+    Clicar("BitBtnGuardar");
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível guardar o ficheiro.\n")))
+        << Memo().toStdString();
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+
+    // Opening: the unsaved moves are asked about first ("Não"), then the file is read.
+    Dialogos->Respostas = {1};
+    Dialogos->Ficheiros = {ficheiro};
+    Clicar("BitBtnAbrir");
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: jogo.obx (9x9 / Médio)"));
+    EXPECT_EQ(Estado(1, 1), csBlack);
+    EXPECT_EQ(Estado(2, 2), csWhite);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+
+    QFile estragado(Caminho("estragado.obx"));
+    ASSERT_TRUE(estragado.open(QIODevice::WriteOnly));
+    estragado.write("[OMBRIX tamanho=16 dificuldade=1]\r\n");
+    estragado.close();
+    const TOmbrixBoard* antes = Form->Board();
+    Dialogos->Ficheiros = {estragado.fileName()};
+    Clicar("BitBtnAbrir");
+    EXPECT_EQ(Memo(), QStringLiteral("Não foi possível abrir este ficheiro.\nCabeçalho .obx "
+                                     "inválido — tamanho=16 fora do intervalo."));
+    EXPECT_EQ(Form->Board(), antes);
+
+    // "Limpar" on a file that held moves leaves unsaved moves.
+    Clicar("BitBtnLimpar");
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+}
+
+TEST_F(Janela, ClosingAsksAboutUnsavedMovesEveryWay) {
+    ClicarCelula(0, 0);
+    Dialogos->Respostas = {2}; // Cancelar
+    EXPECT_FALSE(Form->close());
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto, Saida);
+
+    Dialogos->Respostas = {0}; // Sim, but the save dialog is cancelled
+    Dialogos->Ficheiros = {QString()};
+    Clicar("BitBtnSair");
+    EXPECT_TRUE(Form->isVisible());
+
+    Dialogos->Respostas = {0}; // Sim and saved: the window closes
+    Dialogos->Ficheiros = {Caminho("fim.obx")};
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(QFile::exists(Caminho("fim.obx")));
+}
+
+TEST_F(Janela, SolvedPuzzleStillAsksOnClose) {
+    PintarSolucao();
+    Clicar("BitBtnVerificar");
+    ASSERT_EQ(Form->GameState(), gsSolved);
+    Dialogos->Respostas = {1}; // Não: close without saving
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Dialogos->Perguntas.size(), 1u);
+}
+
+TEST_F(Janela, NoQuestionWithoutMoves) {
+    ClicarCelula(3, 3);
+    ClicarCelula(3, 3);
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+}

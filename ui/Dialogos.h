@@ -1,0 +1,45 @@
+// The one seam through which the main window asks questions, shows messages, runs file dialogs
+// and shows its modal windows, so that tests can answer in advance.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// A file dialog kept for the life of the window: it reopens with the name chosen last time.
+struct TDialogoFicheiro {
+    QString Filtro;   // "Ombrix (*.obx)"
+    QString Extensao; // default suffix, "obx"
+    bool Gravar = true;
+    QString Ficheiro; // the full name chosen last time, or one proposed before it opens
+    QString Pasta;    // the initial folder, when set
+};
+
+class TDialogos {
+public:
+    virtual ~TDialogos() = default;
+    // A modal question with custom buttons, the first being the default; returns the index of
+    // the button chosen, or -1 when the box was closed otherwise.
+    virtual int Perguntar(const QString& ATexto, const QStringList& ABotoes) = 0;
+    // A modal information box with one "OK" button.
+    virtual void Informar(const QString& ATexto) = 0;
+    // Runs the dialog; on a choice, stores the full file name in ADialogo.Ficheiro.
+    virtual bool EscolherFicheiro(TDialogoFicheiro& ADialogo) = 0;
+    // Shows a window modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int MostrarModal(QDialog& AJanela) = 0;
+};
+
+// The real dialogs: QMessageBox, QFileDialog, QDialog::exec.
+class TDialogosQt : public TDialogos {
+public:
+    explicit TDialogosQt(QWidget* APai) : FPai(APai) {}
+    int Perguntar(const QString& ATexto, const QStringList& ABotoes) override;
+    void Informar(const QString& ATexto) override;
+    bool EscolherFicheiro(TDialogoFicheiro& ADialogo) override;
+    int MostrarModal(QDialog& AJanela) override;
+
+private:
+    QWidget* FPai;
+};

@@ -1,0 +1,31 @@
+#include "Estilo.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+QFont FonteJanela(int APontos) {
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    fonte.setPointSize(APontos);
+    return fonte;
+}
+
+QFont FonteJanelaPixeis(int APixeis) {
+    QFont fonte = FonteJanela();
+    fonte.setPixelSize(APixeis);
+    return fonte;
+}
+
+void AplicarEstiloCeu(QApplication& AAplicacao) {
+    AAplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette paleta = AAplicacao.style()->standardPalette();
+    paleta.setColor(QPalette::Window, QColor(226, 238, 250));
+    paleta.setColor(QPalette::Button, QColor(236, 244, 252));
+    paleta.setColor(QPalette::Highlight, QColor(51, 133, 214));
+    paleta.setColor(QPalette::Base, Qt::white);
+    AAplicacao.setPalette(paleta);
+    AAplicacao.setFont(FonteJanela());
+}

@@ -1,0 +1,114 @@
+#include "GrelhaOmbrix.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+TGrelhaOmbrix::TGrelhaOmbrix(QWidget* APai) : QWidget(APai) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGrelhaOmbrix::DefinirDimensao(int AN) {
+    FN = AN;
+    FLinha = 0;
+    FColuna = 0;
+    update();
+}
+
+void TGrelhaOmbrix::DefinirTamanhoCelula(int ATamanho) {
+    FCelula = ATamanho;
+    update();
+}
+
+void TGrelhaOmbrix::DefinirCelulaActual(int ARow, int ACol) {
+    FLinha = std::clamp(ARow, 0, std::max(FN - 1, 0));
+    FColuna = std::clamp(ACol, 0, std::max(FN - 1, 0));
+    update();
+}
+
+QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {
+    return {ACol * FCelula, ARow * FCelula, FCelula, FCelula};
+}
+
+void TGrelhaOmbrix::paintEvent(QPaintEvent* AEvento) {
+    QPainter canvas(this);
+    canvas.fillRect(AEvento->rect(), palette().window());
+    if (!FPintor)
+        return;
+    for (int r = 0; r < FN; ++r) {
+        for (int c = 0; c < FN; ++c) {
+            const QRect rect = RectCelula(r, c);
+            if (!rect.intersects(AEvento->rect()))
+                continue;
+            FPintor(canvas, r, c, rect, hasFocus() && r == FLinha && c == FColuna);
+        }
+    }
+}
+
+void TGrelhaOmbrix::mousePressEvent(QMouseEvent* AEvento) {
+    if (FN <= 0 || FCelula <= 0)
+        return;
+    const QPoint p = AEvento->position().toPoint();
+    const int r = p.y() / FCelula;
+    const int c = p.x() / FCelula;
+    if (p.x() < 0 || p.y() < 0 || r >= FN || c >= FN)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    DefinirCelulaActual(r, c);
+    if (AEvento->button() == Qt::LeftButton)
+        emit CelulaPremida(r, c);
+}
+
+void TGrelhaOmbrix::keyPressEvent(QKeyEvent* AEvento) {
+    switch (AEvento->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit AlternarActual();
+        break;
+    case Qt::Key_Up:
+        DefinirCelulaActual(FLinha - 1, FColuna);
+        break;
+    case Qt::Key_Down:
+        DefinirCelulaActual(FLinha + 1, FColuna);
+        break;
+    case Qt::Key_Left:
+        DefinirCelulaActual(FLinha, FColuna - 1);
+        break;
+    case Qt::Key_Right:
+        DefinirCelulaActual(FLinha, FColuna + 1);
+        break;
+    case Qt::Key_Home:
+        DefinirCelulaActual(AEvento->modifiers() & Qt::ControlModifier ? 0 : FLinha, 0);
+        break;
+    case Qt::Key_End:
+        DefinirCelulaActual(AEvento->modifiers() & Qt::ControlModifier ? FN - 1 : FLinha, FN - 1);
+        break;
+    case Qt::Key_PageUp:
+        DefinirCelulaActual(0, FColuna);
+        break;
+    case Qt::Key_PageDown:
+        DefinirCelulaActual(FN - 1, FColuna);
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        QWidget::keyPressEvent(AEvento); // focus moves on
+        return;
+    default:
+        break; // typed characters are swallowed
+    }
+    AEvento->accept();
+}
+
+void TGrelhaOmbrix::focusInEvent(QFocusEvent* AEvento) {
+    QWidget::focusInEvent(AEvento);
+    update();
+}
+
+void TGrelhaOmbrix::focusOutEvent(QFocusEvent* AEvento) {
+    QWidget::focusOutEvent(AEvento);
+    update();
+}

@@ -1,0 +1,46 @@
+// The puzzle grid on screen: N x N square cells painted by the window, a current cell moved by
+// the arrow keys, left clicks and Space or Enter reported to the window.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class TGrelhaOmbrix : public QWidget {
+    Q_OBJECT
+
+public:
+    // Paints one cell; AFocada when it is the current cell and the grid has the keyboard focus.
+    using TPintor = std::function<void(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect,
+                                       bool AFocada)>;
+
+    explicit TGrelhaOmbrix(QWidget* APai = nullptr);
+
+    void DefinirPintor(TPintor APintor) { FPintor = std::move(APintor); }
+    void DefinirDimensao(int AN);
+    int Dimensao() const { return FN; }
+    void DefinirTamanhoCelula(int ATamanho);
+    int TamanhoCelula() const { return FCelula; }
+    int LinhaActual() const { return FLinha; }
+    int ColunaActual() const { return FColuna; }
+    void DefinirCelulaActual(int ARow, int ACol);
+    QRect RectCelula(int ARow, int ACol) const;
+
+signals:
+    void CelulaPremida(int ARow, int ACol);
+    void AlternarActual();
+
+protected:
+    void paintEvent(QPaintEvent* AEvento) override;
+    void mousePressEvent(QMouseEvent* AEvento) override;
+    void keyPressEvent(QKeyEvent* AEvento) override;
+    void focusInEvent(QFocusEvent* AEvento) override;
+    void focusOutEvent(QFocusEvent* AEvento) override;
+
+private:
+    TPintor FPintor;
+    int FN = 0;
+    int FCelula = 20;
+    int FLinha = 0;
+    int FColuna = 0;
+};

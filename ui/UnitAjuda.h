@@ -1,0 +1,19 @@
+// The help window: the rules, how to play, the tips and what each button does.
+#pragma once
+
+#include <QDialog>
+
+class QTextEdit;
+
+class TFormAjuda : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormAjuda(QWidget* APai = nullptr);
+    QTextEdit* Texto() const { return FTexto; }
+
+private:
+    void ConstruirTextoAjuda();
+
+    QTextEdit* FTexto;
+};
