@@ -1,5 +1,6 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
 #include "JsonOmbrix.h"
+#include "UnitOmbrixLotePdf.h"
 #include "UnitOmbrixPdf.h"
 
 #include <CLI/CLI.hpp>
@@ -102,13 +103,21 @@ int Medir(const TOmbrixBoard& ABoard) {
 }
 
 // Fonts and the PDF writer need a GUI application; without a display, Qt's offscreen platform
-// serves.
-int ExportarPdf(int argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                const std::string& ASaida) {
+// serves. Qt's own warnings stay off stderr, which carries this tool's messages.
+std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplicacao(argc, argv);
+    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
+        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
+            std::cerr << AMsg.toStdString() << '\n';
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int ExportarPdf(int& argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                const std::string& ASaida) {
+    const auto aplicacao = AplicacaoGrafica(argc, argv);
     try {
         ExportarPuzzlePdf(ABoard, ADificuldade, QString::fromStdString(ASaida));
     } catch (const std::exception& e) {
@@ -116,6 +125,49 @@ int ExportarPdf(int argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificu
         return SaidaFalhou;
     }
     return 0;
+}
+
+struct TOpcoesLote {
+    std::int32_t Tamanho = 0;
+    std::string Nivel;
+    bool Progressivo = false;
+    std::int32_t Quantidade = 0;
+    std::string Titulo;
+    std::optional<std::uint64_t> Semente;
+    std::string Saida;
+};
+
+// The same booklet as the window's "Exportar Lote"; with a seed, the k-th generation call of the
+// batch (every attempt counted) takes the (k+1)-th draw of a generator seeded with it.
+int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
+    if (AOpcoes.Progressivo == !AOpcoes.Nivel.empty())
+        throw CLI::ValidationError("--nivel", "escolha --nivel NIVEL ou --progressivo");
+    if (AOpcoes.Progressivo && AOpcoes.Quantidade < QuantidadeMinimaProgressivo)
+        throw CLI::ValidationError("--quantidade", "um lote progressivo tem pelo menos 4 puzzles");
+    const auto aplicacao = AplicacaoGrafica(argc, argv);
+
+    TConfiguracaoLote configuracao;
+    configuracao.Tamanho = AOpcoes.Tamanho;
+    configuracao.Quantidade = AOpcoes.Quantidade;
+    configuracao.Modo = AOpcoes.Progressivo ? mdlProgressivo : mdlFixa;
+    configuracao.Dificuldade = AOpcoes.Progressivo ? odMedio : *NivelDe(AOpcoes.Nivel);
+    configuracao.Titulo = QString::fromStdString(AOpcoes.Titulo).trimmed();
+
+    TOmbrixEngine engine;
+    std::optional<TOmbrixRandom> sementes;
+    if (AOpcoes.Semente)
+        sementes.emplace(*AOpcoes.Semente);
+    const TResultadoLote resultado = ExportarLote(
+        configuracao, QString::fromStdString(AOpcoes.Saida),
+        [&](std::int32_t ATamanho, TOmbrixDificuldade ANivel, TOmbrixResultadoGeracao& AResultado) {
+            return sementes ? engine.Gerador().GerarComDificuldade(ATamanho, ANivel,
+                                                                   sementes->NextUInt(), AResultado)
+                            : engine.Gerar(ATamanho, ANivel, AResultado);
+        },
+        [](const QString& ALinha) { std::cerr << ALinha.toStdString() << '\n'; });
+    for (const QString& linha : resultado.Mensagem)
+        std::cerr << linha.toStdString() << '\n';
+    return resultado.Exportado ? 0 : SaidaFalhou;
 }
 
 // Reads the file and runs the command on its board; an unreadable file is reported on one line.
@@ -236,6 +288,43 @@ int main(int argc, char** argv) {
                 return ExportarPdf(argc, argv, b, d, saidaPdf);
             });
     });
+
+    TOpcoesLote lote;
+    auto* cmdLote = app.add_subcommand("lote", "Gera um lote de puzzles e exporta o livro em PDF")
+                        ->group("Comandos");
+    cmdLote->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
+    cmdLote->add_option("--tamanho", lote.Tamanho, "Lado da grelha: 7, 9, 12 ou 15")
+        ->required()
+        ->check([](const std::string& ATexto) {
+            for (const std::int32_t tamanho : TamanhosTabuleiro)
+                if (ATexto == std::to_string(tamanho))
+                    return std::string();
+            return "tem de ser 7, 9, 12 ou 15, não " + ATexto;
+        });
+    auto* opcaoNivel =
+        cmdLote
+            ->add_option("--nivel", lote.Nivel,
+                         "Nível de todos os puzzles: 0-3, facil, medio, dificil "
+                         "ou muito-dificil")
+            ->check([](const std::string& ATexto) {
+                return NivelDe(ATexto) ? std::string() : "nível desconhecido: " + ATexto;
+            });
+    cmdLote->add_flag("--progressivo", lote.Progressivo, "Níveis de Fácil a Muito Difícil")
+        ->excludes(opcaoNivel);
+    cmdLote->add_option("--quantidade", lote.Quantidade, "Número de puzzles, de 1 a 40")
+        ->required()
+        ->check([](const std::string& ATexto) {
+            std::int32_t quantidade = 0;
+            if (!CLI::detail::lexical_cast(ATexto, quantidade) || quantidade < 1 ||
+                quantidade > QuantidadeMaximaLote)
+                return "tem de ser um inteiro de 1 a 40, não " + ATexto;
+            return std::string();
+        });
+    cmdLote->add_option("--titulo", lote.Titulo, "Título da capa");
+    cmdLote->add_option("--semente", lote.Semente,
+                        "Semente: o mesmo livro para a mesma semente (sem ela, sementes novas)");
+    cmdLote->add_option("--saida", lote.Saida, "Ficheiro PDF a escrever")->required();
+    cmdLote->callback([&] { codigo = ExportarLoteCli(argc, argv, lote); });
 
     try {
         app.parse(argc, argv);

@@ -212,3 +212,65 @@ TEST_F(LinhaDeComandos, PdfExportsTheFilesPuzzleWithoutADisplay) {
     EXPECT_FALSE(fs::exists(Pasta / "x.pdf"));
     EXPECT_EQ(Correr({"pdf", Exemplo()}).Codigo, 2);
 }
+
+TEST_F(LinhaDeComandos, BatchWithASeedIsAFunctionOfTheSeed) {
+    const fs::path a = Pasta / "a.pdf";
+    const fs::path b = Pasta / "b.pdf";
+    const std::vector<std::string> argumentos = {
+        "lote",     "--tamanho",  "7",         "--progressivo", "--quantidade", "5",
+        "--titulo", "  Férias  ", "--semente", "2026",          "--saida"};
+    auto com = [&](const fs::path& ASaida) {
+        std::vector<std::string> todos = argumentos;
+        todos.push_back(ASaida.string());
+        return Correr(todos);
+    };
+    const Execucao primeira = com(a);
+    ASSERT_EQ(primeira.Codigo, 0) << primeira.Erro;
+    EXPECT_EQ(primeira.Erro.rfind("A gerar puzzle 1 de 5 (7x7 / Fácil)...\n"
+                                  "A gerar puzzle 2 de 5 (7x7 / Fácil)...\n"
+                                  "A gerar puzzle 3 de 5 (7x7 / Médio)...\n"
+                                  "A gerar puzzle 4 de 5 (7x7 / Difícil)...\n"
+                                  "A gerar puzzle 5 de 5 (7x7 / Muito Difícil)...\n"
+                                  "A criar o PDF...\n"
+                                  "Lote exportado: 5 puzzles em a.pdf (",
+                                  0),
+              0u)
+        << primeira.Erro;
+    ASSERT_EQ(com(b).Codigo, 0);
+    auto texto = [&](const fs::path& APdf) {
+        const fs::path saida = Pasta / "texto.txt";
+        std::system(("pdftotext '" + APdf.string() + "' '" + saida.string() + "'").c_str());
+        return LerTudo(saida);
+    };
+    const std::string textoA = texto(a);
+    EXPECT_NE(textoA.find("Férias"), std::string::npos);
+    EXPECT_NE(textoA.find("Progressivo"), std::string::npos);
+    EXPECT_EQ(textoA, texto(b));
+}
+
+TEST_F(LinhaDeComandos, BatchUsageErrors) {
+    const std::vector<std::vector<std::string>> casos = {
+        {"lote", "--tamanho", "8", "--nivel", "1", "--quantidade", "2", "--saida", "x.pdf"},
+        {"lote", "--tamanho", "9", "--quantidade", "2", "--saida", "x.pdf"},
+        {"lote", "--tamanho", "9", "--nivel", "1", "--progressivo", "--quantidade", "5", "--saida",
+         "x.pdf"},
+        {"lote", "--tamanho", "9", "--progressivo", "--quantidade", "3", "--saida", "x.pdf"},
+        {"lote", "--tamanho", "9", "--nivel", "1", "--quantidade", "41", "--saida", "x.pdf"},
+        {"lote", "--tamanho", "9", "--nivel", "1", "--quantidade", "0", "--saida", "x.pdf"},
+        {"lote", "--tamanho", "9", "--nivel", "1", "--quantidade", "2"},
+    };
+    for (const auto& argumentos : casos) {
+        const Execucao execucao = Correr(argumentos);
+        EXPECT_EQ(execucao.Codigo, 2) << testing::PrintToString(argumentos);
+        EXPECT_NE(execucao.Erro.find("Utilização:"), std::string::npos) << execucao.Erro;
+    }
+    EXPECT_FALSE(fs::exists("x.pdf"));
+}
+
+TEST_F(LinhaDeComandos, BatchThatCannotWriteExitsWithOne) {
+    const Execucao execucao = Correr({"lote", "--tamanho", "7", "--nivel", "facil", "--quantidade",
+                                      "1", "--saida", (Pasta / "nao-existe" / "x.pdf").string()});
+    EXPECT_EQ(execucao.Codigo, 1);
+    EXPECT_NE(execucao.Erro.find("Não foi possível exportar o PDF.\n"), std::string::npos)
+        << execucao.Erro;
+}
