@@ -6,6 +6,7 @@
 #include "UnitAjuda.h"
 #include "UnitConfiguracao.h"
 #include "UnitMain.h"
+#include "UnitOmbrixDesenho.h"
 #include "UnitSobre.h"
 
 #include <QPlainTextEdit>

@@ -1,1 +1,349 @@
 #include "JanelaTeste.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <random>
+
+namespace {
+
+// The radio button of an item, found by the group box's object name.
+QRadioButton* Item(QWidget* AJanela, const char* AGrupo, int AIndice) {
+    auto* caixa = AJanela->findChild<QGroupBox*>(QString::fromUtf8(AGrupo));
+    EXPECT_NE(caixa, nullptr) << AGrupo;
+    const auto botoes = caixa->findChildren<QRadioButton*>();
+    return botoes.value(AIndice);
+}
+
+int Seleccionado(QWidget* AJanela, const char* AGrupo) {
+    auto* caixa = AJanela->findChild<QGroupBox*>(QString::fromUtf8(AGrupo));
+    const auto botoes = caixa->findChildren<QRadioButton*>();
+    for (int i = 0; i < botoes.size(); ++i)
+        if (botoes[i]->isChecked())
+            return i;
+    return -1;
+}
+
+QSpinBox* Quantidade(QWidget* AJanela) {
+    return AJanela->findChild<QSpinBox*>(QStringLiteral("SpinEditQuantidadeLote"));
+}
+
+// A click as the player makes it, so that the group's handlers run (the scripted dialog is
+// never on screen, so the click goes to the button directly).
+void Escolher(QWidget* AJanela, const char* AGrupo, int AIndice) {
+    Item(AJanela, AGrupo, AIndice)->click();
+}
+
+const QString NovaConfiguracao = QStringLiteral(
+    "A nova configuração substitui o puzzle actual do ecrã.\nHá jogadas por gravar. Guardar antes "
+    "de continuar?");
+
+} // namespace
+
+using Configurar = JanelaTeste;
+
+TEST_F(Configurar, DialogShowsTheWindowsSettings) {
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        EXPECT_EQ(ADialogo.windowTitle(), QStringLiteral("OMBRIX | Configurar"));
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupTamanho"), 1);
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupNivel"), 1);
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupTamanhoLote"), 1);
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupDificuldadeLote"), 4);
+        EXPECT_EQ(Item(&ADialogo, "RadioGroupDificuldadeLote", 4)->text(),
+                  QStringLiteral("Progressivo"));
+        EXPECT_EQ(Item(&ADialogo, "RadioGroupTamanho", 3)->text(), QStringLiteral("15 x 15"));
+        EXPECT_EQ(Quantidade(&ADialogo)->value(), 40);
+        EXPECT_EQ(Quantidade(&ADialogo)->minimum(), 4);
+        EXPECT_TRUE(ADialogo.findChild<QLineEdit*>(QStringLiteral("EditTitulo"))->text().isEmpty());
+        return QDialog::Rejected;
+    });
+    Clicar("BitBtnConfigurar");
+}
+
+TEST_F(Configurar, CountMinimumFollowsProgressive) {
+    TFormConfiguracao& d = *Configuracao;
+    d.DefinirConfiguracaoLote(1, mdlFixa, odFacil, 2, QString());
+    EXPECT_EQ(Quantidade(&d)->value(), 2);
+    Escolher(&d, "RadioGroupDificuldadeLote", 4); // Progressivo raises 2 to 4
+    EXPECT_EQ(Quantidade(&d)->minimum(), 4);
+    EXPECT_EQ(Quantidade(&d)->value(), 4);
+    Escolher(&d, "RadioGroupDificuldadeLote", 0); // a fixed level keeps 4 and allows 1
+    EXPECT_EQ(Quantidade(&d)->value(), 4);
+    Quantidade(&d)->setValue(1);
+    EXPECT_EQ(Quantidade(&d)->value(), 1);
+
+    d.DefinirConfiguracaoLote(2, mdlProgressivo, odFacil, 1, QStringLiteral("  Um  título  "));
+    EXPECT_EQ(Quantidade(&d)->value(), 4);
+    int tamanho;
+    TModoDificuldadeLote modo;
+    TOmbrixDificuldade nivel;
+    int quantidade;
+    QString titulo;
+    d.CarregarConfiguracaoLote(tamanho, modo, nivel, quantidade, titulo);
+    EXPECT_EQ(tamanho, 2);
+    EXPECT_EQ(modo, mdlProgressivo);
+    EXPECT_EQ(nivel, odMedio);
+    EXPECT_EQ(quantidade, 4);
+    EXPECT_EQ(titulo, QStringLiteral("Um  título"));
+    d.DefinirConfiguracaoLote(0, mdlFixa, odMuitoDificil, 99, QStringLiteral("   "));
+    d.CarregarConfiguracaoLote(tamanho, modo, nivel, quantidade, titulo);
+    EXPECT_EQ(modo, mdlFixa);
+    EXPECT_EQ(nivel, odMuitoDificil);
+    EXPECT_EQ(quantidade, 40);
+    EXPECT_TRUE(titulo.isEmpty());
+}
+
+TEST_F(Configurar, OnlyBatchOptionsChangeNothingOnScreen) {
+    const TOmbrixBoard* antes = Form->Board();
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanhoLote", 3);
+        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 2);
+        Quantidade(&ADialogo)->setValue(2);
+        ADialogo.findChild<QLineEdit*>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("T"));
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnConfigurar");
+    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
+              QStringLiteral("Seleccionado: 9x9 / Médio"));
+    // The batch takes the new options: its default name says so.
+    Dialogos->Ficheiros = {QString()};
+    Clicar("BitBtnExportarLote");
+    EXPECT_EQ(Dialogos->FicheirosPedidos.back().Ficheiro, QStringLiteral("Ombrix_D_15x15_2"));
+}
+
+TEST_F(Configurar, NewSizeGeneratesAfterTheUnsavedMovesPrompt) {
+    ClicarCelula(0, 0);
+    auto escolherDozeDificil = [&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanho", 2);
+        Escolher(&ADialogo, "RadioGroupNivel", 2);
+        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
+        return QDialog::Accepted;
+    };
+    Dialogos->Modais.push_back(escolherDozeDificil);
+    Dialogos->Respostas = {2}; // Cancelar: level and size stay, batch options are taken
+    Clicar("BitBtnConfigurar");
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto, NovaConfiguracao);
+    EXPECT_EQ(Form->Board()->Size(), 9);
+    EXPECT_EQ(Form->TamanhoConfigurado(), 9);
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupNivel"), 1); // still Médio
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupDificuldadeLote"), 0);
+        return escolherDozeDificil(ADialogo);
+    });
+    Dialogos->Respostas = {1}; // Não: generate
+    Clicar("BitBtnConfigurar");
+    EXPECT_EQ(Form->Board()->Size(), 12);
+    EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
+              QStringLiteral("Seleccionado: 12x12 / Difícil"));
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle gerado: 12x12 / Difícil. Tempo: ")));
+}
+
+TEST_F(Configurar, SolvedPuzzleChangesSizeWithoutAsking) {
+    PintarSolucao();
+    Clicar("BitBtnVerificar");
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanho", 0);
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnConfigurar");
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+    EXPECT_EQ(Form->Board()->Size(), 7);
+}
+
+TEST_F(Configurar, CancelLeavesEverySetting) {
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanho", 3);
+        Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
+        return QDialog::Rejected;
+    });
+    Clicar("BitBtnConfigurar");
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupTamanho"), 1);
+        EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupTamanhoLote"), 1);
+        return QDialog::Rejected;
+    });
+    Clicar("BitBtnConfigurar");
+    EXPECT_EQ(Form->Board()->Size(), 9);
+}
+
+TEST_F(Configurar, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        auto* texto = ADialogo.findChild<QTextEdit*>(QStringLiteral("RichEditRegras"));
+        const QTextDocument* documento = texto->document();
+        const QStringList linhas = documento->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(linhas[0], QStringLiteral("REGRAS DO OMBRIX"));
+        EXPECT_EQ(linhas[1], QString());
+        EXPECT_TRUE(linhas.contains(QStringLiteral("ALGUMAS PISTAS PARA COMEÇAR")));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("COMO JOGAR")));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("BOTÕES")));
+        EXPECT_TRUE(linhas.contains(QStringLiteral(
+            "Sair : fecha a aplicação; se houver jogadas por gravar, pergunta antes.")));
+        EXPECT_EQ(linhas.filter(QStringLiteral(" : ")).size(), 11);
+        auto negrito = [&](const QString& ALinha, int ACaracter) {
+            for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+                if (bloco.text() == ALinha) {
+                    QTextCursor cursor(bloco);
+                    cursor.setPosition(bloco.position() + ACaracter + 1);
+                    return cursor.charFormat().fontWeight() == QFont::Bold;
+                }
+            ADD_FAILURE() << ALinha.toStdString();
+            return false;
+        };
+        EXPECT_TRUE(negrito(QStringLiteral("REGRAS DO OMBRIX"), 0));
+        EXPECT_TRUE(negrito(QStringLiteral("BOTÕES"), 2));
+        const QString dica = QStringLiteral("Dica : pinta uma preta que falta e explica porquê; a "
+                                            "célula fica contornada a verde, tal como a célula "
+                                            "que a justifica.");
+        EXPECT_TRUE(negrito(dica, 0));
+        EXPECT_FALSE(negrito(dica, 5)); // " : " and the description are regular
+        EXPECT_FALSE(negrito(linhas[2], 0));
+        EXPECT_EQ(texto->textCursor().position(), 0);
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnAjuda");
+    Dialogos->Modais.push_back([](QDialog& ADialogo) {
+        EXPECT_EQ(ADialogo.windowTitle(), QStringLiteral("OMBRIX | Sobre"));
+        EXPECT_EQ(ADialogo.findChild<QLabel*>(QStringLiteral("LabelOmbrix"))->text(),
+                  QStringLiteral("OMBRIX"));
+        EXPECT_FALSE(ADialogo.findChild<QLabel*>(QStringLiteral("LabelSobre"))->text().isEmpty());
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnSobre");
+}
+
+TEST_F(Configurar, ExportPuzzleAndItsOverwritePrompt) {
+    const QString ficheiro = Caminho("p.pdf");
+    Dialogos->Ficheiros = {ficheiro};
+    Clicar("BitBtnExportarPuzzle");
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle exportado: p.pdf"));
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Ficheiro.isEmpty()); // no name the first time
+    EXPECT_EQ(Dialogos->FicheirosPedidos.back().Filtro, QStringLiteral("PDF (*.pdf)"));
+    Dialogos->Ficheiros = {ficheiro};
+    Dialogos->Respostas = {1};
+    Clicar("BitBtnExportarPuzzle");
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto,
+              QStringLiteral("O ficheiro \"p.pdf\" já existe. Substituir?"));
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle exportado: p.pdf"));
+    Dialogos->Ficheiros = {Caminho("nada/p.pdf")};
+    Clicar("BitBtnExportarPuzzle");
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível exportar o PDF.\n")));
+}
+
+TEST_F(Configurar, BatchProposesItsNameAndRemembersTheFolder) {
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
+        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
+        Quantidade(&ADialogo)->setValue(2);
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnConfigurar");
+    const QString ficheiro = Caminho("livro.pdf");
+    Dialogos->Ficheiros = {ficheiro};
+    Clicar("BitBtnExportarLote");
+    EXPECT_EQ(Dialogos->FicheirosPedidos.back().Ficheiro, QStringLiteral("Ombrix_F_7x7_2"));
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Pasta.isEmpty());
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Lote exportado: 2 puzzles em livro.pdf (")))
+        << Memo().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ficheiro));
+    for (const char* nome : {"BitBtnGerar", "BitBtnSair", "BitBtnConfigurar", "BitBtnExportarLote"})
+        EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
+
+    Dialogos->Ficheiros = {ficheiro};
+    Dialogos->Respostas = {1}; // refuse to overwrite: nothing written, nothing reported
+    Clicar("BitBtnExportarLote");
+    EXPECT_EQ(QDir(Dialogos->FicheirosPedidos.back().Pasta), QDir(Pasta.path()));
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Lote exportado: 2 puzzles em livro.pdf (")));
+}
+
+TEST_F(Configurar, CommandsWaitWhileABatchRuns) {
+    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
+        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
+        Quantidade(&ADialogo)->setValue(2);
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnConfigurar");
+    // Between puzzles the window processes its events: a close request then, and a click on
+    // "Gerar Puzzle", must not act on what the batch is using.
+    bool tentou = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+        tentou = true;
+        EXPECT_TRUE(Form->LoteEmCurso());
+        EXPECT_FALSE(Form->close());
+        EXPECT_FALSE(Botao("BitBtnGerar")->isEnabled());
+        EXPECT_FALSE(Botao("BitBtnAbrir")->isEnabled());
+        EXPECT_FALSE(Botao("BitBtnConfigurar")->isEnabled());
+        EXPECT_TRUE(Botao("BitBtnAjuda")->isEnabled());
+    });
+    Dialogos->Ficheiros = {Caminho("lote.pdf")};
+    Clicar("BitBtnExportarLote");
+    EXPECT_TRUE(tentou);
+    EXPECT_FALSE(Form->LoteEmCurso());
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(Botao("BitBtnGerar")->isEnabled());
+}
+
+// Thousands of random clicks, keys and commands, every dialog answered by the script; after
+// each step the window's invariants must hold.
+TEST_F(Configurar, RandomPlayKeepsTheWindowConsistent) {
+    std::mt19937 aleatorio(77);
+    const char* comandos[] = {"BitBtnGerar", "BitBtnVerSolucao", "BitBtnVerificar",
+                              "BitBtnDica",  "BitBtnLimpar",     "BitBtnGuardar",
+                              "BitBtnAbrir", "BitBtnConfigurar", "BitBtnSair"};
+    const QString ficheiro = Caminho("aleatorio.obx");
+    for (int passo = 0; passo < 3000; ++passo) {
+        const auto escolha = aleatorio() % 20;
+        const int n = Form->Board()->Size();
+        if (escolha < 10) {
+            ClicarCelula(int(aleatorio() % unsigned(n)), int(aleatorio() % unsigned(n)));
+        } else if (escolha < 14) {
+            const int teclas[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left, Qt::Key_Right,
+                                  Qt::Key_Space, Qt::Key_Return, Qt::Key_Home, Qt::Key_End};
+            QTest::keyClick(Form->Grelha(), Qt::Key(teclas[aleatorio() % 8]));
+        } else {
+            const char* comando = comandos[aleatorio() % 9];
+            // Every question gets a random answer; every file dialog a file or a cancel.
+            Dialogos->Respostas = {int(aleatorio() % 3), int(aleatorio() % 2)};
+            Dialogos->Ficheiros = {aleatorio() % 3 ? ficheiro : QString(), ficheiro};
+            Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+                Escolher(&ADialogo, "RadioGroupTamanho", int(aleatorio() % 2));
+                Escolher(&ADialogo, "RadioGroupNivel", int(aleatorio() % 4));
+                return aleatorio() % 2 ? QDialog::Accepted : QDialog::Rejected;
+            });
+            Clicar(comando);
+            Dialogos->Respostas.clear();
+            Dialogos->Ficheiros.clear();
+            Dialogos->Modais.clear();
+            if (!Form->isVisible())
+                Form->show(); // "Sair" may have been allowed
+        }
+        ASSERT_NE(Form->Board(), nullptr);
+        const int tamanho = Form->Board()->Size();
+        ASSERT_TRUE(tamanho == 7 || tamanho == 9) << passo;
+        ASSERT_EQ(Form->Grelha()->Dimensao(), tamanho);
+        ASSERT_EQ(Botao("BitBtnVerSolucao")->text() == QStringLiteral("Esconder Solução"),
+                  Form->GameState() == gsSolutionShown)
+            << passo;
+        for (int r = 0; r < tamanho; ++r)
+            for (int c = 0; c < tamanho; ++c) {
+                ASSERT_NE(Form->Board()->GetState(r, c), csUnset);
+                if (Form->GameState() == gsSolutionShown) {
+                    ASSERT_EQ(Form->AspectoCelula(r, c), acNormal);
+                }
+            }
+        ASSERT_LT(Form->Grelha()->LinhaActual(), tamanho);
+        ASSERT_LT(Form->Grelha()->ColunaActual(), tamanho);
+        ASSERT_TRUE(Botao("BitBtnGerar")->isEnabled());
+    }
+}
