@@ -38,6 +38,13 @@ std::optional<TOmbrixDificuldade> NivelDe(const std::string& ATexto) {
     return std::nullopt;
 }
 
+// For CLI11: empty when the text names a level, the reason otherwise.
+std::string VerificarNivel(const std::string& ATexto) {
+    return NivelDe(ATexto)
+               ? std::string()
+               : "nível desconhecido: " + ATexto + " (0-3, facil, medio, dificil, muito-dificil)";
+}
+
 std::string LinhaSolucao(const TOmbrixMotorProcura& AProcura, std::int32_t ARow,
                          std::int32_t ATamanho) {
     std::string linha;
@@ -243,11 +250,7 @@ int main(int argc, char** argv) {
         ->add_option("--nivel", gerar.Nivel,
                      "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
                      "(sem ele, um puzzle de qualquer nível)")
-        ->check([](const std::string& ATexto) {
-            return NivelDe(ATexto) ? std::string()
-                                   : "nível desconhecido: " + ATexto +
-                                         " (0-3, facil, medio, dificil, muito-dificil)";
-        });
+        ->check(VerificarNivel);
     cmdGerar->add_option("--semente", gerar.Semente, "Semente (sem ela, uma semente nova)");
     cmdGerar->add_option("--saida", gerar.Saida, "Ficheiro .obx a escrever")->required();
     cmdGerar->callback([&] { codigo = Gerar(gerar); });
@@ -301,14 +304,11 @@ int main(int argc, char** argv) {
                     return std::string();
             return "tem de ser 7, 9, 12 ou 15, não " + ATexto;
         });
-    auto* opcaoNivel =
-        cmdLote
-            ->add_option("--nivel", lote.Nivel,
-                         "Nível de todos os puzzles: 0-3, facil, medio, dificil "
-                         "ou muito-dificil")
-            ->check([](const std::string& ATexto) {
-                return NivelDe(ATexto) ? std::string() : "nível desconhecido: " + ATexto;
-            });
+    auto* opcaoNivel = cmdLote
+                           ->add_option("--nivel", lote.Nivel,
+                                        "Nível de todos os puzzles: 0-3, facil, medio, dificil "
+                                        "ou muito-dificil")
+                           ->check(VerificarNivel);
     cmdLote->add_flag("--progressivo", lote.Progressivo, "Níveis de Fácil a Muito Difícil")
         ->excludes(opcaoNivel);
     cmdLote->add_option("--quantidade", lote.Quantidade, "Número de puzzles, de 1 a 40")

@@ -1,7 +1,9 @@
 #include "Estilo.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -28,4 +30,24 @@ void AplicarEstiloCeu(QApplication& AAplicacao) {
     paleta.setColor(QPalette::Base, Qt::white);
     AAplicacao.setPalette(paleta);
     AAplicacao.setFont(FonteJanela());
+}
+
+void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
+                         int ALargura, int AAltura) {
+    ADialogo.setObjectName(ANome);
+    ADialogo.setWindowTitle(ATitulo);
+    ADialogo.setFont(FonteJanela());
+    ADialogo.setFixedSize(ALargura, AAltura);
+    ADialogo.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+}
+
+QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), &ADialogo);
+    ok->setObjectName(QStringLiteral("BitBtnOK"));
+    ok->setIcon(ADialogo.style()->standardIcon(QStyle::SP_DialogOkButton));
+    ok->setGeometry(AGeometria);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &ADialogo, &QDialog::accept);
+    return ok;
 }

@@ -4,6 +4,9 @@
 #include <QFont>
 
 class QApplication;
+class QDialog;
+class QPushButton;
+class QString;
 
 // "Segoe UI" where it exists, the system's sans-serif otherwise.
 QFont FonteJanela(int APontos = 9);
@@ -11,3 +14,10 @@ QFont FonteJanelaPixeis(int APixeis);
 
 // A light sky-blue palette over the Fusion style.
 void AplicarEstiloCeu(QApplication& AAplicacao);
+
+// A fixed-size dialog with only the close box, in the windows' font.
+void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
+                         int ALargura, int AAltura);
+
+// The standard OK button, which closes the dialog and is its default button.
+QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria);

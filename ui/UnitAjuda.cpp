@@ -4,8 +4,6 @@
 #include "UnitOmbrixRegras.h"
 
 #include <QLocale>
-#include <QPushButton>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -68,12 +66,8 @@ private:
 } // namespace
 
 TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
-    setObjectName(QStringLiteral("FormAjuda"));
-    setWindowTitle(QStringLiteral("OMBRIX | Ajuda"));
-    setFont(FonteJanela());
-    setFixedSize(753, 459);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    PrepararDialogoFixo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), 753,
+                        459);
     FTexto = new QTextEdit(this);
     FTexto->setObjectName(QStringLiteral("RichEditRegras"));
     FTexto->setGeometry(8, 8, 737, 393);
@@ -81,12 +75,7 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
     FTexto->setReadOnly(true);
     FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ok->setGeometry(670, 417, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    BotaoOk(*this, QRect(670, 417, 75, 25));
     ConstruirTextoAjuda();
 }
 

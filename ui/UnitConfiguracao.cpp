@@ -60,12 +60,8 @@ void Seleccionar(QButtonGroup* AGrupo, int AItem) {
 } // namespace
 
 TFormConfiguracao::TFormConfiguracao(QWidget* APai) : QDialog(APai) {
-    setObjectName(QStringLiteral("FormConfiguracao"));
-    setWindowTitle(QStringLiteral("OMBRIX | Configurar"));
-    setFont(FonteJanela());
-    setFixedSize(455, 406);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    PrepararDialogoFixo(*this, QStringLiteral("FormConfiguracao"),
+                        QStringLiteral("OMBRIX | Configurar"), 455, 406);
 
     auto* lote = new QGroupBox(QStringLiteral("Exportar Lote"), this);
     lote->setObjectName(QStringLiteral("GroupBoxExportarLote"));

@@ -9,9 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
     TOmbrixDificuldade dificuldade;
     try {
-        const auto board =
-            LerFicheiroObx(std::string_view(reinterpret_cast<const char*>(AData), ATamanho),
-                           dificuldade);
+        const auto board = LerFicheiroObx(
+            std::string_view(reinterpret_cast<const char*>(AData), ATamanho), dificuldade);
         auto solucao = board->Clone();
         for (std::int32_t r = 0; r < board->Size(); ++r)
             for (std::int32_t c = 0; c < board->Size(); ++c)

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include "LimiteTamanhoFicheiro.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -268,16 +267,10 @@ TEST_F(FicheiroObx, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
     TOmbrixResultadoGeracao resultado;
     const auto grande = gerador.Gerar(15, 1, resultado);
 
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    rlimit pequeno = limite;
-    pequeno.rlim_cur = 200;
-    setrlimit(RLIMIT_FSIZE, &pequeno);
-    EXPECT_THROW(engine.GuardarFicheiro(*grande, odFacil, caminho.string()), std::exception);
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, anterior);
+    {
+        const TLimiteTamanhoFicheiro limite(200);
+        EXPECT_THROW(engine.GuardarFicheiro(*grande, odFacil, caminho.string()), std::exception);
+    }
 
     EXPECT_EQ(LerTudo(caminho), ExemploObx);
     EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), fs::directory_iterator()), 1);

@@ -12,9 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include "LimiteTamanhoFicheiro.h"
 
-#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -344,16 +343,10 @@ TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
         ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
         antigo.write("conteúdo antigo");
     }
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    rlimit pequeno = limite;
-    pequeno.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &pequeno);
-    EXPECT_THROW(ExportarPuzzlePdf(Puzzle(15), odFacil, ficheiro), std::runtime_error);
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, anterior);
+    {
+        const TLimiteTamanhoFicheiro limite(1000);
+        EXPECT_THROW(ExportarPuzzlePdf(Puzzle(15), odFacil, ficheiro), std::runtime_error);
+    }
 
     QFile antigo(ficheiro);
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));

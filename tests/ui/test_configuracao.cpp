@@ -50,7 +50,19 @@ const QString NovaConfiguracao = QStringLiteral(
 
 } // namespace
 
-using Configurar = JanelaTeste;
+class Configurar : public JanelaTeste {
+protected:
+    // Batch options through the dialog: two 7 x 7 "Fácil" puzzles, quick to make.
+    void ConfigurarLoteCurto() {
+        Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+            Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
+            Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
+            Quantidade(&ADialogo)->setValue(2);
+            return QDialog::Accepted;
+        });
+        Clicar("BitBtnConfigurar");
+    }
+};
 
 TEST_F(Configurar, DialogShowsTheWindowsSettings) {
     Dialogos->Modais.push_back([&](QDialog& ADialogo) {
@@ -241,13 +253,7 @@ TEST_F(Configurar, ExportPuzzleAndItsOverwritePrompt) {
 }
 
 TEST_F(Configurar, BatchProposesItsNameAndRemembersTheFolder) {
-    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
-        Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
-        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
-        Quantidade(&ADialogo)->setValue(2);
-        return QDialog::Accepted;
-    });
-    Clicar("BitBtnConfigurar");
+    ConfigurarLoteCurto();
     const QString ficheiro = Caminho("livro.pdf");
     Dialogos->Ficheiros = {ficheiro};
     Clicar("BitBtnExportarLote");
@@ -267,13 +273,7 @@ TEST_F(Configurar, BatchProposesItsNameAndRemembersTheFolder) {
 }
 
 TEST_F(Configurar, CommandsWaitWhileABatchRuns) {
-    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
-        Escolher(&ADialogo, "RadioGroupTamanhoLote", 0);
-        Escolher(&ADialogo, "RadioGroupDificuldadeLote", 0);
-        Quantidade(&ADialogo)->setValue(2);
-        return QDialog::Accepted;
-    });
-    Clicar("BitBtnConfigurar");
+    ConfigurarLoteCurto();
     // Between puzzles the window processes its events: a close request then, and a click on
     // "Gerar Puzzle", must not act on what the batch is using.
     bool tentou = false;
