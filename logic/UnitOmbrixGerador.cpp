@@ -91,6 +91,7 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     // Rounded half to even, as the default floating-point rounding mode does.
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
     APretas = 0;
+    TEstadosGrelha grelha(ABoard); // kept in step with the board
     for (const std::int32_t indice : FOrdem) {
         if (APretas >= alvo)
             break;
@@ -100,8 +101,9 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
             continue;
         // The white cells are connected before every try, so asking whether the cell's white
         // neighbours still reach each other answers as a full flood fill would.
-        if (PretaMantemLigacao(ABoard, r, c)) {
+        if (PretaMantemLigacao(grelha, r, c)) {
             ABoard.SetState(r, c, csBlack);
+            grelha.Estado[static_cast<std::size_t>(indice)] = csBlack;
             ++APretas;
         }
     }
@@ -159,33 +161,40 @@ void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
 
 // ---------------------------------------------------------------- measure and classify
 
-TOmbrixMedidasDificuldade TOmbrixGerador::Medir(const TOmbrixBoard& ABoard) {
+TOmbrixMedidasDificuldade TOmbrixGerador::Medidas(const TOmbrixPropagacao& APropagacao,
+                                                  const TOmbrixSolverStats& AProcura,
+                                                  std::int32_t ATamanho) {
     TOmbrixMedidasDificuldade medidas;
-    const auto clone = ABoard.Clone();
-    clone->LimparParaMotor();
-    medidas.ResolvidoPorLogica = FMotorLogico->Aplicar(*clone, true) == rlResolvido;
-    medidas.JogadasLogica = FMotorLogico->TotalJogadas();
+    medidas.ResolvidoPorLogica = APropagacao.Resultado == rlResolvido;
+    for (const std::int32_t contagem : APropagacao.Contagem)
+        medidas.JogadasLogica += contagem;
     medidas.JogadasPadroes =
-        FMotorLogico->GetContagem(mzSanduiche) + FMotorLogico->GetContagem(mzParAdjacente);
-    medidas.JogadasConectividade = FMotorLogico->GetContagem(mzConectividade);
+        APropagacao.Contagem[mzSanduiche] + APropagacao.Contagem[mzParAdjacente];
+    medidas.JogadasConectividade = APropagacao.Contagem[mzConectividade];
     if (medidas.JogadasLogica > 0)
         medidas.FraccaoConectividade = static_cast<double>(medidas.JogadasConectividade) /
                                        static_cast<double>(medidas.JogadasLogica);
-    const std::int32_t n = clone->Size();
-    std::int32_t porDecidir = 0;
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            porDecidir += clone->GetState(r, c) == csUnset ? 1 : 0;
-    medidas.FraccaoPorDecidir = static_cast<double>(porDecidir) / static_cast<double>(n * n);
+    medidas.FraccaoPorDecidir =
+        static_cast<double>(APropagacao.PorDecidir) / static_cast<double>(ATamanho * ATamanho);
+    medidas.NosProcura = AProcura.NosVisitados;
+    medidas.Decisoes = AProcura.Decisoes;
+    medidas.Recuos = AProcura.Recuos;
+    medidas.ProfundidadeProcura = AProcura.ProfundidadeMaxima;
+    return medidas;
+}
 
+TOmbrixMedidasDificuldade TOmbrixGerador::Medir(const TOmbrixBoard& ABoard) {
+    const auto clone = ABoard.Clone();
+    clone->LimparParaMotor();
+    const TResultadoLogico resultado = FMotorLogico->Aplicar(*clone, true);
+    const TOmbrixPropagacao propagacao = TOmbrixPropagacao::De(resultado, *FMotorLogico, *clone);
     clone->LimparParaMotor();
     FProcura->ContarSolucoes(*clone, LimiteSolucoes);
-    const TOmbrixSolverStats& stats = FProcura->Estatisticas();
-    medidas.NosProcura = stats.NosVisitados;
-    medidas.Decisoes = stats.Decisoes;
-    medidas.Recuos = stats.Recuos;
-    medidas.ProfundidadeProcura = stats.ProfundidadeMaxima;
-    return medidas;
+    return Medidas(propagacao, FProcura->Estatisticas(), clone->Size());
+}
+
+TOmbrixMedidasDificuldade TOmbrixGerador::MedirAceite(std::int32_t ATamanho) const {
+    return Medidas(FProcura->PropagacaoInicial(), FProcura->Estatisticas(), ATamanho);
 }
 
 double TOmbrixGerador::LimiarConectividade(std::int32_t ATamanho) {
@@ -216,7 +225,7 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::Gerar(std::int32_t ATamanho, std::
     auto board = TentarGerar(ATamanho, AResultado, AShouldCancel);
     if (board) {
         AResultado.PuzzlesGerados = 1;
-        AResultado.Medidas = Medir(*board);
+        AResultado.Medidas = MedirAceite(ATamanho);
         AResultado.Dificuldade = Classificar(AResultado.Medidas, ATamanho);
         AResultado.Sucesso = true;
     }
@@ -249,7 +258,7 @@ TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade AD
         if (!board)
             continue;
         ++AResultado.PuzzlesGerados;
-        const TOmbrixMedidasDificuldade medidas = Medir(*board);
+        const TOmbrixMedidasDificuldade medidas = MedirAceite(ATamanho);
         const TOmbrixDificuldade nivel = Classificar(medidas, ATamanho);
         if (nivel == ADificuldade) {
             AResultado.Medidas = medidas;

@@ -89,6 +89,11 @@ public:
     // How far the rules and the search get on the numbers of ABoard, which is not changed.
     TOmbrixMedidasDificuldade Medir(const TOmbrixBoard& ABoard);
 
+    // The measures from what the rules and the search left: the same figures as Medir.
+    static TOmbrixMedidasDificuldade Medidas(const TOmbrixPropagacao& APropagacao,
+                                             const TOmbrixSolverStats& AProcura,
+                                             std::int32_t ATamanho);
+
     static TOmbrixDificuldade Classificar(const TOmbrixMedidasDificuldade& AMedidas,
                                           std::int32_t ATamanho);
     // The threshold of the nearest offered size; a tie goes to the smaller size.
@@ -100,6 +105,9 @@ private:
     std::unique_ptr<TOmbrixBoard> TentarGerar(std::int32_t ATamanho,
                                               TOmbrixResultadoGeracao& AResultado,
                                               const TOmbrixCancelar& AShouldCancel);
+    // Medir for the puzzle that TentarGerar has just accepted: its uniqueness check ran the very
+    // same propagation and search on the same bare numbers, so their figures are reused.
+    TOmbrixMedidasDificuldade MedirAceite(std::int32_t ATamanho) const;
     void ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade, std::int32_t& APretas);
     void PreencherNumeros(TOmbrixBoard& ABoard);
     void NumerarPretas(TOmbrixBoard& ABoard, const std::vector<std::int32_t>& AValores);

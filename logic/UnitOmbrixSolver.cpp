@@ -32,6 +32,11 @@ void TOmbrixMotorLogico::Preparar() {
         }
     }
     FEstados = estados;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        FPorTratar[static_cast<std::size_t>(i)] =
+            FEstados.Estado[static_cast<std::size_t>(i)] != csUnset;
+    FPretasNovas = true;
+    FCortesValidos = false;
     if (mesmosValores)
         return;
     // One line at a time: position p of line l is cell celula(l, p); chains go by rising p.
@@ -70,6 +75,11 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
         return false;
     }
     atual = AEstado;
+    FPorTratar[static_cast<std::size_t>(ARow * n + ACol)] = true;
+    if (AEstado == csBlack) {
+        FPretasNovas = true;
+        FCortesValidos = false;
+    }
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)
         FTrail->push_back(ARow * n + ACol);
@@ -117,6 +127,9 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
     const std::int32_t n = FEstados.N;
     bool mudou = false;
     for (std::int32_t i = 0; i < n * n; ++i) {
+        if (!FPorTratar[static_cast<std::size_t>(i)])
+            continue;
+        FPorTratar[static_cast<std::size_t>(i)] = false;
         const std::int32_t r = i / n;
         const std::int32_t c = i % n;
         const TCellState estado = FEstados.Estado[static_cast<std::size_t>(i)];
@@ -161,11 +174,17 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
 
 bool TOmbrixMotorLogico::AplicarConectividade() {
     // One cell per call: the first undecided cell whose blackening would split the region.
-    std::int32_t r;
-    std::int32_t c;
-    if (!ProcurarCelulaDeCorte(FEstados, r, c))
-        return false;
-    return DefinirCelula(r, c, csWhite, mzConectividade, -1, -1);
+    // Called only while the non-black cells form one region.
+    if (!FCortesValidos) {
+        FCortes = CelulasDeCorte(FEstados);
+        FCortesValidos = true;
+    }
+    const std::int32_t n = FEstados.N;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        if (FEstados.Estado[static_cast<std::size_t>(i)] == csUnset &&
+            FCortes[static_cast<std::size_t>(i)])
+            return DefinirCelula(i / n, i % n, csWhite, mzConectividade, -1, -1);
+    return false;
 }
 
 TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
@@ -179,8 +198,11 @@ TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
         bool mudou = AplicarRegrasBasicas();
         if (FContradicao)
             return rlContradicao;
-        if (!BrancasLigadas(FEstados))
-            return rlContradicao;
+        if (FPretasNovas) {
+            if (!BrancasLigadas(FEstados))
+                return rlContradicao;
+            FPretasNovas = false;
+        }
         if (!mudou)
             mudou = AplicarConectividade();
         if (!mudou)
@@ -206,6 +228,19 @@ TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluir
 }
 
 // ---------------------------------------------------------------- search
+
+TOmbrixPropagacao TOmbrixPropagacao::De(TResultadoLogico AResultado,
+                                        const TOmbrixMotorLogico& AMotor,
+                                        const TOmbrixBoard& ABoard) {
+    TOmbrixPropagacao propagacao;
+    propagacao.Resultado = AResultado;
+    for (std::size_t m = 0; m < NumeroMotivos; ++m)
+        propagacao.Contagem[m] = AMotor.GetContagem(static_cast<TOmbrixMotivo>(m));
+    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
+        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
+            propagacao.PorDecidir += ABoard.GetState(r, c) == csUnset ? 1 : 0;
+    return propagacao;
+}
 
 TOmbrixMotorProcura::TOmbrixMotorProcura() {
     FMotor.SetRegistarJogadas(false);
@@ -236,7 +271,9 @@ std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std
     FTrabalho = ABoard.Clone();
     FMotor.SetTrail(nullptr);
     ++FStats.Propagacoes;
-    switch (FMotor.Aplicar(*FTrabalho, true)) {
+    const TResultadoLogico inicial = FMotor.Aplicar(*FTrabalho, true);
+    FPropagacaoInicial = TOmbrixPropagacao::De(inicial, FMotor, *FTrabalho);
+    switch (inicial) {
     case rlResolvido:
         RegistarSolucao();
         break;

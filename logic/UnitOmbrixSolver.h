@@ -56,6 +56,15 @@ private:
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaLinha{};
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaColuna{};
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaColuna{};
+    // Decided cells that the basic rules have not handled yet in this run. A handled cell has
+    // already given all its partners (or neighbours) their state, so a later pass would only
+    // repeat what is done; skipping it changes no decision and no order.
+    TMapaCelulas FPorTratar{};
+    // The non-black cells, and so their connectivity and their cut cells, change only when a
+    // cell turns black: both are computed again only then.
+    bool FPretasNovas = true;
+    bool FCortesValidos = false;
+    TMapaCelulas FCortes{};
     std::vector<TOmbrixJogada> FJogadas;
     std::array<std::int32_t, NumeroMotivos> FContagem{};
     bool FRegistarJogadas = true;
@@ -73,6 +82,17 @@ struct TOmbrixSolverStats {
     std::int64_t TempoMs = 0;
 
     friend bool operator==(const TOmbrixSolverStats&, const TOmbrixSolverStats&) = default;
+};
+
+// What the logic engine's run with the pattern rules left: its outcome, its counters and the
+// cells still undecided.
+struct TOmbrixPropagacao {
+    TResultadoLogico Resultado = rlEstagnado;
+    std::array<std::int32_t, NumeroMotivos> Contagem{};
+    std::int32_t PorDecidir = 0;
+
+    static TOmbrixPropagacao De(TResultadoLogico AResultado, const TOmbrixMotorLogico& AMotor,
+                                const TOmbrixBoard& ABoard);
 };
 
 // Counts the solutions of a board up to a limit: one propagation with the pattern rules, then
@@ -96,6 +116,8 @@ public:
     // Counts with a limit of 1 and, when a solution exists, copies it into Solution.
     bool Resolver(TOmbrixBoard& ABoard);
 
+    // The first propagation of the last count, before any guess.
+    const TOmbrixPropagacao& PropagacaoInicial() const { return FPropagacaoInicial; }
     bool Desistiu() const { return FDesistiu; }
     const TOmbrixSolverStats& Estatisticas() const { return FStats; }
     std::int64_t LimiteNos() const { return FLimiteNos; }
@@ -114,6 +136,7 @@ private:
     std::int64_t FLimiteNos = LimiteNosPadrao;
     bool FDesistiu = false;
     TOmbrixSolverStats FStats;
+    TOmbrixPropagacao FPropagacaoInicial;
     std::vector<TCellState> FPrimeiraSolucao;
     std::int32_t FTamanhoSolucao = 0;
 };

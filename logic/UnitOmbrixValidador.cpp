@@ -72,6 +72,13 @@ public:
         return novo;
     }
     bool operator==(const TMascara&) const = default;
+    // Whether every cell of AOutra is in this set.
+    bool Contem(const TMascara& AOutra) const {
+        for (std::size_t w = 0; w < FPalavras.size(); ++w)
+            if ((AOutra.FPalavras[w] & ~FPalavras[w]) != 0)
+                return false;
+        return true;
+    }
 
 private:
     std::array<std::uint64_t, 4> FPalavras{};
@@ -81,9 +88,10 @@ private:
 TMascara NaoPretas(const TEstadosGrelha& AGrelha, std::int32_t AExcluida = -1) {
     TMascara abertas;
     const std::int32_t n = AGrelha.N;
-    for (std::int32_t i = 0; i < n * n; ++i)
-        if (i != AExcluida && NaoPreta(AGrelha, i))
-            abertas.Ligar(i / n, i % n);
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            if (i != AExcluida && NaoPreta(AGrelha, i))
+                abertas.Ligar(r, c);
     return abertas;
 }
 
@@ -98,23 +106,66 @@ TMascara Alcance(const TMascara& AAbertas) {
     }
 }
 
+// Whether the non-black neighbours of the cell reach each other through the eight cells around
+// it: enough to know that blackening the cell splits nothing, without walking the grid.
+bool VizinhasLigadasEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+    // The ring in order, each cell orthogonally next to the following one; even places are the
+    // orthogonal neighbours.
+    constexpr std::array<std::int32_t, 8> dr = {-1, -1, 0, 1, 1, 1, 0, -1};
+    constexpr std::array<std::int32_t, 8> dc = {0, 1, 1, 1, 0, -1, -1, -1};
+    const std::int32_t n = AGrelha.N;
+    std::array<bool, 8> aberta{};
+    for (std::size_t k = 0; k < 8; ++k) {
+        const std::int32_t r = ARow + dr[k];
+        const std::int32_t c = ACol + dc[k];
+        aberta[k] = r >= 0 && r < n && c >= 0 && c < n && NaoPreta(AGrelha, r * n + c);
+    }
+    // Number the runs of open ring cells; a run that wraps round joins the first one.
+    std::array<int, 8> troco{};
+    int trocos = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+        if (!aberta[k])
+            troco[k] = -1;
+        else
+            troco[k] = (k > 0 && aberta[k - 1]) ? troco[k - 1] : trocos++;
+    }
+    if (aberta[0] && aberta[7] && troco[7] != troco[0]) {
+        const int ultimo = troco[7];
+        for (int& t : troco)
+            if (t == ultimo)
+                t = troco[0];
+    }
+    int unico = -1;
+    for (std::size_t k = 0; k < 8; k += 2) {
+        if (!aberta[k])
+            continue;
+        if (unico >= 0 && troco[k] != unico)
+            return false;
+        unico = troco[k];
+    }
+    return true;
+}
+
 // Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
 // stack: a cell is a cut when blackening it would split what remains of that region.
 std::array<bool, MaximoCelulas> PontosDeCorte(const TEstadosGrelha& AGrelha, std::int32_t AInicio) {
     const std::int32_t n = AGrelha.N;
     std::array<bool, MaximoCelulas> corte{};
     std::array<std::int32_t, MaximoCelulas> descoberta{};
-    std::array<std::int32_t, MaximoCelulas> minimo{};
-    std::array<std::int32_t, MaximoCelulas> pai{};
-    std::array<std::int32_t, MaximoCelulas> filhos{};
-    std::array<std::uint8_t, MaximoCelulas> direccao{};
-    std::array<std::int32_t, MaximoCelulas> pilha{};
+    // Only "descoberta" needs clearing: the rest is set when a cell is entered.
+    std::array<std::int32_t, MaximoCelulas> minimo;
+    std::array<std::int32_t, MaximoCelulas> pai;
+    std::array<std::int32_t, MaximoCelulas> filhos;
+    std::array<std::uint8_t, MaximoCelulas> direccao;
+    std::array<std::int32_t, MaximoCelulas> pilha;
     std::int32_t topo = 0;
     std::int32_t relogio = 0;
     auto entrar = [&](std::int32_t v, std::int32_t APai) {
         const auto sv = static_cast<std::size_t>(v);
         descoberta[sv] = minimo[sv] = ++relogio;
         pai[sv] = APai;
+        filhos[sv] = 0;
+        direccao[sv] = 0;
         pilha[static_cast<std::size_t>(topo++)] = v;
     };
     entrar(AInicio, -1);
@@ -241,45 +292,46 @@ bool BrancasLigadas(const TEstadosGrelha& AGrelha) {
 }
 
 bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
-    const std::int32_t n = ABoard.Size();
+    return PretaMantemLigacao(TEstadosGrelha(ABoard), ARow, ACol);
+}
+
+bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+    const std::int32_t n = AGrelha.N;
+    const std::int32_t celula = ARow * n + ACol;
     std::array<std::int32_t, 4> vizinhas;
     std::size_t quantas = 0;
-    for (std::size_t d = 0; d < 4; ++d) {
-        const std::int32_t nr = ARow + DeslocamentoLinha[d];
-        const std::int32_t nc = ACol + DeslocamentoColuna[d];
-        if (ABoard.IsValidCoordinate(nr, nc) && ABoard.GetState(nr, nc) != csBlack)
-            vizinhas[quantas++] = nr * n + nc;
-    }
+    ParaCadaVizinho(AGrelha, celula, [&](std::int32_t v) {
+        if (NaoPreta(AGrelha, v))
+            vizinhas[quantas++] = v;
+    });
     if (quantas <= 1)
         return true; // a region that hung on this cell alone loses nothing but the cell
-    // Breadth-first from the first neighbour, with the cell taken as black, until every other
-    // neighbour has been reached.
-    TEstadosGrelha grelha(ABoard);
-    grelha.Estado[static_cast<std::size_t>(ARow * n + ACol)] = csBlack;
-    std::array<bool, MaximoCelulas> visitada{};
-    std::array<std::int32_t, MaximoCelulas> fila;
-    std::int32_t cabeca = 0;
-    std::int32_t cauda = 0;
-    std::size_t porAlcancar = quantas - 1;
-    fila[static_cast<std::size_t>(cauda++)] = vizinhas[0];
-    visitada[static_cast<std::size_t>(vizinhas[0])] = true;
-    auto eVizinha = [&](std::int32_t i) {
-        for (std::size_t k = 1; k < quantas; ++k)
-            if (vizinhas[k] == i)
-                return true;
-        return false;
-    };
-    while (cabeca < cauda && porAlcancar > 0) {
-        ParaCadaVizinho(grelha, fila[static_cast<std::size_t>(cabeca++)], [&](std::int32_t v) {
-            if (NaoPreta(grelha, v) && !visitada[static_cast<std::size_t>(v)]) {
-                visitada[static_cast<std::size_t>(v)] = true;
-                fila[static_cast<std::size_t>(cauda++)] = v;
-                if (eVizinha(v))
-                    --porAlcancar;
-            }
-        });
+    if (VizinhasLigadasEmVolta(AGrelha, ARow, ACol))
+        return true;
+    // Flood from the first neighbour, with the cell taken as black, until every other
+    // neighbour has been reached or the flood stops growing.
+    const TMascara abertas = NaoPretas(AGrelha, celula);
+    TMascara alcance;
+    alcance.Ligar(vizinhas[0] / n, vizinhas[0] % n);
+    TMascara alvos;
+    for (std::size_t k = 1; k < quantas; ++k)
+        alvos.Ligar(vizinhas[k] / n, vizinhas[k] % n);
+    for (;;) {
+        if (alcance.Contem(alvos))
+            return true;
+        const TMascara novo = alcance.Crescer(abertas);
+        if (novo == alcance)
+            return false;
+        alcance = novo;
     }
-    return porAlcancar == 0;
+}
+
+TMapaCelulas CelulasDeCorte(const TEstadosGrelha& AGrelha) {
+    const std::int32_t n = AGrelha.N;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        if (NaoPreta(AGrelha, i))
+            return PontosDeCorte(AGrelha, i);
+    return {};
 }
 
 bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
@@ -298,10 +350,7 @@ bool ProcurarCelulaDeCorte(const TEstadosGrelha& AGrelha, std::int32_t& ARow, st
     };
 
     if (Alcance(abertas) == abertas) {
-        std::int32_t inicio = 0;
-        while (!NaoPreta(AGrelha, inicio))
-            ++inicio;
-        const std::array<bool, MaximoCelulas> corte = PontosDeCorte(AGrelha, inicio);
+        const TMapaCelulas corte = CelulasDeCorte(AGrelha);
         for (std::int32_t i = 0; i < n * n; ++i) {
             if (indefinida(i) && corte[static_cast<std::size_t>(i)]) {
                 ARow = i / n;

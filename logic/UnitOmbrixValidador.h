@@ -65,6 +65,14 @@ bool BrancasLigadas(const TEstadosGrelha& AGrelha);
 // (ARow, ACol) turns black: its non-black neighbours must still reach each other. Same answer as
 // blackening the cell and asking BrancasLigadas, usually without walking the whole grid.
 bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
+bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol);
+
+// One flag a cell, index row * N + column.
+using TMapaCelulas = std::array<bool, TamanhoMaximo * TamanhoMaximo>;
+
+// The cut cells of the non-black cells, which must form one region: the cells whose blackening
+// would leave what remains in more than one region. Depends on the black cells only.
+TMapaCelulas CelulasDeCorte(const TEstadosGrelha& AGrelha);
 
 // The first csUnset cell in row-major order whose blackening would leave the non-black cells in
 // more than one region. Found through the cut vertices of the non-black region, so it costs one

@@ -114,6 +114,8 @@ TEST(Generator, EveryPuzzleHasOneSolutionThatObeysTheRules) {
             bare->LimparParaMotor();
             EXPECT_EQ(procura.ContarSolucoes(*bare, 2), 1);
             EXPECT_EQ(resultado.Medidas.NosProcura, resultado.EstatisticasSolver.NosVisitados);
+            // The measures taken from the uniqueness check are those a fresh measure gives.
+            EXPECT_EQ(resultado.Medidas, gerador.Medir(*board));
             EXPECT_GE(resultado.NosTotais, resultado.EstatisticasSolver.NosVisitados);
             EXPECT_EQ(resultado.Dificuldade, TOmbrixGerador::Classificar(resultado.Medidas, n));
         }
