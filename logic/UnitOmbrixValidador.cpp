@@ -334,46 +334,6 @@ TMapaCelulas CelulasDeCorte(const TEstadosGrelha& AGrelha) {
     return {};
 }
 
-bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
-    return ProcurarCelulaDeCorte(TEstadosGrelha(ABoard), ARow, ACol);
-}
-
-bool ProcurarCelulaDeCorte(const TEstadosGrelha& AGrelha, std::int32_t& ARow, std::int32_t& ACol) {
-    ARow = -1;
-    ACol = -1;
-    const std::int32_t n = AGrelha.N;
-    const TMascara abertas = NaoPretas(AGrelha);
-    if (abertas == TMascara{})
-        return false;
-    auto indefinida = [&](std::int32_t i) {
-        return AGrelha.Estado[static_cast<std::size_t>(i)] == csUnset;
-    };
-
-    if (Alcance(abertas) == abertas) {
-        const TMapaCelulas corte = CelulasDeCorte(AGrelha);
-        for (std::int32_t i = 0; i < n * n; ++i) {
-            if (indefinida(i) && corte[static_cast<std::size_t>(i)]) {
-                ARow = i / n;
-                ACol = i % n;
-                return true;
-            }
-        }
-        return false;
-    }
-    // An already split region has no cut vertices to speak of: test each cell directly.
-    for (std::int32_t i = 0; i < n * n; ++i) {
-        if (!indefinida(i))
-            continue;
-        const TMascara resto = NaoPretas(AGrelha, i);
-        if (Alcance(resto) != resto) {
-            ARow = i / n;
-            ACol = i % n;
-            return true;
-        }
-    }
-    return false;
-}
-
 TOmbrixResultadoValidacao ValidarTabuleiro(const TOmbrixBoard& ABoard) {
     TOmbrixResultadoValidacao resultado;
     const std::int32_t n = ABoard.Size();

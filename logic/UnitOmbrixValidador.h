@@ -74,12 +74,6 @@ using TMapaCelulas = std::array<bool, TamanhoMaximo * TamanhoMaximo>;
 // would leave what remains in more than one region. Depends on the black cells only.
 TMapaCelulas CelulasDeCorte(const TEstadosGrelha& AGrelha);
 
-// The first csUnset cell in row-major order whose blackening would leave the non-black cells in
-// more than one region. Found through the cut vertices of the non-black region, so it costs one
-// depth-first pass rather than a flood fill per cell.
-bool ProcurarCelulaDeCorte(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);
-bool ProcurarCelulaDeCorte(const TEstadosGrelha& AGrelha, std::int32_t& ARow, std::int32_t& ACol);
-
 // The first broken rule: duplicates before adjacency before connectivity.
 TOmbrixResultadoValidacao ValidarTabuleiro(const TOmbrixBoard& ABoard);
 

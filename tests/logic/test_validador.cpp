@@ -114,49 +114,38 @@ TEST(Validation, DuplicateSearchReadsACellOutsideTheBoardAsAnError) {
     EXPECT_THROW(ProcurarDuplicadoBranco(*board, 2, 0, r, c), EOmbrixCoordenada);
 }
 
-// The cut-vertex search and the neighbour-reach test must answer as blackening the cell and
-// flood-filling would, on connected and (for the cut search) already split regions alike.
+// The cut cells and the neighbour-reach test must answer as blackening the cell and flood-filling
+// would, on every connected shading.
 TEST(Validation, ShortcutsAgreeWithOneFloodFillPerCell) {
     std::mt19937 aleatorio(12345);
-    for (int caso = 0; caso < 3000; ++caso) {
-        const std::int32_t n = 1 + static_cast<std::int32_t>(aleatorio() % 8);
+    int ligados = 0;
+    for (int caso = 0; caso < 4000; ++caso) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(aleatorio() % 9);
         TOmbrixBoard board(n);
         for (std::int32_t r = 0; r < n; ++r)
             for (std::int32_t c = 0; c < n; ++c) {
-                const auto sorteio = aleatorio() % 10;
-                board.SetState(r, c, sorteio < 3 ? csBlack : sorteio < 5 ? csWhite : csUnset);
+                const auto sorteio = aleatorio() % 20;
+                board.SetState(r, c, sorteio < 4 ? csBlack : sorteio < 10 ? csWhite : csUnset);
             }
-        std::int32_t esperadoR = -1;
-        std::int32_t esperadoC = -1;
-        for (std::int32_t i = 0; i < n * n && esperadoR < 0; ++i) {
+        if (!BrancasLigadas(board))
+            continue;
+        ++ligados;
+        const TMapaCelulas cortes = CelulasDeCorte(TEstadosGrelha(board));
+        for (std::int32_t i = 0; i < n * n; ++i) {
             const std::int32_t r = i / n;
             const std::int32_t c = i % n;
-            if (board.GetState(r, c) != csUnset)
+            const TCellState antes = board.GetState(r, c);
+            if (antes == csBlack) {
+                EXPECT_FALSE(cortes[static_cast<std::size_t>(i)]);
                 continue;
+            }
             board.SetState(r, c, csBlack);
-            if (!BrancasLigadas(board)) {
-                esperadoR = r;
-                esperadoC = c;
-            }
-            board.SetState(r, c, csUnset);
+            const bool ligadas = BrancasLigadas(board);
+            board.SetState(r, c, antes);
+            EXPECT_EQ(PretaMantemLigacao(board, r, c), ligadas) << EstadosDe(board) << " " << i;
+            EXPECT_EQ(cortes[static_cast<std::size_t>(i)], !ligadas)
+                << EstadosDe(board) << " " << i;
         }
-        if (BrancasLigadas(board)) {
-            for (std::int32_t i = 0; i < n * n; ++i) {
-                const std::int32_t r = i / n;
-                const std::int32_t c = i % n;
-                const TCellState antes = board.GetState(r, c);
-                if (antes == csBlack)
-                    continue;
-                board.SetState(r, c, csBlack);
-                const bool ligadas = BrancasLigadas(board);
-                board.SetState(r, c, antes);
-                EXPECT_EQ(PretaMantemLigacao(board, r, c), ligadas) << EstadosDe(board) << " " << i;
-            }
-        }
-        std::int32_t r;
-        std::int32_t c;
-        EXPECT_EQ(ProcurarCelulaDeCorte(board, r, c), esperadoR >= 0) << EstadosDe(board);
-        EXPECT_EQ(r, esperadoR) << EstadosDe(board);
-        EXPECT_EQ(c, esperadoC) << EstadosDe(board);
     }
+    EXPECT_GT(ligados, 1000);
 }
