@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth

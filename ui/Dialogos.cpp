@@ -38,6 +38,14 @@ bool TDialogosQt::EscolherFicheiro(TDialogoFicheiro& ADialogo) {
     dialogo.setFileMode(ADialogo.Gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks about overwriting itself.
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialogo.setWindowTitle(ADialogo.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Procurar em:"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
+    dialogo.setLabelText(QFileDialog::Accept,
+                         ADialogo.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (!ADialogo.Pasta.isEmpty())
         dialogo.setDirectory(ADialogo.Pasta);
     else if (!ADialogo.Ficheiro.isEmpty() && !QFileInfo(ADialogo.Ficheiro).path().isEmpty())

@@ -7,7 +7,9 @@
 #include "UnitSobre.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
     }
     QApplication aplicacao(argc, argv);
     AplicarEstiloCeu(aplicacao);
+    // Qt's own texts (file dialogs, edit menus) in Portuguese; the dialogs set the words that
+    // differ in European Portuguese themselves.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
 
     TFormMain formMain;
     TFormAjuda formAjuda(&formMain);
