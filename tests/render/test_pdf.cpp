@@ -83,6 +83,17 @@ std::string TextoDaPagina(const QString& AFicheiro, int APagina) {
     return Correr(QStringLiteral("pdftotext -f %1 -l %1 '%2' -").arg(APagina).arg(AFicheiro));
 }
 
+// The left edge, in points, of the first occurrence of a word on a page, or -1.
+double XDaPalavra(const QString& AFicheiro, int APagina, const std::string& APalavra) {
+    const std::string caixas =
+        Correr(QStringLiteral("pdftotext -bbox -f %1 -l %1 '%2' -").arg(APagina).arg(AFicheiro));
+    const std::size_t fim = caixas.find(">" + APalavra + "</word>");
+    if (fim == std::string::npos)
+        return -1;
+    const std::size_t inicio = caixas.rfind("xMin=\"", fim);
+    return std::stod(caixas.substr(inicio + 6));
+}
+
 bool Contem(const std::string& ATexto, const std::string& AParte) {
     return ATexto.find(AParte) != std::string::npos;
 }
@@ -319,6 +330,11 @@ TEST_F(PdfFile, BatchFileTextsPageByPage) {
     for (const char* parte : {"Regras do Ombrix", "Algumas pistas para começar", "1. Nenhum",
                               "Duas células pretas", "podem).", "OMBRIX | Quelmar"})
         EXPECT_TRUE(Contem(regras, parte)) << parte << "\n" << regras;
+    // Rule 2 wraps with a hanging indent: its second line starts under the text, not under the
+    // number, which stands at the 18 mm margin (68 units, 51 points).
+    EXPECT_DOUBLE_EQ(XDaPalavra(ficheiro, 2, "2."), 51.0);
+    EXPECT_GT(XDaPalavra(ficheiro, 2, "Duas"), 55.0);
+    EXPECT_DOUBLE_EQ(XDaPalavra(ficheiro, 2, "podem)."), XDaPalavra(ficheiro, 2, "Duas"));
     EXPECT_TRUE(Contem(TextoDaPagina(ficheiro, 3), "Puzzles"));
     for (int p = 4; p <= 7; ++p) {
         const std::string pagina = TextoDaPagina(ficheiro, p);
