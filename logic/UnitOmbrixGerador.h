@@ -50,6 +50,9 @@ struct TOmbrixResultadoGeracao {
     std::int64_t NosTotais = 0;
     std::int64_t TempoMs = 0;
     TOmbrixSolverStats EstatisticasSolver;
+
+    friend bool operator==(const TOmbrixResultadoGeracao&,
+                           const TOmbrixResultadoGeracao&) = default;
 };
 
 class TOmbrixGerador {

@@ -27,19 +27,9 @@ void EsperarMesmoTabuleiro(const TOmbrixBoard& A, const TOmbrixBoard& B) {
 void EsperarMesmosContadores(TOmbrixResultadoGeracao A, TOmbrixResultadoGeracao B) {
     A.TempoMs = B.TempoMs = 0;
     A.EstatisticasSolver.TempoMs = B.EstatisticasSolver.TempoMs = 0;
-    EXPECT_EQ(A.Sucesso, B.Sucesso);
-    EXPECT_EQ(A.Semente, B.Semente);
-    EXPECT_EQ(A.Dificuldade, B.Dificuldade);
-    EXPECT_EQ(A.DificuldadePedida, B.DificuldadePedida);
-    EXPECT_EQ(A.Recurso, B.Recurso);
-    EXPECT_EQ(A.Medidas, B.Medidas);
-    EXPECT_EQ(A.PuzzlesGerados, B.PuzzlesGerados);
+    EXPECT_TRUE(A == B);
     EXPECT_EQ(A.Tentativas, B.Tentativas);
-    EXPECT_EQ(A.TentativasPadrao, B.TentativasPadrao);
-    EXPECT_EQ(A.Pretas, B.Pretas);
-    EXPECT_EQ(A.Densidade, B.Densidade);
     EXPECT_EQ(A.NosTotais, B.NosTotais);
-    EXPECT_EQ(A.EstatisticasSolver, B.EstatisticasSolver);
 }
 
 } // namespace
