@@ -7,5 +7,10 @@ segundos="${1:-60}"
 mkdir -p build-fuzz/corpus
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -Ilogic logic/*.cpp tests/fuzz/fuzz_leitor.cpp -o build-fuzz/fuzz_leitor
-build-fuzz/fuzz_leitor -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 build-fuzz/corpus tests/fixtures/obx
+# The progress lines go to a log; a failure shows its end, where libFuzzer reports the fault.
+if ! build-fuzz/fuzz_leitor -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 build-fuzz/corpus tests/fixtures/obx > build-fuzz/fuzz.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz.log
+  exit 1
+fi
+grep -E '^(Done|stat::)' build-fuzz/fuzz.log
