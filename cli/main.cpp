@@ -1,19 +1,24 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
 #include "JsonOmbrix.h"
+#include "UnitOmbrixFormato.h"
 #include "UnitOmbrixLotePdf.h"
 #include "UnitOmbrixPdf.h"
+#include "UnitOmbrixSistema.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
 namespace {
 
-// Exit codes: 0 done, 1 no puzzle or an unreadable file, 2 a usage error.
+// Exit codes: 0 done, 1 no puzzle, an unreadable file or a failed write, 2 a usage error.
 constexpr int SaidaFalhou = 1;
 constexpr int SaidaUtilizacao = 2;
 
@@ -40,9 +45,41 @@ std::optional<TOmbrixDificuldade> NivelDe(const std::string& ATexto) {
 
 // For CLI11: empty when the text names a level, the reason otherwise.
 std::string VerificarNivel(const std::string& ATexto) {
-    return NivelDe(ATexto)
-               ? std::string()
-               : "nível desconhecido: " + ATexto + " (0-3, facil, medio, dificil, muito-dificil)";
+    return NivelDe(ATexto) ? std::string()
+                           : "nível desconhecido: " + Citar(ATexto) +
+                                 " (0-3, facil, medio, dificil, muito-dificil)";
+}
+
+// Plain decimal digits only (no sign, no base prefix, no blanks) within the range.
+template <typename T>
+std::optional<T> InteiroDecimal(const std::string& ATexto, T AMinimo, T AMaximo) {
+    T valor{};
+    const char* fim = ATexto.data() + ATexto.size();
+    if (ATexto.empty() || ATexto.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const auto [lido, erro] = std::from_chars(ATexto.data(), fim, valor);
+    if (erro != std::errc{} || lido != fim || valor < AMinimo || valor > AMaximo)
+        return std::nullopt;
+    return valor;
+}
+
+// A CLI11 check for an integer option; the parser names the option in its message.
+template <typename T> CLI::Validator Intervalo(T AMinimo, T AMaximo) {
+    const std::string descricao =
+        "tem de ser um inteiro de " + std::to_string(AMinimo) + " a " + std::to_string(AMaximo);
+    return CLI::Validator(
+        [=](std::string& ATexto) {
+            return InteiroDecimal<T>(ATexto, AMinimo, AMaximo)
+                       ? std::string()
+                       : descricao + ", não \"" + Citar(ATexto) + "\"";
+        },
+        "");
+}
+
+std::uint64_t SementeDe(const std::string& ATexto) {
+    return ATexto.empty() ? TOmbrixRandom::SementeAleatoria()
+                          : *InteiroDecimal<std::uint64_t>(
+                                ATexto, 0, std::numeric_limits<std::uint64_t>::max());
 }
 
 std::string LinhaSolucao(const TOmbrixMotorProcura& AProcura, std::int32_t ARow,
@@ -60,24 +97,63 @@ void Imprimir(const TJson& AJson) {
     std::cout << AJson.dump(2) << '\n';
 }
 
+void ErroNaLinha(const std::string& AMensagem) {
+    std::cerr << AMensagem << '\n';
+}
+
+// Fonts and the PDF writer need a GUI application, but this tool never opens a window: Qt's
+// offscreen platform serves whatever display the environment names. Qt's own warnings stay off
+// stderr, which carries this tool's messages.
+std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
+        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
+            std::cerr << AMsg.toStdString() << '\n';
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Reads the file and runs the command on its board; an unreadable file is reported on one line.
+template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comando&& AComando) {
+    TOmbrixEngine engine;
+    TOmbrixDificuldade dificuldade;
+    std::unique_ptr<TOmbrixBoard> board;
+    try {
+        board = engine.CarregarFicheiro(AFicheiro, dificuldade);
+    } catch (const EOmbrixFicheiro& e) {
+        ErroNaLinha(e.what());
+        return SaidaFalhou;
+    }
+    return AComando(engine, *board, dificuldade);
+}
+
+// ------------------------------------------------------------------ subcommands
+
 struct TOpcoesGerar {
-    std::int32_t Tamanho = 0;
+    std::string Tamanho;
     std::string Nivel;
-    std::optional<std::uint64_t> Semente;
+    std::string Semente;
     std::string Saida;
 };
 
 int Gerar(const TOpcoesGerar& AOpcoes) {
     TOmbrixEngine engine;
     TOmbrixGerador& gerador = engine.Gerador();
-    const std::uint64_t semente = AOpcoes.Semente.value_or(TOmbrixRandom::SementeAleatoria());
+    const std::int32_t tamanho = std::stoi(AOpcoes.Tamanho);
+    const std::uint64_t semente = SementeDe(AOpcoes.Semente);
     TOmbrixResultadoGeracao resultado;
-    const auto board = AOpcoes.Nivel.empty()
-                           ? gerador.Gerar(AOpcoes.Tamanho, semente, resultado)
-                           : gerador.GerarComDificuldade(AOpcoes.Tamanho, *NivelDe(AOpcoes.Nivel),
-                                                         semente, resultado);
-    if (board)
-        engine.GuardarFicheiro(*board, resultado.Dificuldade, AOpcoes.Saida);
+    const auto board =
+        AOpcoes.Nivel.empty()
+            ? gerador.Gerar(tamanho, semente, resultado)
+            : gerador.GerarComDificuldade(tamanho, *NivelDe(AOpcoes.Nivel), semente, resultado);
+    if (board) {
+        try {
+            engine.GuardarFicheiro(*board, resultado.Dificuldade, AOpcoes.Saida);
+        } catch (const std::exception& e) {
+            ErroNaLinha(MensagemDeErro(e));
+            return SaidaFalhou;
+        }
+    }
     Imprimir(resultado);
     return board ? 0 : SaidaFalhou;
 }
@@ -109,87 +185,63 @@ int Medir(const TOmbrixBoard& ABoard) {
     return 0;
 }
 
-// Fonts and the PDF writer need a GUI application; without a display, Qt's offscreen platform
-// serves. Qt's own warnings stay off stderr, which carries this tool's messages.
-std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
-        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
-            std::cerr << AMsg.toStdString() << '\n';
-    });
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int ExportarPdf(int& argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
                 const std::string& ASaida) {
     const auto aplicacao = AplicacaoGrafica(argc, argv);
     try {
-        ExportarPuzzlePdf(ABoard, ADificuldade, QString::fromStdString(ASaida));
+        ExportarPuzzlePdf(ABoard, ADificuldade, ASaida);
     } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
+        ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
     }
     return 0;
 }
 
 struct TOpcoesLote {
-    std::int32_t Tamanho = 0;
+    std::string Tamanho;
     std::string Nivel;
     bool Progressivo = false;
-    std::int32_t Quantidade = 0;
+    std::string Quantidade;
     std::string Titulo;
-    std::optional<std::uint64_t> Semente;
+    std::string Semente;
     std::string Saida;
 };
 
 // The same booklet as the window's "Exportar Lote"; with a seed, the k-th generation call of the
 // batch (every attempt counted) takes the (k+1)-th draw of a generator seeded with it.
 int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
+    const std::int32_t quantidade = std::stoi(AOpcoes.Quantidade);
     if (AOpcoes.Progressivo == !AOpcoes.Nivel.empty())
         throw CLI::ValidationError("--nivel", "escolha --nivel NIVEL ou --progressivo");
-    if (AOpcoes.Progressivo && AOpcoes.Quantidade < QuantidadeMinimaProgressivo)
+    if (AOpcoes.Progressivo && quantidade < QuantidadeMinimaProgressivo)
         throw CLI::ValidationError("--quantidade", "um lote progressivo tem pelo menos 4 puzzles");
     const auto aplicacao = AplicacaoGrafica(argc, argv);
 
     TConfiguracaoLote configuracao;
-    configuracao.Tamanho = AOpcoes.Tamanho;
-    configuracao.Quantidade = AOpcoes.Quantidade;
+    configuracao.Tamanho = std::stoi(AOpcoes.Tamanho);
+    configuracao.Quantidade = quantidade;
     configuracao.Modo = AOpcoes.Progressivo ? mdlProgressivo : mdlFixa;
     configuracao.Dificuldade = AOpcoes.Progressivo ? odMedio : *NivelDe(AOpcoes.Nivel);
     configuracao.Titulo = QString::fromStdString(AOpcoes.Titulo).trimmed();
 
     TOmbrixEngine engine;
     std::optional<TOmbrixRandom> sementes;
-    if (AOpcoes.Semente)
-        sementes.emplace(*AOpcoes.Semente);
+    if (!AOpcoes.Semente.empty())
+        sementes.emplace(SementeDe(AOpcoes.Semente));
     const TResultadoLote resultado = ExportarLote(
-        configuracao, QString::fromStdString(AOpcoes.Saida),
+        configuracao, AOpcoes.Saida,
         [&](std::int32_t ATamanho, TOmbrixDificuldade ANivel, TOmbrixResultadoGeracao& AResultado) {
             return sementes ? engine.Gerador().GerarComDificuldade(ATamanho, ANivel,
                                                                    sementes->NextUInt(), AResultado)
                             : engine.Gerar(ATamanho, ANivel, AResultado);
         },
-        [](const QString& ALinha) { std::cerr << ALinha.toStdString() << '\n'; });
+        [](const QString& ALinha) { ErroNaLinha(ALinha.toStdString()); });
     for (const QString& linha : resultado.Mensagem)
-        std::cerr << linha.toStdString() << '\n';
+        ErroNaLinha(linha.toStdString());
     return resultado.Exportado ? 0 : SaidaFalhou;
 }
 
-// Reads the file and runs the command on its board; an unreadable file is reported on one line.
-template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comando&& AComando) {
-    TOmbrixEngine engine;
-    TOmbrixDificuldade dificuldade;
-    std::unique_ptr<TOmbrixBoard> board;
-    try {
-        board = engine.CarregarFicheiro(AFicheiro, dificuldade);
-    } catch (const EOmbrixFicheiro& e) {
-        std::cerr << e.what() << '\n';
-        return SaidaFalhou;
-    }
-    return AComando(engine, *board, dificuldade);
-}
+// ------------------------------------------------------------------ the parser
 
 // The parser's own messages are English; say in Portuguese what kind of mistake it was.
 std::string MotivoUtilizacao(const CLI::ParseError& AErro) {
@@ -217,13 +269,124 @@ void TraduzirAjuda(CLI::App& AApp) {
     formatador->label("Options", "Opções");
     formatador->label("Subcommands", "Comandos");
     formatador->label("TEXT", "TEXTO");
-    formatador->label("INT", "INTEIRO");
-    formatador->label("UINT", "NATURAL");
+}
+
+CLI::App* NovoComando(CLI::App& AApp, const char* ANome, const char* AAjuda) {
+    auto* comando = AApp.add_subcommand(ANome, AAjuda)->group("Comandos");
+    comando->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
+    return comando;
+}
+
+CLI::Option* OpcaoSemente(CLI::App& AComando, std::string& ASemente, const char* AAjuda) {
+    return AComando.add_option("--semente", ASemente, AAjuda)
+        ->check(Intervalo<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+}
+
+// What each subcommand reads from the command line, alive while the parser runs.
+struct TArgumentos {
+    TOpcoesGerar Gerar;
+    TOpcoesLote Lote;
+    std::string Ficheiro;
+    std::string SaidaPdf;
+};
+
+void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
+    auto* cmd = NovoComando(AApp, "gerar", "Gera um puzzle com uma só solução e grava-o");
+    cmd->add_option("--tamanho", AArgs.Gerar.Tamanho, "Lado da grelha, de 1 a 15")
+        ->required()
+        ->check(Intervalo<std::int32_t>(TamanhoMinimo, TamanhoMaximo));
+    cmd->add_option("--nivel", AArgs.Gerar.Nivel,
+                    "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
+                    "(sem ele, um puzzle de qualquer nível)")
+        ->check(VerificarNivel);
+    OpcaoSemente(*cmd, AArgs.Gerar.Semente, "Semente (sem ela, uma semente nova)");
+    cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")->required();
+    cmd->callback([&] { ACodigo = Gerar(AArgs.Gerar); });
+}
+
+template <typename Comando>
+void RegistarComandoDeFicheiro(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, const char* ANome,
+                               const char* AAjuda, Comando AComando) {
+    auto* cmd = NovoComando(AApp, ANome, AAjuda);
+    cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
+    cmd->callback([&, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
+}
+
+void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
+    RegistarComandoDeFicheiro(
+        AApp, AArgs, ACodigo, "contar", "Conta as soluções dos números do ficheiro (até 2)",
+        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Contar(b); });
+    RegistarComandoDeFicheiro(
+        AApp, AArgs, ACodigo, "medir", "Mede a dificuldade do puzzle do ficheiro",
+        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Medir(b); });
+    RegistarComandoDeFicheiro(AApp, AArgs, ACodigo, "dica",
+                              "Dá a dica para o estado gravado no ficheiro",
+                              [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
+                                  Imprimir(e.Dica(b));
+                                  return 0;
+                              });
+    RegistarComandoDeFicheiro(AApp, AArgs, ACodigo, "verificar",
+                              "Verifica o estado gravado no ficheiro",
+                              [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
+                                  Imprimir(e.Verificar(b));
+                                  return 0;
+                              });
+}
+
+void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
+    auto* cmd = NovoComando(AApp, "pdf", "Exporta o puzzle do ficheiro e a solução para PDF");
+    cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
+    cmd->add_option("--saida", AArgs.SaidaPdf, "Ficheiro PDF a escrever")->required();
+    cmd->callback([&] {
+        ACodigo = ComFicheiro(AArgs.Ficheiro,
+                              [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
+                                  return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf);
+                              });
+    });
+}
+
+void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
+    auto* cmd = NovoComando(AApp, "lote", "Gera um lote de puzzles e exporta o livro em PDF");
+    cmd->add_option("--tamanho", AArgs.Lote.Tamanho, "Lado da grelha: 7, 9, 12 ou 15")
+        ->required()
+        ->check([](const std::string& ATexto) {
+            for (const std::int32_t tamanho : TamanhosTabuleiro)
+                if (ATexto == std::to_string(tamanho))
+                    return std::string();
+            return "tem de ser 7, 9, 12 ou 15, não \"" + Citar(ATexto) + "\"";
+        });
+    auto* opcaoNivel = cmd->add_option("--nivel", AArgs.Lote.Nivel,
+                                       "Nível de todos os puzzles: 0-3, facil, medio, dificil "
+                                       "ou muito-dificil")
+                           ->check(VerificarNivel);
+    cmd->add_flag("--progressivo", AArgs.Lote.Progressivo, "Níveis de Fácil a Muito Difícil")
+        ->excludes(opcaoNivel);
+    cmd->add_option("--quantidade", AArgs.Lote.Quantidade, "Número de puzzles, de 1 a 40")
+        ->required()
+        ->check(Intervalo<std::int32_t>(1, QuantidadeMaximaLote));
+    cmd->add_option("--titulo", AArgs.Lote.Titulo, "Título da capa");
+    OpcaoSemente(*cmd, AArgs.Lote.Semente,
+                 "Semente: o mesmo livro para a mesma semente (sem ela, sementes novas)");
+    cmd->add_option("--saida", AArgs.Lote.Saida, "Ficheiro PDF a escrever")->required();
+    cmd->callback([&] { ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote); });
+}
+
+// Output that could not be written (a full disk, a closed pipe) is a failure, not a success.
+int TerminarSaida(int ACodigo) {
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+        const int erro = errno;
+        std::cerr << "ombrix-cli: não foi possível escrever a saída: " << MotivoSistema(erro)
+                  << ".\n";
+        return SaidaFalhou;
+    }
+    return ACodigo;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnorarSinalTamanhoFicheiro();
     CLI::App app{"Ombrix na linha de comandos: gera puzzles, conta soluções, mede a dificuldade, "
                  "dá dicas e verifica jogos gravados (.obx).",
                  "ombrix-cli"};
@@ -231,106 +394,19 @@ int main(int argc, char** argv) {
     app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
     app.require_subcommand(1);
     TraduzirAjuda(app);
+
     int codigo = 0;
-
-    TOpcoesGerar gerar;
-    auto* cmdGerar = app.add_subcommand("gerar", "Gera um puzzle com uma só solução e grava-o")
-                         ->group("Comandos");
-    cmdGerar->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
-    cmdGerar->add_option("--tamanho", gerar.Tamanho, "Lado da grelha, de 1 a 15")
-        ->required()
-        ->check([](const std::string& ATexto) {
-            std::int32_t tamanho = 0;
-            if (!CLI::detail::lexical_cast(ATexto, tamanho) || tamanho < TamanhoMinimo ||
-                tamanho > TamanhoMaximo)
-                return "tem de ser um inteiro de 1 a 15, não " + ATexto;
-            return std::string();
-        });
-    cmdGerar
-        ->add_option("--nivel", gerar.Nivel,
-                     "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
-                     "(sem ele, um puzzle de qualquer nível)")
-        ->check(VerificarNivel);
-    cmdGerar->add_option("--semente", gerar.Semente, "Semente (sem ela, uma semente nova)");
-    cmdGerar->add_option("--saida", gerar.Saida, "Ficheiro .obx a escrever")->required();
-    cmdGerar->callback([&] { codigo = Gerar(gerar); });
-
-    std::string ficheiro;
-    auto comandoDeFicheiro = [&](const char* ANome, const char* AAjuda, auto AComando) {
-        auto* cmd = app.add_subcommand(ANome, AAjuda)->group("Comandos");
-        cmd->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
-        cmd->add_option("FICHEIRO", ficheiro, "Jogo gravado (.obx)")->required();
-        cmd->callback([&, AComando] { codigo = ComFicheiro(ficheiro, AComando); });
-    };
-    comandoDeFicheiro(
-        "contar", "Conta as soluções dos números do ficheiro (até 2)",
-        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Contar(b); });
-    comandoDeFicheiro(
-        "medir", "Mede a dificuldade do puzzle do ficheiro",
-        [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Medir(b); });
-    comandoDeFicheiro("dica", "Dá a dica para o estado gravado no ficheiro",
-                      [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
-                          Imprimir(e.Dica(b));
-                          return 0;
-                      });
-    comandoDeFicheiro("verificar", "Verifica o estado gravado no ficheiro",
-                      [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
-                          Imprimir(e.Verificar(b));
-                          return 0;
-                      });
-
-    std::string saidaPdf;
-    auto* cmdPdf = app.add_subcommand("pdf", "Exporta o puzzle do ficheiro e a solução para PDF")
-                       ->group("Comandos");
-    cmdPdf->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
-    cmdPdf->add_option("FICHEIRO", ficheiro, "Jogo gravado (.obx)")->required();
-    cmdPdf->add_option("--saida", saidaPdf, "Ficheiro PDF a escrever")->required();
-    cmdPdf->callback([&] {
-        codigo =
-            ComFicheiro(ficheiro, [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
-                return ExportarPdf(argc, argv, b, d, saidaPdf);
-            });
-    });
-
-    TOpcoesLote lote;
-    auto* cmdLote = app.add_subcommand("lote", "Gera um lote de puzzles e exporta o livro em PDF")
-                        ->group("Comandos");
-    cmdLote->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
-    cmdLote->add_option("--tamanho", lote.Tamanho, "Lado da grelha: 7, 9, 12 ou 15")
-        ->required()
-        ->check([](const std::string& ATexto) {
-            for (const std::int32_t tamanho : TamanhosTabuleiro)
-                if (ATexto == std::to_string(tamanho))
-                    return std::string();
-            return "tem de ser 7, 9, 12 ou 15, não " + ATexto;
-        });
-    auto* opcaoNivel = cmdLote
-                           ->add_option("--nivel", lote.Nivel,
-                                        "Nível de todos os puzzles: 0-3, facil, medio, dificil "
-                                        "ou muito-dificil")
-                           ->check(VerificarNivel);
-    cmdLote->add_flag("--progressivo", lote.Progressivo, "Níveis de Fácil a Muito Difícil")
-        ->excludes(opcaoNivel);
-    cmdLote->add_option("--quantidade", lote.Quantidade, "Número de puzzles, de 1 a 40")
-        ->required()
-        ->check([](const std::string& ATexto) {
-            std::int32_t quantidade = 0;
-            if (!CLI::detail::lexical_cast(ATexto, quantidade) || quantidade < 1 ||
-                quantidade > QuantidadeMaximaLote)
-                return "tem de ser um inteiro de 1 a 40, não " + ATexto;
-            return std::string();
-        });
-    cmdLote->add_option("--titulo", lote.Titulo, "Título da capa");
-    cmdLote->add_option("--semente", lote.Semente,
-                        "Semente: o mesmo livro para a mesma semente (sem ela, sementes novas)");
-    cmdLote->add_option("--saida", lote.Saida, "Ficheiro PDF a escrever")->required();
-    cmdLote->callback([&] { codigo = ExportarLoteCli(argc, argv, lote); });
+    TArgumentos argumentos;
+    RegistarGerar(app, argumentos, codigo);
+    RegistarLeituras(app, argumentos, codigo);
+    RegistarPdf(app, argumentos, codigo, argc, argv);
+    RegistarLote(app, argumentos, codigo, argc, argv);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
-        return 0;
+        return TerminarSaida(0);
     } catch (const CLI::ParseError& e) {
         std::cerr << "ombrix-cli: utilização inválida — " << MotivoUtilizacao(e) << "\n\n";
         const CLI::App* comando =
@@ -338,8 +414,8 @@ int main(int argc, char** argv) {
         std::cerr << comando->help();
         return SaidaUtilizacao;
     } catch (const std::exception& e) {
-        std::cerr << "ombrix-cli: " << e.what() << '\n';
+        std::cerr << "ombrix-cli: " << MensagemDeErro(e) << '\n';
         return SaidaFalhou;
     }
-    return codigo;
+    return TerminarSaida(codigo);
 }

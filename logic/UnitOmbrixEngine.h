@@ -72,8 +72,8 @@ public:
     // only.
     TOmbrixDica Dica(const TOmbrixBoard& ABoard);
 
-    // Writes the whole file to a temporary file in the same folder and renames it over the
-    // target, so that a failed save leaves the old file as it was.
+    // Replaces the file whole or not at all (EscreverFicheiroInteiro); reads at most
+    // LimiteFicheiroTexto bytes of a regular file. AFicheiro is the path's bytes.
     void GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
                          const std::string& AFicheiro) const;
     std::unique_ptr<TOmbrixBoard> CarregarFicheiro(const std::string& AFicheiro,

@@ -3,39 +3,16 @@
 #include "UnitOmbrixEngine.h"
 
 #include "UnitOmbrixFormato.h"
+#include "UnitOmbrixSistema.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view BomUtf8 = "\xEF\xBB\xBF";
-
-// The system's reason for a failed file operation, in Portuguese where we know it.
-std::string MotivoSistema(int AErro) {
-    switch (AErro) {
-    case ENOENT:
-        return "o ficheiro ou a pasta não existe";
-    case EACCES:
-    case EPERM:
-        return "sem permissão de acesso";
-    case EISDIR:
-        return "é uma pasta";
-    case ENOSPC:
-        return "não há espaço no disco";
-    case EROFS:
-        return "o disco só permite leitura";
-    default:
-        return std::strerror(AErro);
-    }
-}
 
 // ------------------------------------------------------------------ writing
 
@@ -230,8 +207,8 @@ private:
         const auto [fimLido, erro] =
             std::from_chars(ALinha.data() + inicio, ALinha.data() + fim, valor);
         if (erro != std::errc{} || fimLido != ALinha.data() + fim)
-            Falhar(Formatar("\"%s\" não é um valor inteiro válido.",
-                            ALinha.substr(inicio, fim - inicio).c_str()));
+            Falhar(Formatar("Cabeçalho .obx inválido — \"%s\" não é um valor inteiro válido.",
+                            Citar(std::string_view(ALinha).substr(inicio, fim - inicio)).c_str()));
         return valor;
     }
 
@@ -240,7 +217,7 @@ private:
         if (etiqueta != ANome)
             Falhar(Formatar("Ficheiro .obx com a estrutura errada — esperava \"%s\", encontrei "
                             "\"%s\".",
-                            ANome, etiqueta.c_str()));
+                            ANome, Citar(etiqueta).c_str()));
         std::vector<std::string> pecas;
         for (std::int32_t r = 0; r < FTamanho; ++r) {
             const std::string linha = LerLinha();
@@ -279,7 +256,7 @@ private:
             valor = -valor;
         if (!inteiro || valor < 1 || valor > FTamanho)
             Falhar(Formatar("Ficheiro .obx inválido — número \"%s\" na %s (esperava 1 a %d).",
-                            APeca.c_str(), NomeCelula(ARow, ACol).c_str(), FTamanho));
+                            Citar(APeca).c_str(), NomeCelula(ARow, ACol).c_str(), FTamanho));
         return static_cast<std::int32_t>(valor);
     }
 
@@ -288,7 +265,8 @@ private:
             return csBlack;
         if (APeca == "W")
             return csWhite;
-        Falhar(Formatar("Estado de célula desconhecido: \"%s\" (esperava W ou B).", APeca.c_str()));
+        Falhar(Formatar("Estado de célula desconhecido: \"%s\" (esperava W ou B).",
+                        Citar(APeca).c_str()));
     }
 
     std::vector<std::string> FLinhas;
@@ -296,22 +274,6 @@ private:
     std::unique_ptr<TOmbrixBoard> FBoard; // NovoBoard
     std::int32_t FTamanho = 0;
 };
-
-std::string LerBytes(const std::string& AFicheiro) {
-    std::error_code erroPasta;
-    if (std::filesystem::is_directory(AFicheiro, erroPasta))
-        throw EOmbrixFicheiro(Formatar("Não foi possível abrir \"%s\": %s.", AFicheiro.c_str(),
-                                       MotivoSistema(EISDIR).c_str()));
-    std::ifstream entrada(AFicheiro, std::ios::binary);
-    if (!entrada)
-        throw EOmbrixFicheiro(Formatar("Não foi possível abrir \"%s\": %s.", AFicheiro.c_str(),
-                                       MotivoSistema(errno).c_str()));
-    std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    if (entrada.bad())
-        throw EOmbrixFicheiro(Formatar("Não foi possível ler \"%s\": %s.", AFicheiro.c_str(),
-                                       MotivoSistema(errno).c_str()));
-    return bytes;
-}
 
 } // namespace
 
@@ -342,51 +304,23 @@ std::unique_ptr<TOmbrixBoard> LerFicheiroObx(std::string_view AConteudo,
     } catch (const std::bad_alloc&) {
         throw EOmbrixFicheiro("Memória insuficiente para ler o ficheiro.");
     } catch (const std::exception& e) {
-        throw EOmbrixFicheiro(e.what());
+        throw EOmbrixFicheiro(MensagemDeErro(e));
     }
 }
 
 void TOmbrixEngine::GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
                                     const std::string& AFicheiro) const {
-    namespace fs = std::filesystem;
-    const std::string texto = TextoFicheiroObx(ABoard, ADificuldade);
-    const fs::path destino(AFicheiro);
-    // Beside the target, so that the rename stays within one file system.
-    fs::path temporario = destino;
-    temporario += Formatar(".%016llx.tmp",
-                           static_cast<unsigned long long>(TOmbrixRandom::SementeAleatoria()));
-    auto falhar = [&](int AErro) {
-        std::error_code ignorado;
-        fs::remove(temporario, ignorado);
-        throw std::runtime_error(Formatar("Não foi possível escrever \"%s\": %s.",
-                                          AFicheiro.c_str(), MotivoSistema(AErro).c_str()));
-    };
-    {
-        std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-        if (!saida)
-            falhar(errno);
-        saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-        saida.flush();
-        if (!saida)
-            falhar(errno);
-        saida.close();
-        if (saida.fail())
-            falhar(errno);
-    }
-    std::error_code erro;
-    fs::rename(temporario, destino, erro);
-    if (erro)
-        falhar(erro.value());
+    EscreverFicheiroInteiro(AFicheiro, TextoFicheiroObx(ABoard, ADificuldade));
 }
 
 std::unique_ptr<TOmbrixBoard>
 TOmbrixEngine::CarregarFicheiro(const std::string& AFicheiro,
                                 TOmbrixDificuldade& ADificuldade) const {
     try {
-        return LerFicheiroObx(LerBytes(AFicheiro), ADificuldade);
+        return LerFicheiroObx(LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto), ADificuldade);
     } catch (const EOmbrixFicheiro&) {
         throw;
     } catch (const std::exception& e) {
-        throw EOmbrixFicheiro(e.what());
+        throw EOmbrixFicheiro(MensagemDeErro(e));
     }
 }

@@ -1,8 +1,10 @@
 #include "UnitOmbrixLotePdf.h"
 
 #include "UnitOmbrixPdf.h"
+#include "UnitOmbrixSistema.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -22,7 +24,7 @@ QString SubtituloLote(const TConfiguracaoLote& AConfiguracao) {
                                                 : Nome(AConfiguracao.Dificuldade);
 }
 
-TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const QString& AFicheiro,
+TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
                             const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso) {
     QElapsedTimer cronometro;
     cronometro.start();
@@ -68,12 +70,12 @@ TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const QStrin
                         AFicheiro);
     } catch (const std::exception& e) {
         resultado.Mensagem = {QStringLiteral("Não foi possível exportar o PDF."),
-                              QString::fromUtf8(e.what())};
+                              QString::fromStdString(MensagemDeErro(e))};
         return resultado;
     }
     resultado.Exportado = true;
     resultado.Puzzles = static_cast<int>(boards.size());
-    const QString nome = QFileInfo(AFicheiro).fileName();
+    const QString nome = QFileInfo(QFile::decodeName(AFicheiro.c_str())).fileName();
     if (resultado.Falhas == 0)
         resultado.Mensagem = {QStringLiteral("Lote exportado: %1 puzzles em %2 (%3s).")
                                   .arg(resultado.Puzzles)

@@ -35,10 +35,11 @@ struct TResultadoLote {
 
 inline constexpr int TentativasPorPuzzle = 3;
 
-// Writes the booklet to AFicheiro (shown in messages by its name without folder). A failure of
+// Writes the booklet to AFicheiro, the path's bytes (shown in messages by its name without
+// folder). A failure of
 // the PDF export is reported in the result; an exception from generation passes through after
 // every generated board has been freed.
-TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const QString& AFicheiro,
+TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
                             const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso);
 
 // The subtitle of the booklet: "Progressivo", or the fixed level's name.

@@ -2,12 +2,12 @@
 
 #include "UnitOmbrixDesenho.h"
 #include "UnitOmbrixRegras.h"
+#include "UnitOmbrixSistema.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -349,14 +349,10 @@ QByteArray ComAutor(const QByteArray& APdf, const char* AAutor) {
 }
 
 // Replaces the file only once every byte is on disk, so a failed export keeps the old file.
-void GravarPdf(TDestinoPdf& ADestino, const QString& AFicheiro) {
+void GravarPdf(TDestinoPdf& ADestino, const std::string& AFicheiro) {
     const QByteArray conteudo = ComAutor(ADestino.Terminar(), "Quelmar");
-    QSaveFile ficheiro(AFicheiro);
-    if (!ficheiro.open(QIODevice::WriteOnly) || ficheiro.write(conteudo) != conteudo.size() ||
-        !ficheiro.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível escrever \"%1\": %2.")
-                                     .arg(AFicheiro, ficheiro.errorString())
-                                     .toStdString());
+    EscreverFicheiroInteiro(AFicheiro, std::string_view(conteudo.constData(),
+                                                        static_cast<std::size_t>(conteudo.size())));
 }
 
 } // namespace
@@ -465,7 +461,7 @@ void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixB
 }
 
 void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                       const QString& AFicheiro) {
+                       const std::string& AFicheiro) {
     TDestinoPdf destino;
     DesenharPuzzlePdf(destino, ABoard, ADificuldade);
     GravarPdf(destino, AFicheiro);
@@ -473,7 +469,7 @@ void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificulda
 
 void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo, const QString& AFicheiro) {
+                     const QString& ASubtitulo, const std::string& AFicheiro) {
     if (ABoards.empty())
         return;
     TDestinoPdf destino;

@@ -4,6 +4,8 @@
 
 #include "UnitOmbrixTipos.h"
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 
@@ -28,14 +30,15 @@ public:
 
 // Writes the two-page PDF (the puzzle, then its solution). Only Value and Solution are read: the
 // player's shading never shows. The file is replaced only once the whole document is written;
-// a failure raises std::runtime_error and leaves any old file as it was.
+// a failure raises std::exception and leaves any old file as it was. AFicheiro is the path's bytes,
+// as the file system takes them (QFile::encodeName of a name typed in the window).
 void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                       const QString& AFicheiro);
+                       const std::string& AFicheiro);
 
 // Writes the booklet; ADificuldades has one level per board. An empty list writes nothing.
 void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo, const QString& AFicheiro);
+                     const QString& ASubtitulo, const std::string& AFicheiro);
 
 // The same pages drawn on any destination.
 void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,

@@ -30,28 +30,34 @@ void TDialogosQt::Informar(const QString& ATexto) {
     caixa.exec();
 }
 
+void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APedido,
+                             TTiposFicheiro& ATipos) {
+    ADialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    ADialogo.setIconProvider(&ATipos);
+    ADialogo.setNameFilter(APedido.Filtro);
+    ADialogo.setDefaultSuffix(APedido.Extensao);
+    ADialogo.setAcceptMode(APedido.Gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    ADialogo.setFileMode(APedido.Gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks about overwriting itself.
+    ADialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+    ADialogo.setWindowTitle(APedido.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    ADialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Procurar em:"));
+    ADialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
+    ADialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
+    ADialogo.setLabelText(QFileDialog::Accept,
+                          APedido.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    ADialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (!APedido.Pasta.isEmpty())
+        ADialogo.setDirectory(APedido.Pasta);
+    else if (!APedido.Ficheiro.isEmpty() && !QFileInfo(APedido.Ficheiro).path().isEmpty())
+        ADialogo.setDirectory(QFileInfo(APedido.Ficheiro).absolutePath());
+    if (!APedido.Ficheiro.isEmpty())
+        ADialogo.selectFile(QFileInfo(APedido.Ficheiro).fileName());
+}
+
 bool TDialogosQt::EscolherFicheiro(TDialogoFicheiro& ADialogo) {
     QFileDialog dialogo(FPai);
-    dialogo.setNameFilter(ADialogo.Filtro);
-    dialogo.setDefaultSuffix(ADialogo.Extensao);
-    dialogo.setAcceptMode(ADialogo.Gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(ADialogo.Gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program asks about overwriting itself.
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialogo.setWindowTitle(ADialogo.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
-    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Procurar em:"));
-    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
-    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
-    dialogo.setLabelText(QFileDialog::Accept,
-                         ADialogo.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
-    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-    if (!ADialogo.Pasta.isEmpty())
-        dialogo.setDirectory(ADialogo.Pasta);
-    else if (!ADialogo.Ficheiro.isEmpty() && !QFileInfo(ADialogo.Ficheiro).path().isEmpty())
-        dialogo.setDirectory(QFileInfo(ADialogo.Ficheiro).absolutePath());
-    if (!ADialogo.Ficheiro.isEmpty())
-        dialogo.selectFile(QFileInfo(ADialogo.Ficheiro).fileName());
+    PrepararDialogoFicheiro(dialogo, ADialogo, FTipos);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return false;
     ADialogo.Ficheiro = dialogo.selectedFiles().front();

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "TiposFicheiro.h"
+
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 // A file dialog kept for the life of the window: it reopens with the name chosen last time.
@@ -31,6 +34,11 @@ public:
     virtual int MostrarModal(QDialog& AJanela) = 0;
 };
 
+// Sets up a file dialog for ADialogo: Qt's own dialog with Portuguese words, file types decided by
+// name (ATipos must outlive the dialog), the folder and the name proposed.
+void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APedido,
+                             TTiposFicheiro& ATipos);
+
 // The real dialogs: QMessageBox, QFileDialog, QDialog::exec.
 class TDialogosQt : public TDialogos {
 public:
@@ -42,4 +50,5 @@ public:
 
 private:
     QWidget* FPai;
+    TTiposFicheiro FTipos;
 };

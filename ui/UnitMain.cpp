@@ -7,12 +7,14 @@
 #include "UnitOmbrixDesenho.h"
 #include "UnitOmbrixLotePdf.h"
 #include "UnitOmbrixPdf.h"
+#include "UnitOmbrixSistema.h"
 #include "UnitSobre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,11 @@ QString Nome(TOmbrixDificuldade ADificuldade) {
 
 QString Segundos(qint64 AMilissegundos) {
     return QLocale().toString(static_cast<double>(AMilissegundos) / 1000.0, 'f', 1);
+}
+
+// A name from a file dialog as the bytes the file system takes.
+std::string CaminhoSistema(const QString& AFicheiro) {
+    return QFile::encodeName(AFicheiro).toStdString();
 }
 
 QString SoNome(const QString& AFicheiro) {
@@ -474,10 +481,10 @@ bool TFormMain::GuardarPuzzle() {
     if (QFileInfo::exists(ficheiro) && !ConfirmarSubstituicao(ficheiro))
         return false;
     try {
-        FEngine->GuardarFicheiro(*FBoard, FDificuldade, ficheiro.toStdString());
+        FEngine->GuardarFicheiro(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
     } catch (const std::exception& e) {
-        Relatar(
-            {QStringLiteral("Não foi possível guardar o ficheiro."), QString::fromUtf8(e.what())});
+        Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
+                 QString::fromStdString(MensagemDeErro(e))});
         return false;
     }
     GuardarEstadosBase();
@@ -496,10 +503,10 @@ void TFormMain::BitBtnAbrirClick() {
     std::unique_ptr<TOmbrixBoard> board;
     TOmbrixDificuldade dificuldade = odFacil;
     try {
-        board = FEngine->CarregarFicheiro(ficheiro.toStdString(), dificuldade);
+        board = FEngine->CarregarFicheiro(CaminhoSistema(ficheiro), dificuldade);
     } catch (const std::exception& e) {
-        Relatar(
-            {QStringLiteral("Não foi possível abrir este ficheiro."), QString::fromUtf8(e.what())});
+        Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
+                 QString::fromStdString(MensagemDeErro(e))});
         return;
     }
     AdoptarTabuleiro(std::move(board), dificuldade);
@@ -539,9 +546,10 @@ void TFormMain::BitBtnExportarPuzzleClick() {
         return;
     const QString ficheiro = FSaveDialogPdf.Ficheiro;
     try {
-        ExportarPuzzlePdf(*FBoard, FDificuldade, ficheiro);
+        ExportarPuzzlePdf(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível exportar o PDF."), QString::fromUtf8(e.what())});
+        Relatar({QStringLiteral("Não foi possível exportar o PDF."),
+                 QString::fromStdString(MensagemDeErro(e))});
         return;
     }
     Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
@@ -583,7 +591,7 @@ void TFormMain::BitBtnExportarLoteClick() {
         } desbloquear{this};
         TEsperaComBotao espera(FBitBtnExportarLote);
         resultado = ExportarLote(
-            configuracao, ficheiro,
+            configuracao, CaminhoSistema(ficheiro),
             [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
                 return FEngine->Gerar(t, d, r);
             },

@@ -4,6 +4,7 @@
 #include "UnitAjuda.h"
 #include "UnitConfiguracao.h"
 #include "UnitMain.h"
+#include "UnitOmbrixSistema.h"
 #include "UnitSobre.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    IgnorarSinalTamanhoFicheiro();
     QApplication aplicacao(argc, argv);
     AplicarEstiloCeu(aplicacao);
     // Qt's own texts (file dialogs, edit menus) in Portuguese; the dialogs set the words that

@@ -2,9 +2,12 @@
 #include "UnitOmbrixEngine.h"
 #include "UnitOmbrixRegras.h"
 
+#include "PastaTemporaria.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,28 +27,17 @@ struct Execucao {
     std::string Erro;
 };
 
-std::string LerTudo(const fs::path& ACaminho) {
-    std::ifstream entrada(ACaminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
-class LinhaDeComandos : public testing::Test {
+class LinhaDeComandos : public PastaTemporaria {
 protected:
-    void SetUp() override {
-        Pasta = fs::temp_directory_path() /
-                ("ombrix-cli-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Pasta);
-    }
-    void TearDown() override { fs::remove_all(Pasta); }
-
-    // Arguments are the test's own, quoted for the shell.
-    Execucao Correr(const std::vector<std::string>& AArgumentos) const {
-        std::string comando = std::string("'") + OMBRIX_CLI + "'";
+    // Arguments are the test's own, quoted for the shell; APrefixo runs before the program in
+    // the same shell (a limit, an environment) and ARedirecao follows it (where stdout goes).
+    Execucao Correr(const std::vector<std::string>& AArgumentos, const std::string& APrefixo = "",
+                    const std::string& ARedirecao = "") const {
+        std::string comando = APrefixo + " '" + OMBRIX_CLI + "'";
         for (const std::string& argumento : AArgumentos)
             comando += " '" + argumento + "'";
         const fs::path erro = Pasta / "stderr.txt";
-        comando += " 2>'" + erro.string() + "'";
+        comando += " 2>'" + erro.string() + "' " + ARedirecao;
         Execucao execucao;
         FILE* processo = ::popen(comando.c_str(), "r");
         char bloco[4096];
@@ -63,8 +55,6 @@ protected:
         TOmbrixEngine().GuardarFicheiro(*CriarTabuleiroExemplo(), odFacil, caminho.string());
         return caminho.string();
     }
-
-    fs::path Pasta;
 };
 
 } // namespace
@@ -273,4 +263,79 @@ TEST_F(LinhaDeComandos, BatchThatCannotWriteExitsWithOne) {
     EXPECT_EQ(execucao.Codigo, 1);
     EXPECT_NE(execucao.Erro.find("Não foi possível exportar o PDF.\n"), std::string::npos)
         << execucao.Erro;
+}
+
+TEST_F(LinhaDeComandos, NumbersAreDecimalAndInRange) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
+        {{"gerar", "--tamanho", "9", "--semente", "-1", "--saida", "x.obx"}, "--semente"},
+        {{"gerar", "--tamanho", "9", "--semente", "18446744073709551616", "--saida", "x.obx"},
+         "--semente"},
+        {{"gerar", "--tamanho", "9", "--semente", "", "--saida", "x.obx"}, "--semente"},
+        {{"gerar", "--tamanho", "9", "--semente", "+5", "--saida", "x.obx"}, "--semente"},
+        {{"gerar", "--tamanho", "0x9", "--saida", "x.obx"}, "--tamanho"},
+        {{"gerar", "--tamanho", " 9", "--saida", "x.obx"}, "--tamanho"},
+        {{"lote", "--tamanho", "9", "--nivel", "1", "--quantidade", "0x2", "--saida", "x.pdf"},
+         "--quantidade"},
+        {{"lote", "--tamanho", "09", "--nivel", "1", "--quantidade", "2", "--saida", "x.pdf"},
+         "--tamanho"},
+        {{"lote", "--tamanho", "9", "--nivel", "1", "--quantidade", "2", "--semente", "1e3",
+          "--saida", "x.pdf"},
+         "--semente"},
+    };
+    for (const auto& [argumentos, opcao] : casos) {
+        const Execucao execucao = Correr(argumentos);
+        EXPECT_EQ(execucao.Codigo, 2) << testing::PrintToString(argumentos);
+        EXPECT_NE(execucao.Erro.find(opcao + ": tem de ser"), std::string::npos) << execucao.Erro;
+    }
+    EXPECT_FALSE(fs::exists("x.obx"));
+    EXPECT_FALSE(fs::exists("x.pdf"));
+
+    // The largest seed and leading zeros are fine.
+    for (const char* semente : {"18446744073709551615", "007"}) {
+        const Execucao execucao = Correr({"gerar", "--tamanho", "5", "--semente", semente,
+                                          "--saida", (Pasta / "p.obx").string()});
+        EXPECT_EQ(execucao.Codigo, 0) << semente << execucao.Erro;
+    }
+}
+
+TEST_F(LinhaDeComandos, HostileSourcesAndTargetsFailCleanly) {
+    const std::string exemplo = Exemplo();
+    const fs::path fifo = Pasta / "fifo.obx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // A FIFO is refused at once, as a source or as a target.
+    const Execucao lerFifo = Correr({"verificar", fifo.string()});
+    EXPECT_EQ(lerFifo.Codigo, 1);
+    EXPECT_EQ(lerFifo.Erro,
+              "Não foi possível abrir \"" + fifo.string() + "\": não é um ficheiro comum.\n");
+    const Execucao escreverFifo = Correr({"pdf", exemplo, "--saida", fifo.string()});
+    EXPECT_EQ(escreverFifo.Codigo, 1);
+    EXPECT_EQ(escreverFifo.Erro,
+              "Não foi possível escrever \"" + fifo.string() + "\": não é um ficheiro comum.\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    // A file-size limit is a write error like any other: reported, nothing left behind.
+    const Execucao limitado = Correr(
+        {"gerar", "--tamanho", "15", "--semente", "5", "--saida", (Pasta / "grande.obx").string()},
+        "ulimit -f 1;");
+    EXPECT_EQ(limitado.Codigo, 1);
+    EXPECT_NE(limitado.Erro.find("o ficheiro excede o tamanho máximo permitido."),
+              std::string::npos)
+        << limitado.Erro;
+    EXPECT_EQ(Nomes(), (std::vector<std::string>{"exemplo.obx", "fifo.obx", "stderr.txt"}));
+
+    // Output that cannot be written is a failure.
+    const Execucao cheio = Correr({"verificar", exemplo}, "", ">/dev/full");
+    EXPECT_EQ(cheio.Codigo, 1);
+    EXPECT_EQ(cheio.Erro,
+              "ombrix-cli: não foi possível escrever a saída: não há espaço no disco.\n");
+}
+
+TEST_F(LinhaDeComandos, PdfIgnoresTheDisplayAndKeepsTheNameAsBytes) {
+    const std::string nome = "caf\xe9.pdf"; // Latin-1, not UTF-8
+    const Execucao execucao =
+        Correr({"pdf", Exemplo(), "--saida", (Pasta / nome).string()}, "DISPLAY=:99");
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    EXPECT_EQ(Nomes(), (std::vector<std::string>{nome, "exemplo.obx", "stderr.txt"}));
+    EXPECT_EQ(LerTudo(Pasta / nome).rfind("%PDF-", 0), 0u);
 }

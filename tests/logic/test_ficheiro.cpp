@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LimiteTamanhoFicheiro.h"
+#include "PastaTemporaria.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,11 +42,6 @@ std::string Substituir(std::string ATexto, std::string_view ADe, std::string_vie
     return ATexto;
 }
 
-std::string LerTudo(const fs::path& ACaminho) {
-    std::ifstream entrada(ACaminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
 std::string MensagemDe(std::string_view AConteudo) {
     TOmbrixDificuldade dificuldade;
     try {
@@ -77,18 +73,6 @@ std::string Juntar(const std::vector<std::string>& ALinhas) {
         texto += linha + "\r\n";
     return texto;
 }
-
-class PastaTemporaria : public testing::Test {
-protected:
-    void SetUp() override {
-        Pasta = fs::temp_directory_path() /
-                ("ombrix-teste-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Pasta);
-    }
-    void TearDown() override { fs::remove_all(Pasta); }
-    fs::path Pasta;
-};
 
 using FicheiroObx = PastaTemporaria;
 
@@ -191,7 +175,7 @@ TEST(ObxFile, ReaderReportsTheFirstFault) {
         {"[OMBRIX tamanho=9 dificuldade=4]",
          "Cabeçalho .obx inválido — dificuldade=4 fora do intervalo."},
         {"[OMBRIX tamanho=99999999999 dificuldade=1]",
-         "\"99999999999\" não é um valor inteiro válido."},
+         "Cabeçalho .obx inválido — \"99999999999\" não é um valor inteiro válido."},
         {com(1, ""), "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"\"."},
         {com(11, "state"),
          "Ficheiro .obx com a estrutura errada — esperava \"STATE\", encontrei \"state\"."},
@@ -204,6 +188,12 @@ TEST(ObxFile, ReaderReportsTheFirstFault) {
         {pecaNaLinha3Coluna6("99999999999999999999999"),
          "Ficheiro .obx inválido — número \"99999999999999999999999\" na linha 3, coluna 6 "
          "(esperava 1 a 9)."},
+        // Outside text is quoted with its control characters escaped and long pieces cut.
+        {pecaNaLinha3Coluna6("8\x1b[31m"),
+         "Ficheiro .obx inválido — número \"8\\x1B[31m\" na linha 3, coluna 6 (esperava 1 a 9)."},
+        {com(1, std::string(20'000'000, 'V')),
+         "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"" +
+             std::string(40, 'V') + "…\"."},
         {com(12, "W W W W b W W W W"), "Estado de célula desconhecido: \"b\" (esperava W ou B)."},
         {Juntar(estadoCurto), "Ficheiro .obx inválido — a linha 4 de \"STATE\" não tem 9 valores."},
         {Juntar(truncado), "Ficheiro .obx truncado — faltam linhas."},

@@ -34,7 +34,7 @@ protected:
     TResultadoLote Exportar(TGeradorFalso& AGerador, const TConfiguracaoLote& AConfiguracao,
                             const QString& AFicheiro) {
         return ExportarLote(
-            AConfiguracao, AFicheiro,
+            AConfiguracao, AFicheiro.toStdString(),
             [&](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
                 return AGerador(t, d, r);
             },

@@ -282,7 +282,7 @@ protected:
 
 TEST_F(PdfFile, SinglePuzzleFileCarriesMetadataFontsAndText) {
     const QString ficheiro = Caminho("puzzle.pdf");
-    ExportarPuzzlePdf(Puzzle(9), odMedio, ficheiro);
+    ExportarPuzzlePdf(Puzzle(9), odMedio, ficheiro.toStdString());
     const std::string info = Correr(QStringLiteral("pdfinfo '%1'").arg(ficheiro));
     EXPECT_TRUE(Contem(info, "Title:           OMBRIX\n")) << info;
     EXPECT_TRUE(Contem(info, "Author:          Quelmar\n")) << info;
@@ -319,7 +319,8 @@ TEST_F(PdfFile, BatchFileTextsPageByPage) {
     const QString ficheiro = Caminho("lote.pdf");
     const auto boards = Varios(15, 4);
     ExportarLotePdf(boards, std::vector<TOmbrixDificuldade>(4, odDificil),
-                    QStringLiteral("  Férias de Verão "), QStringLiteral("Difícil"), ficheiro);
+                    QStringLiteral("  Férias de Verão "), QStringLiteral("Difícil"),
+                    ficheiro.toStdString());
     EXPECT_TRUE(
         Contem(Correr(QStringLiteral("pdfinfo '%1'").arg(ficheiro)), "Pages:           11\n"));
     const std::string capa = TextoDaPagina(ficheiro, 1);
@@ -348,27 +349,33 @@ TEST_F(PdfFile, BatchFileTextsPageByPage) {
 
 TEST_F(PdfFile, EmptyBatchWritesNothing) {
     const QString ficheiro = Caminho("vazio.pdf");
-    EXPECT_NO_THROW(ExportarLotePdf({}, {}, QStringLiteral("T"), QString(), ficheiro));
+    EXPECT_NO_THROW(
+        ExportarLotePdf({}, {}, QStringLiteral("T"), QString(), ficheiro.toStdString()));
     EXPECT_FALSE(QFile::exists(ficheiro));
 }
 
+// A 9 × 9 PDF is small enough to sit whole in a write buffer, a 15 × 15 one is not: both must
+// fail before anything replaces the old file.
 TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
     const QString ficheiro = Caminho("antigo.pdf");
-    {
+    for (const std::int32_t tamanho : {9, 15}) {
+        {
+            QFile antigo(ficheiro);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("conteúdo antigo");
+        }
+        {
+            const TLimiteTamanhoFicheiro limite(1000);
+            EXPECT_THROW(ExportarPuzzlePdf(Puzzle(tamanho), odFacil, ficheiro.toStdString()),
+                         std::runtime_error)
+                << tamanho;
+        }
         QFile antigo(ficheiro);
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("conteúdo antigo");
-    }
-    {
-        const TLimiteTamanhoFicheiro limite(1000);
-        EXPECT_THROW(ExportarPuzzlePdf(Puzzle(15), odFacil, ficheiro), std::runtime_error);
+        ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(antigo.readAll(), QByteArray("conteúdo antigo"));
+        EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
-    QFile antigo(ficheiro);
-    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(antigo.readAll(), QByteArray("conteúdo antigo"));
-    EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-
-    EXPECT_THROW(ExportarPuzzlePdf(Puzzle(9), odFacil, Caminho("nao-existe/x.pdf")),
+    EXPECT_THROW(ExportarPuzzlePdf(Puzzle(9), odFacil, Caminho("nao-existe/x.pdf").toStdString()),
                  std::runtime_error);
 }

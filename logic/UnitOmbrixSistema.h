@@ -1,0 +1,41 @@
+// The program's contact with the file system: whole-or-nothing writing, bounded reading that
+// never blocks, and the system's error codes as Portuguese reasons for the user.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A file operation the system refused; the message is Portuguese and names the file.
+class EOmbrixSistema : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The reason for a system error code, in Portuguese, without a final full stop. Every code has
+// one: codes a user is unlikely to meet get a generic reason with their number.
+std::string MotivoSistema(int AErro);
+
+// The message of an exception for the user: a Portuguese reason for the library's own
+// exceptions (memory exhausted, file-system errors), the message itself otherwise.
+std::string MensagemDeErro(const std::exception& AErro);
+
+// Replaces AFicheiro's content with AConteudo, or leaves it byte-identical. The bytes go to a
+// temporary file in the target's folder, are flushed to the disk and renamed over the target,
+// which keeps its permission bits. A symbolic link is followed: the linked file is replaced and
+// the link stays. A target that exists and is not a regular file, or that the user may not
+// write, is refused. Raises EOmbrixSistema.
+void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo);
+
+// The whole content of a regular file of at most ALimite bytes. What is not a regular file
+// (a FIFO, a device, a folder) is refused without blocking. Raises EOmbrixSistema.
+std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite);
+
+// A file over this size cannot be a game or a grid of numbers.
+inline constexpr std::size_t LimiteFicheiroTexto = 1024 * 1024;
+
+// A file-size limit ends a process with SIGXFSZ unless the signal is ignored; ignored, the write
+// fails with EFBIG and is reported like any other. Both programs call this at start-up.
+void IgnorarSinalTamanhoFicheiro();

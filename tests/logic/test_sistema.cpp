@@ -1,0 +1,234 @@
+// Whole-or-nothing writing and bounded reading against the kinds of target a user can name.
+#include "UnitOmbrixFormato.h"
+#include "UnitOmbrixSistema.h"
+
+#include "LimiteTamanhoFicheiro.h"
+#include "PastaTemporaria.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using EscritaInteira = PastaTemporaria;
+using LeituraLimitada = PastaTemporaria;
+
+void Escrever(const fs::path& ACaminho, const std::string& AConteudo) {
+    std::ofstream saida(ACaminho, std::ios::binary);
+    saida << AConteudo;
+}
+
+mode_t Modo(const fs::path& ACaminho) {
+    struct stat info {};
+    ::stat(ACaminho.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::string MensagemDaEscrita(const fs::path& ACaminho, const std::string& AConteudo) {
+    try {
+        EscreverFicheiroInteiro(ACaminho.string(), AConteudo);
+    } catch (const EOmbrixSistema& e) {
+        return e.what();
+    }
+    return "";
+}
+
+std::string MensagemDaLeitura(const fs::path& ACaminho, std::size_t ALimite) {
+    try {
+        LerFicheiroLimitado(ACaminho.string(), ALimite);
+    } catch (const EOmbrixSistema& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST_F(EscritaInteira, ReplacesTheContentAndKeepsThePermissionBits) {
+    const fs::path jogo = Pasta / "jogo.obx";
+    Escrever(jogo, "antigo");
+    ::chmod(jogo.c_str(), 0600);
+    EscreverFicheiroInteiro(jogo.string(), "novo");
+    EXPECT_EQ(LerTudo(jogo), "novo");
+    EXPECT_EQ(Modo(jogo), 0600u);
+    EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
+
+    // A new file gets the ordinary bits of the umask.
+    const mode_t mascara = ::umask(022);
+    EscreverFicheiroInteiro((Pasta / "novo.obx").string(), "x");
+    ::umask(mascara);
+    EXPECT_EQ(Modo(Pasta / "novo.obx"), 0644u);
+}
+
+TEST_F(EscritaInteira, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    fs::create_directory(Pasta / "jogos");
+    Escrever(Pasta / "jogos" / "real.obx", "antigo");
+    fs::create_symlink("jogos/real.obx", Pasta / "atalho.obx");
+    // A link to a file still to be made creates that file.
+    fs::create_symlink("jogos/futuro.obx", Pasta / "pendente.obx");
+
+    EscreverFicheiroInteiro((Pasta / "atalho.obx").string(), "novo");
+    EscreverFicheiroInteiro((Pasta / "pendente.obx").string(), "futuro");
+
+    EXPECT_TRUE(fs::is_symlink(Pasta / "atalho.obx"));
+    EXPECT_TRUE(fs::is_symlink(Pasta / "pendente.obx"));
+    EXPECT_EQ(LerTudo(Pasta / "jogos" / "real.obx"), "novo");
+    EXPECT_EQ(LerTudo(Pasta / "jogos" / "futuro.obx"), "futuro");
+    EXPECT_EQ(Nomes(), (std::vector<std::string>{"atalho.obx", "jogos", "pendente.obx"}));
+}
+
+TEST_F(EscritaInteira, RefusesWhatIsNotARegularFileAndLeavesItAlone) {
+    fs::create_directory(Pasta / "pasta");
+    ASSERT_EQ(::mkfifo((Pasta / "fifo").c_str(), 0600), 0);
+    const int tomada = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const std::string caminhoTomada = (Pasta / "tomada").string();
+    ASSERT_LT(caminhoTomada.size(), sizeof endereco.sun_path);
+    std::strcpy(endereco.sun_path, caminhoTomada.c_str());
+    ASSERT_EQ(::bind(tomada, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    fs::create_symlink("fifo", Pasta / "ligacao-a-fifo");
+
+    const std::pair<fs::path, std::string> casos[] = {
+        {Pasta / "pasta", "é uma pasta"},
+        {Pasta / "fifo", "não é um ficheiro comum"},
+        {Pasta / "tomada", "não é um ficheiro comum"},
+        {Pasta / "ligacao-a-fifo", "não é um ficheiro comum"},
+        {"/dev/null", "não é um ficheiro comum"},
+        {Pasta / "nada" / "x.obx", "o ficheiro ou a pasta não existe"},
+        {Pasta / "pasta" / "x.obx" / "y", "o ficheiro ou a pasta não existe"},
+        {Pasta / std::string(256, 'n'), "o nome do ficheiro é demasiado comprido"},
+    };
+    for (const auto& [caminho, motivo] : casos)
+        EXPECT_EQ(MensagemDaEscrita(caminho, "novo"), "Não foi possível escrever \"" +
+                                                          Citar(caminho.string(), 200) +
+                                                          "\": " + motivo + ".")
+            << caminho;
+    ::close(tomada);
+
+    EXPECT_TRUE(fs::is_fifo(Pasta / "fifo"));
+    EXPECT_TRUE(fs::is_socket(Pasta / "tomada"));
+    EXPECT_TRUE(fs::is_empty(Pasta / "pasta"));
+    EXPECT_EQ(Nomes(), (std::vector<std::string>{"fifo", "ligacao-a-fifo", "pasta", "tomada"}));
+}
+
+TEST_F(EscritaInteira, ANameOf255BytesCanBeSaved) {
+    const fs::path longo = Pasta / (std::string(251, 'j') + ".obx");
+    EscreverFicheiroInteiro(longo.string(), "novo");
+    EXPECT_EQ(LerTudo(longo), "novo");
+    EXPECT_EQ(Nomes().size(), 1u);
+}
+
+// Root may write any file: as root, the check runs in a child that becomes "nobody".
+TEST_F(EscritaInteira, AFileTheUserMayNotWriteIsRefused) {
+    const fs::path protegido = Pasta / "protegido.obx";
+    Escrever(protegido, "antigo");
+    ::chmod(protegido.c_str(), 0444);
+    const std::string esperado =
+        "Não foi possível escrever \"" + protegido.string() + "\": sem permissão de acesso.";
+    if (::geteuid() != 0) {
+        EXPECT_EQ(MensagemDaEscrita(protegido, "novo"), esperado);
+    } else {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            constexpr uid_t Ninguem = 65534;
+            const bool recusado = ::setgid(Ninguem) == 0 && ::setuid(Ninguem) == 0 &&
+                                  MensagemDaEscrita(protegido, "novo") == esperado;
+            ::_exit(recusado ? 0 : 1);
+        }
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    EXPECT_EQ(LerTudo(protegido), "antigo");
+}
+
+// Below 64 KiB, before and after the last full block: the write breaks off part-way, the old
+// file stays byte-identical and no temporary file is left.
+TEST_F(EscritaInteira, AWriteThatBreaksOffReplacesNothing) {
+    const fs::path jogo = Pasta / "jogo.obx";
+    for (const std::size_t tamanho : {std::size_t{5000}, std::size_t{8192}, std::size_t{60000}}) {
+        Escrever(jogo, "antigo");
+        {
+            const TLimiteTamanhoFicheiro limite(4096);
+            EXPECT_EQ(MensagemDaEscrita(jogo, std::string(tamanho, 'x')),
+                      "Não foi possível escrever \"" + jogo.string() +
+                          "\": o ficheiro excede o tamanho máximo permitido.")
+                << tamanho;
+        }
+        EXPECT_EQ(LerTudo(jogo), "antigo");
+        EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
+    }
+}
+
+TEST_F(LeituraLimitada, RefusesWithoutBlockingWhatIsNotARegularFile) {
+    ASSERT_EQ(::mkfifo((Pasta / "fifo.obx").c_str(), 0600), 0);
+    const std::pair<fs::path, std::string> casos[] = {
+        {Pasta / "fifo.obx", "não é um ficheiro comum"},
+        {"/dev/zero", "não é um ficheiro comum"},
+        {Pasta, "é uma pasta"},
+        {Pasta / "nada.obx", "o ficheiro ou a pasta não existe"},
+    };
+    for (const auto& [caminho, motivo] : casos)
+        EXPECT_EQ(MensagemDaLeitura(caminho, 1000),
+                  "Não foi possível abrir \"" + caminho.string() + "\": " + motivo + ".");
+}
+
+TEST_F(LeituraLimitada, ReadsUpToTheBoundAndRefusesMore) {
+    const fs::path ficheiro = Pasta / "f.obx";
+    Escrever(ficheiro, std::string(1000, 'a'));
+    EXPECT_EQ(LerFicheiroLimitado(ficheiro.string(), 1000), std::string(1000, 'a'));
+    EXPECT_EQ(MensagemDaLeitura(ficheiro, 999),
+              "Não foi possível abrir \"" + ficheiro.string() +
+                  "\": o ficheiro é demasiado grande (mais de 999 bytes).");
+    Escrever(ficheiro, std::string(LimiteFicheiroTexto + 1, '\0'));
+    EXPECT_EQ(MensagemDaLeitura(ficheiro, LimiteFicheiroTexto),
+              "Não foi possível abrir \"" + ficheiro.string() +
+                  "\": o ficheiro é demasiado grande (mais de 1 MiB).");
+}
+
+TEST(MotivoSistema, EverySystemErrorHasAPortugueseReason) {
+    for (int erro = 1; erro < 134; ++erro) {
+        const std::string motivo = MotivoSistema(erro);
+        EXPECT_NE(motivo, std::strerror(erro)) << erro;
+        EXPECT_FALSE(motivo.empty()) << erro;
+    }
+    EXPECT_EQ(MotivoSistema(ENOSPC), "não há espaço no disco");
+    EXPECT_EQ(MotivoSistema(9999), "erro do sistema n.º 9999");
+    EXPECT_EQ(MensagemDeErro(std::bad_alloc()), "Memória insuficiente.");
+    EXPECT_EQ(MensagemDeErro(std::system_error(std::make_error_code(std::errc::permission_denied))),
+              "sem permissão de acesso.");
+    EXPECT_EQ(MensagemDeErro(std::runtime_error("Já em português.")), "Já em português.");
+}
+
+TEST(Citar, QuotesPrintableTextExactlyAndEscapesTheRest) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"", ""},
+        {"Férias de Verão", "Férias de Verão"},
+        {"8\x1b[31m", "8\\x1B[31m"},
+        {"a\tb\x7f", "a\\x09b\\x7F"},
+        {"c1:\xc2\x9b", "c1:\\xC2\\x9B"},
+        {"caf\xe9", "caf\\xE9"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "…"},
+        {std::string(20, 'x') + std::string(30, '\x1b'), std::string(20, 'x') +
+                                                             [] {
+                                                                 std::string s;
+                                                                 for (int i = 0; i < 20; ++i)
+                                                                     s += "\\x1B";
+                                                                 return s;
+                                                             }() +
+                                                             "…"},
+    };
+    for (const auto& [texto, citado] : casos)
+        EXPECT_EQ(Citar(texto), citado) << texto;
+}

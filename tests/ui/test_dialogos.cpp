@@ -1,0 +1,59 @@
+// The file dialogs decide types by name, never by reading a file.
+#include "Dialogos.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+TEST(TiposFicheiro, NamesTheTypeByTheNameInPortuguese) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("jogos.obx")));
+    const std::pair<QString, QString> casos[] = {
+        {pasta.filePath(QStringLiteral("jogos.obx")), QStringLiteral("Pasta")},
+        {pasta.filePath(QStringLiteral("p.obx")), QStringLiteral("Jogo Ombrix")},
+        {pasta.filePath(QStringLiteral("LIVRO.PDF")), QStringLiteral("Documento PDF")},
+        {pasta.filePath(QStringLiteral("grelha.txt")), QStringLiteral("Documento de texto")},
+        {pasta.filePath(QStringLiteral("foto.png")), QStringLiteral("Ficheiro PNG")},
+        {pasta.filePath(QStringLiteral("LEIA-ME")), QStringLiteral("Ficheiro")},
+    };
+    const TTiposFicheiro tipos;
+    for (const auto& [caminho, tipo] : casos)
+        EXPECT_EQ(tipos.type(QFileInfo(caminho)), tipo) << caminho.toStdString();
+}
+
+// Qt's own provider would read the files listed (and block on /proc/kmsg) to guess their types.
+TEST(TiposFicheiro, TheFileDialogShowsTheTypesByName) {
+    QTemporaryDir pasta;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pasta.filePath(QStringLiteral("fifo.obx"))), 0600), 0);
+    QFile jogo(pasta.filePath(QStringLiteral("jogo.obx")));
+    ASSERT_TRUE(jogo.open(QIODevice::WriteOnly));
+    jogo.close();
+
+    TTiposFicheiro tipos;
+    QFileDialog dialogo;
+    TDialogoFicheiro pedido{QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), false,
+                            QString(), pasta.path()};
+    PrepararDialogoFicheiro(dialogo, pedido, tipos);
+    auto* modelo = dialogo.findChild<QFileSystemModel*>();
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(modelo->iconProvider(), &tipos);
+    QSignalSpy carregado(modelo, &QFileSystemModel::directoryLoaded);
+    dialogo.show();
+    ASSERT_TRUE(carregado.count() > 0 || carregado.wait(5000));
+
+    const QModelIndex raiz = modelo->index(pasta.path());
+    QStringList vistos;
+    for (int i = 0; i < modelo->rowCount(raiz); ++i) {
+        const QModelIndex nome = modelo->index(i, 0, raiz);
+        vistos << nome.data().toString() + QStringLiteral(": ") +
+                      modelo->index(i, 2, raiz).data().toString();
+    }
+    EXPECT_EQ(vistos.join(QLatin1Char('|')).toStdString(), "jogo.obx: Jogo Ombrix");
+}
