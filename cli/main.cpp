@@ -1,13 +1,14 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
 #include "JsonOmbrix.h"
 #include "UnitOmbrixFormato.h"
-#include "UnitOmbrixLotePdf.h"
+#include "UnitOmbrixGerarLote.h"
 #include "UnitOmbrixPdf.h"
 #include "UnitOmbrixSistema.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -22,24 +23,15 @@ namespace {
 constexpr int SaidaFalhou = 1;
 constexpr int SaidaUtilizacao = 2;
 
+// The level's ordinal, its ASCII word, or its name in lower case with hyphens ("muito-difícil").
 std::optional<TOmbrixDificuldade> NivelDe(const std::string& ATexto) {
-    static const std::pair<const char*, TOmbrixDificuldade> nomes[] = {
-        {"0", odFacil},
-        {"facil", odFacil},
-        {"fácil", odFacil},
-        {"1", odMedio},
-        {"medio", odMedio},
-        {"médio", odMedio},
-        {"2", odDificil},
-        {"dificil", odDificil},
-        {"difícil", odDificil},
-        {"3", odMuitoDificil},
-        {"muito-dificil", odMuitoDificil},
-        {"muito-difícil", odMuitoDificil},
-    };
-    for (const auto& [nome, nivel] : nomes)
-        if (ATexto == nome)
-            return nivel;
+    for (std::size_t i = 0; i < NomesDificuldade.size(); ++i) {
+        std::string nome(NomesDificuldade[i]);
+        for (char& ch : nome)
+            ch = ch == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (ATexto == std::to_string(i) || ATexto == PalavrasDificuldade[i] || ATexto == nome)
+            return static_cast<TOmbrixDificuldade>(i);
+    }
     return std::nullopt;
 }
 
@@ -228,7 +220,7 @@ int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
     std::optional<TOmbrixRandom> sementes;
     if (!AOpcoes.Semente.empty())
         sementes.emplace(SementeDe(AOpcoes.Semente));
-    const TResultadoLote resultado = ExportarLote(
+    const TResultadoLote resultado = GerarEExportarLote(
         configuracao, AOpcoes.Saida,
         [&](std::int32_t ATamanho, TOmbrixDificuldade ANivel, TOmbrixResultadoGeracao& AResultado) {
             return sementes ? engine.Gerador().GerarComDificuldade(ATamanho, ANivel,

@@ -11,8 +11,6 @@
 
 enum TModoDificuldadeLote : std::uint8_t { mdlFixa, mdlProgressivo };
 
-inline constexpr std::array<std::string_view, 4> CodigosDificuldade = {"F", "M", "D", "MD"};
-
 inline constexpr std::int32_t QuantidadeMaximaLote = 40;
 inline constexpr std::int32_t QuantidadeMinimaProgressivo = 4;
 

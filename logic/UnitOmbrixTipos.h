@@ -10,10 +10,30 @@
 
 enum TCellState : std::uint8_t { csUnset, csWhite, csBlack };
 
-enum TOmbrixDificuldade : std::uint8_t { odFacil, odMedio, odDificil, odMuitoDificil };
+// Every fact about the difficulty levels in one list, from which the enumeration and the tables
+// below are made: enumerator, name for the player, code of the batch file name, word of the
+// command line (ASCII; the tool also takes the name in lower case with hyphens).
+#define OMBRIX_NIVEIS(X)                                                                           \
+    X(odFacil, "Fácil", "F", "facil")                                                              \
+    X(odMedio, "Médio", "M", "medio")                                                              \
+    X(odDificil, "Difícil", "D", "dificil")                                                        \
+    X(odMuitoDificil, "Muito Difícil", "MD", "muito-dificil")
 
-inline constexpr std::array<std::string_view, 4> NomesDificuldade = {"Fácil", "Médio", "Difícil",
-                                                                     "Muito Difícil"};
+#define OMBRIX_ENUMERADOR(AEnum, ANome, ACodigo, APalavra) AEnum,
+enum TOmbrixDificuldade : std::uint8_t { OMBRIX_NIVEIS(OMBRIX_ENUMERADOR) };
+#undef OMBRIX_ENUMERADOR
+
+#define OMBRIX_NOME(AEnum, ANome, ACodigo, APalavra) ANome,
+#define OMBRIX_CODIGO(AEnum, ANome, ACodigo, APalavra) ACodigo,
+#define OMBRIX_PALAVRA(AEnum, ANome, ACodigo, APalavra) APalavra,
+inline constexpr std::array<std::string_view, 4> NomesDificuldade = {OMBRIX_NIVEIS(OMBRIX_NOME)};
+inline constexpr std::array<std::string_view, 4> CodigosDificuldade = {
+    OMBRIX_NIVEIS(OMBRIX_CODIGO)};
+inline constexpr std::array<std::string_view, 4> PalavrasDificuldade = {
+    OMBRIX_NIVEIS(OMBRIX_PALAVRA)};
+#undef OMBRIX_NOME
+#undef OMBRIX_CODIGO
+#undef OMBRIX_PALAVRA
 
 // Board sizes offered to the player; the index is the size index of the windows.
 inline constexpr std::array<std::int32_t, 4> TamanhosTabuleiro = {7, 9, 12, 15};

@@ -3,6 +3,7 @@
 #include "UnitOmbrixDesenho.h"
 #include "UnitOmbrixRegras.h"
 #include "UnitOmbrixSistema.h"
+#include "UnitOmbrixTexto.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -31,11 +32,18 @@ constexpr int YRodape = 1070;     // 283 mm
 constexpr int LarguraTexto = 658; // 174 mm
 constexpr int AlturaLinhaRegras = 21;
 constexpr int CelulaExemplo = 68; // 18 mm
-const QString Fonte = QStringLiteral("Arial");
+constexpr int TituloSolucao = 23; // 6 mm: the "Puzzle N" line above each solution
+constexpr int FolgaSolucao = 45;  // 12 mm: that line and the gap below a solution grid
 
-QString Utf8(std::string_view ATexto) {
-    return QString::fromUtf8(ATexto.data(), static_cast<qsizetype>(ATexto.size()));
-}
+// The choices of one puzzle page: solution or puzzle, the number label (0 for none), the large
+// "OMBRIX" title of the single-puzzle export, and the page number of the footer.
+struct TOpcoesPaginaPuzzle {
+    bool Solucao = false;
+    int Numero = 0;
+    bool TituloGrande = false;
+    int Pagina = 1;
+};
+const QString Fonte = QStringLiteral("Arial");
 
 // Draws pages in page units on a destination, with the helpers that every layout shares.
 class TPaginas {
@@ -114,25 +122,25 @@ public:
         FCanvas->restore();
     }
 
-    void PaginaPuzzle(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade, bool ASolucao,
-                      int ANumero, bool ATituloGrande, int APagina) {
+    void PaginaPuzzle(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                      const TOpcoesPaginaPuzzle& AOpcoes) {
         Nova();
         int y = Margem;
-        if (ATituloGrande) {
+        if (AOpcoes.TituloGrande) {
             DefinirFonte(28, true);
             TextoCentrado(0, W, Margem, QStringLiteral("OMBRIX"));
             y = Margem + EspacoTitulo;
         }
         DefinirFonte(12, false);
         QString linha = DescricaoPuzzle(ABoard.Size(), ADificuldade);
-        if (ASolucao)
+        if (AOpcoes.Solucao)
             linha += QStringLiteral(" — Solução");
         TextoCentrado(0, W, y, linha);
-        if (ANumero > 0)
-            EtiquetaNumero(Margem, ANumero);
-        Rodape(APagina);
+        if (AOpcoes.Numero > 0)
+            EtiquetaNumero(Margem, AOpcoes.Numero);
+        Rodape(AOpcoes.Pagina);
         const TGeometriaGrelha g = GeometriaPaginaPuzzle(ABoard.Size());
-        DesenharTabuleiro(ABoard, g.Esquerda, g.Topo, g.Celula, ASolucao);
+        DesenharTabuleiro(ABoard, g.Esquerda, g.Topo, g.Celula, AOpcoes.Solucao);
     }
 
 private:
@@ -142,11 +150,18 @@ private:
 
 // ------------------------------------------------------------------ the booklet's own pages
 
-void TextoAjustado(TPaginas& APaginas, double AYMm, const QString& ATexto, int AInicio, int AMinimo,
-                   int APasso, bool ANegrito) {
-    const int tamanho =
-        TamanhoAjustado(APaginas.Canvas(), ATexto, AInicio, AMinimo, APasso, ANegrito);
-    APaginas.DefinirFonte(tamanho, ANegrito);
+// How a cover line shrinks to fit: from Inicio points down by Passo, never below Minimo.
+struct TAjusteTexto {
+    int Inicio;
+    int Minimo;
+    int Passo;
+    bool Negrito;
+};
+
+void TextoAjustado(TPaginas& APaginas, double AYMm, const QString& ATexto, TAjusteTexto AAjuste) {
+    const int tamanho = TamanhoAjustado(APaginas.Canvas(), ATexto, AAjuste.Inicio, AAjuste.Minimo,
+                                        AAjuste.Passo, AAjuste.Negrito);
+    APaginas.DefinirFonte(tamanho, AAjuste.Negrito);
     APaginas.TextoCentrado(0, W, MmParaPixels(AYMm), ATexto);
 }
 
@@ -164,15 +179,19 @@ QString SemBrancosNasPontas(const QString& ATexto) {
 void PaginaCapa(TPaginas& APaginas, const QString& ATitulo, const QString& ASubtitulo, int AQuantos,
                 int ATamanho) {
     APaginas.Nova();
-    TextoAjustado(APaginas, 42, QStringLiteral("Quelmar").toUpper(), 24, 24, 1, true);
-    TextoAjustado(APaginas, 92, QStringLiteral("OMBRIX"), 80, 24, 4, true);
+    constexpr TAjusteTexto Fixo16 = {.Inicio = 16, .Minimo = 16, .Passo = 1, .Negrito = false};
+    TextoAjustado(APaginas, 42, QStringLiteral("Quelmar").toUpper(),
+                  {.Inicio = 24, .Minimo = 24, .Passo = 1, .Negrito = true});
+    TextoAjustado(APaginas, 92, QStringLiteral("OMBRIX"),
+                  {.Inicio = 80, .Minimo = 24, .Passo = 4, .Negrito = true});
     const QString titulo = SemBrancosNasPontas(ATitulo);
     if (!titulo.isEmpty())
-        TextoAjustado(APaginas, 150, titulo, 34, 16, 2, true);
-    TextoAjustado(APaginas, 202, QStringLiteral("%1 puzzles").arg(AQuantos), 16, 16, 1, false);
-    TextoAjustado(APaginas, 212, QStringLiteral("%1 × %1").arg(ATamanho), 16, 16, 1, false);
+        TextoAjustado(APaginas, 150, titulo,
+                      {.Inicio = 34, .Minimo = 16, .Passo = 2, .Negrito = true});
+    TextoAjustado(APaginas, 202, QStringLiteral("%1 puzzles").arg(AQuantos), Fixo16);
+    TextoAjustado(APaginas, 212, QStringLiteral("%1 × %1").arg(ATamanho), Fixo16);
     if (!ASubtitulo.isEmpty())
-        TextoAjustado(APaginas, 222, ASubtitulo, 16, 16, 1, false);
+        TextoAjustado(APaginas, 222, ASubtitulo, Fixo16);
 }
 
 template <std::size_t N>
@@ -251,20 +270,19 @@ void PaginaDoisPuzzles(TPaginas& APaginas, const TOmbrixBoard& AA, const TOmbrix
                        TOmbrixDificuldade ADifA, TOmbrixDificuldade ADifB, int ANumA, int ANumB,
                        int APagina) {
     APaginas.Nova();
-    const int metade = (H - Margem - BandaRodape) / 2;
     const struct {
         const TOmbrixBoard& Board;
         TOmbrixDificuldade Dificuldade;
         int Numero;
-        int Topo;
-    } puzzles[] = {{AA, ADifA, ANumA, Margem}, {AB, ADifB, ANumB, Margem + metade}};
+        int Metade;
+    } puzzles[] = {{AA, ADifA, ANumA, 0}, {AB, ADifB, ANumB, 1}};
     for (const auto& p : puzzles) {
+        const TGeometriaGrelha g = GeometriaDoisPorPagina(p.Board.Size(), p.Metade);
+        const int topo = g.Topo - EspacoTitulo;
         APaginas.DefinirFonte(12, false);
-        APaginas.TextoCentrado(0, W, p.Topo + 8, DescricaoPuzzle(p.Board.Size(), p.Dificuldade));
-        APaginas.EtiquetaNumero(p.Topo, p.Numero);
-        const int n = p.Board.Size();
-        const int c = std::min(W - 2 * Margem, metade - EspacoTitulo) / n;
-        APaginas.DesenharTabuleiro(p.Board, (W - n * c) / 2, p.Topo + EspacoTitulo, c, false);
+        APaginas.TextoCentrado(0, W, topo + 8, DescricaoPuzzle(p.Board.Size(), p.Dificuldade));
+        APaginas.EtiquetaNumero(topo, p.Numero);
+        APaginas.DesenharTabuleiro(p.Board, g.Esquerda, g.Topo, g.Celula, false);
     }
     APaginas.Rodape(APagina);
 }
@@ -273,21 +291,18 @@ void PaginaSolucoes(TPaginas& APaginas, const std::vector<const TOmbrixBoard*>& 
                     std::size_t AInicio, TArranjoSolucoes AArranjo, int APagina) {
     APaginas.Nova();
     APaginas.Rodape(APagina);
-    const int cw = (W - 2 * Margem) / AArranjo.Colunas;
-    const int rh = (H - Margem - BandaRodape) / AArranjo.Linhas;
+    const int larguraColuna = (W - 2 * Margem) / AArranjo.Colunas;
     for (int r = 0; r < AArranjo.Linhas; ++r) {
         for (int k = 0; k < AArranjo.Colunas; ++k) {
             const std::size_t i = AInicio + static_cast<std::size_t>(r * AArranjo.Colunas + k);
             if (i >= ABoards.size())
                 continue;
             const TOmbrixBoard& board = *ABoards[i];
-            const int x0 = Margem + k * cw;
-            const int y0 = Margem + r * rh;
+            const TGeometriaGrelha g = GeometriaSolucao(board.Size(), AArranjo, r, k);
             APaginas.DefinirFonte(10, false);
-            APaginas.TextoCentrado(x0, cw, y0, QStringLiteral("Puzzle %1").arg(i + 1));
-            const int n = board.Size();
-            const int c = std::min(cw - 23, rh - 45) / n;
-            APaginas.DesenharTabuleiro(board, x0 + (cw - n * c) / 2, y0 + 23, c, true);
+            APaginas.TextoCentrado(Margem + k * larguraColuna, larguraColuna,
+                                   g.Topo - TituloSolucao, QStringLiteral("Puzzle %1").arg(i + 1));
+            APaginas.DesenharTabuleiro(board, g.Esquerda, g.Topo, g.Celula, true);
         }
     }
 }
@@ -362,7 +377,7 @@ int MmParaPixels(double AMm) {
 }
 
 QString DescricaoPuzzle(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade) {
-    return QStringLiteral("%1 x %1 / %2").arg(ATamanho).arg(Utf8(NomesDificuldade[ADificuldade]));
+    return QStringLiteral("%1 x %1 / %2").arg(ATamanho).arg(NomeNivel(ADificuldade));
 }
 
 QStringList QuebrarLinhas(const QString& ATexto, int ALargura, const QFontMetrics& AMetricas) {
@@ -401,6 +416,21 @@ TGeometriaGrelha GeometriaPaginaPuzzle(std::int32_t ATamanho) {
     return {c, (W - ATamanho * c) / 2, Margem + BandaTitulo};
 }
 
+TGeometriaGrelha GeometriaDoisPorPagina(std::int32_t ATamanho, int AMetade) {
+    const int metade = (H - Margem - BandaRodape) / 2;
+    const int c = std::min(W - 2 * Margem, metade - EspacoTitulo) / ATamanho;
+    return {c, (W - ATamanho * c) / 2, Margem + AMetade * metade + EspacoTitulo};
+}
+
+TGeometriaGrelha GeometriaSolucao(std::int32_t ATamanho, TArranjoSolucoes AArranjo, int ALinha,
+                                  int AColuna) {
+    const int larguraColuna = (W - 2 * Margem) / AArranjo.Colunas;
+    const int alturaLinha = (H - Margem - BandaRodape) / AArranjo.Linhas;
+    const int c = std::min(larguraColuna - TituloSolucao, alturaLinha - FolgaSolucao) / ATamanho;
+    return {c, Margem + AColuna * larguraColuna + (larguraColuna - ATamanho * c) / 2,
+            Margem + ALinha * alturaLinha + TituloSolucao};
+}
+
 TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
     switch (ATamanho) {
     case 7:
@@ -417,8 +447,10 @@ TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
 void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,
                        TOmbrixDificuldade ADificuldade) {
     TPaginas paginas(ADestino);
-    paginas.PaginaPuzzle(ABoard, ADificuldade, false, 0, true, 1);
-    paginas.PaginaPuzzle(ABoard, ADificuldade, true, 0, true, 2);
+    paginas.PaginaPuzzle(ABoard, ADificuldade,
+                         {.Solucao = false, .TituloGrande = true, .Pagina = 1});
+    paginas.PaginaPuzzle(ABoard, ADificuldade,
+                         {.Solucao = true, .TituloGrande = true, .Pagina = 2});
 }
 
 void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixBoard*>& ABoards,
@@ -443,7 +475,8 @@ void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixB
                               ADificuldades[i + 1], numero, numero + 1, p);
             i += 2;
         } else {
-            paginas.PaginaPuzzle(*ABoards[i], ADificuldades[i], false, numero, false, p);
+            paginas.PaginaPuzzle(*ABoards[i], ADificuldades[i],
+                                 {.Numero = numero, .TituloGrande = false, .Pagina = p});
             i += 1;
         }
     }

@@ -66,8 +66,13 @@ struct TGeometriaGrelha {
     int Topo;
 };
 TGeometriaGrelha GeometriaPaginaPuzzle(std::int32_t ATamanho);
+// The grid of the upper (AMetade 0) or lower (1) puzzle of a page that holds two.
+TGeometriaGrelha GeometriaDoisPorPagina(std::int32_t ATamanho, int AMetade);
 struct TArranjoSolucoes {
     int Colunas;
     int Linhas;
 };
 TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho);
+// The grid of the solution in row ALinha and column AColuna of a solutions page.
+TGeometriaGrelha GeometriaSolucao(std::int32_t ATamanho, TArranjoSolucoes AArranjo, int ALinha,
+                                  int AColuna);

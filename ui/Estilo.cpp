@@ -42,10 +42,11 @@ void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString&
                             Qt::WindowCloseButtonHint);
 }
 
-QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria) {
+QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria, TGlifoOk AGlifo) {
     auto* ok = new QPushButton(QStringLiteral("OK"), &ADialogo);
     ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setIcon(ADialogo.style()->standardIcon(QStyle::SP_DialogOkButton));
+    if (AGlifo == TGlifoOk::Visto)
+        ok->setIcon(ADialogo.style()->standardIcon(QStyle::SP_DialogOkButton));
     ok->setGeometry(AGeometria);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &ADialogo, &QDialog::accept);

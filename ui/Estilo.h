@@ -19,5 +19,8 @@ void AplicarEstiloCeu(QApplication& AAplicacao);
 void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
                          int ALargura, int AAltura);
 
+// Whether the OK button carries the style's check-mark glyph.
+enum class TGlifoOk { Nenhum, Visto };
+
 // The standard OK button, which closes the dialog and is its default button.
-QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria);
+QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria, TGlifoOk AGlifo);

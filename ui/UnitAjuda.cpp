@@ -2,6 +2,7 @@
 
 #include "Estilo.h"
 #include "UnitOmbrixRegras.h"
+#include "UnitOmbrixTexto.h"
 
 #include <QLocale>
 #include <QTextCursor>
@@ -50,8 +51,7 @@ public:
     template <std::size_t N> void Tabela(const std::array<TLinhaRegra, N>& ALinhas) {
         const QLocale local = QLocale::system();
         for (const TLinhaRegra& linha : ALinhas) {
-            const QString texto =
-                QString::fromUtf8(linha.Texto.data(), static_cast<qsizetype>(linha.Texto.size()));
+            const QString texto = Utf8(linha.Texto);
             if (linha.Tipo == tlTitulo)
                 Linha(local.toUpper(texto), true);
             else
@@ -75,7 +75,7 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
     FTexto->setReadOnly(true);
     FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
-    BotaoOk(*this, QRect(670, 417, 75, 25));
+    BotaoOk(*this, QRect(670, 417, 75, 25), TGlifoOk::Visto);
     ConstruirTextoAjuda();
 }
 

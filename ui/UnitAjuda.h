@@ -10,7 +10,6 @@ class TFormAjuda : public QDialog {
 
 public:
     explicit TFormAjuda(QWidget* APai = nullptr);
-    QTextEdit* Texto() const { return FTexto; }
 
 private:
     void ConstruirTextoAjuda();

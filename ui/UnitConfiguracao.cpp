@@ -1,6 +1,7 @@
 #include "UnitConfiguracao.h"
 
 #include "Estilo.h"
+#include "UnitOmbrixTexto.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ constexpr int ItemProgressivo = 4;
 QStringList NomesNiveis() {
     QStringList nomes;
     for (const std::string_view nome : NomesDificuldade)
-        nomes.append(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+        nomes.append(Utf8(nome));
     return nomes;
 }
 
@@ -100,11 +101,7 @@ TFormConfiguracao::TFormConfiguracao(QWidget* APai) : QDialog(APai) {
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("BitBtnCancelar"));
     cancelar->setGeometry(232, 339, 100, 32);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setGeometry(342, 339, 100, 32);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    BotaoOk(*this, QRect(342, 339, 100, 32), TGlifoOk::Nenhum);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(FDificuldadeLote, &QButtonGroup::idClicked, this,
             &TFormConfiguracao::ActualizarMinimoQuantidade);

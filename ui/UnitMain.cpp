@@ -5,9 +5,10 @@
 #include "UnitAjuda.h"
 #include "UnitConfiguracao.h"
 #include "UnitOmbrixDesenho.h"
-#include "UnitOmbrixLotePdf.h"
+#include "UnitOmbrixGerarLote.h"
 #include "UnitOmbrixPdf.h"
 #include "UnitOmbrixSistema.h"
+#include "UnitOmbrixTexto.h"
 #include "UnitSobre.h"
 
 #include <QApplication>
@@ -31,11 +32,6 @@ namespace {
 const QString FonteGrelha = QStringLiteral("Segoe UI");
 const QStringList SimNaoCancelar = {QStringLiteral("Sim"), QStringLiteral("Não"),
                                     QStringLiteral("Cancelar")};
-
-QString Nome(TOmbrixDificuldade ADificuldade) {
-    const std::string_view nome = NomesDificuldade[ADificuldade];
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
-}
 
 QString Segundos(qint64 AMilissegundos) {
     return QLocale().toString(static_cast<double>(AMilissegundos) / 1000.0, 'f', 1);
@@ -312,7 +308,7 @@ bool TFormMain::HaJogadasPorGravar() const {
 void TFormMain::ActualizarLabelTamanho() {
     FLabelTamanho->setText(QStringLiteral("Seleccionado: %1x%1 / %2")
                                .arg(TamanhoConfigurado())
-                               .arg(Nome(FNivelConfigurado)));
+                               .arg(NomeNivel(FNivelConfigurado)));
 }
 
 void TFormMain::Relatar(const QStringList& ALinhas) {
@@ -342,8 +338,9 @@ void TFormMain::BitBtnGerarClick() {
 
 void TFormMain::GerarNovoPuzzle() {
     const std::int32_t tamanho = TamanhoConfigurado();
-    Relatar(
-        {QStringLiteral("A gerar puzzle %1x%1 / %2...").arg(tamanho).arg(Nome(FNivelConfigurado))});
+    Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...")
+                 .arg(tamanho)
+                 .arg(NomeNivel(FNivelConfigurado))});
     std::unique_ptr<TOmbrixBoard> board;
     TOmbrixResultadoGeracao resultado;
     QElapsedTimer cronometro;
@@ -365,7 +362,7 @@ void TFormMain::GerarNovoPuzzle() {
     AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
     Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
                  .arg(FBoard->Size())
-                 .arg(Nome(FDificuldade))
+                 .arg(NomeNivel(FDificuldade))
                  .arg(Segundos(decorrido))});
 }
 
@@ -513,7 +510,7 @@ void TFormMain::BitBtnAbrirClick() {
     Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
                  .arg(SoNome(ficheiro))
                  .arg(FBoard->Size())
-                 .arg(Nome(FDificuldade))});
+                 .arg(NomeNivel(FDificuldade))});
 }
 
 void TFormMain::BitBtnSairClick() {
@@ -590,7 +587,7 @@ void TFormMain::BitBtnExportarLoteClick() {
             ~TDesbloquear() { Janela->BloquearDuranteLote(false); }
         } desbloquear{this};
         TEsperaComBotao espera(FBitBtnExportarLote);
-        resultado = ExportarLote(
+        resultado = GerarEExportarLote(
             configuracao, CaminhoSistema(ficheiro),
             [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
                 return FEngine->Gerar(t, d, r);

@@ -17,5 +17,5 @@ TFormSobre::TFormSobre(QWidget* APai) : QDialog(APai) {
     credito->setFont(FonteJanelaPixeis(23));
     credito->setGeometry(43, 80, 315, 31);
     credito->setAlignment(Qt::AlignCenter);
-    BotaoOk(*this, QRect(163, 136, 75, 25));
+    BotaoOk(*this, QRect(163, 136, 75, 25), TGlifoOk::Visto);
 }

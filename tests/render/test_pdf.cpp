@@ -186,26 +186,40 @@ TEST(PdfLayout, SevenBySevenPuzzlesGoTwoToAPage) {
     DesenharLotePdf(destino, boards, niveis, QStringLiteral("Sete"), QStringLiteral("Fácil"));
     const std::vector<QImage>& paginas = destino.Paginas();
     ASSERT_EQ(paginas.size(), 8u);
+    const TGeometriaGrelha cima = GeometriaDoisPorPagina(7, 0);
+    const TGeometriaGrelha baixo = GeometriaDoisPorPagina(7, 1);
+    EXPECT_EQ(std::tuple(cima.Celula, cima.Esquerda, cima.Topo), std::tuple(63, 176, 110));
+    EXPECT_EQ(std::tuple(baixo.Celula, baixo.Esquerda, baixo.Topo), std::tuple(63, 176, 605));
     for (const int p : {3, 4}) { // pages 4 and 5
         EsperarGrelha(paginas[std::size_t(p)], 176, 110, 63, 7);
         EsperarGrelha(paginas[std::size_t(p)], 176, 605, 63, 7);
     }
     EsperarGrelha(paginas[5], 57, 151, 97, 7); // #5 alone, single-puzzle layout
     // Solutions: 3 columns of 226, rows of 247, cells of 28.
+    const int esquerdas[] = {72, 298, 524};
+    const int topos[] = {80, 327};
     for (int i = 0; i < 5; ++i) {
-        const int x0 = 57 + (i % 3) * 226;
-        const int y0 = 57 + (i / 3) * 247;
-        EsperarGrelha(paginas[7], x0 + (226 - 196) / 2, y0 + 23, 28, 7);
-        const QPoint preta = CantoDePretaDaSolucao(*boards[std::size_t(i)], x0 + 15, y0 + 23, 28);
+        const TGeometriaGrelha g = GeometriaSolucao(7, {3, 4}, i / 3, i % 3);
+        EXPECT_EQ(std::tuple(g.Celula, g.Esquerda, g.Topo),
+                  std::tuple(28, esquerdas[i % 3], topos[i / 3]))
+            << i;
+        EsperarGrelha(paginas[7], g.Esquerda, g.Topo, 28, 7);
+        const QPoint preta = CantoDePretaDaSolucao(*boards[std::size_t(i)], g.Esquerda, g.Topo, 28);
         EXPECT_EQ(paginas[7].pixelColor(preta), QColor(48, 48, 48)) << i;
     }
 }
 
 TEST(PdfLayout, SolutionArrangementsForEachSize) {
+    // Cells, and the last grid's corner: columns of 680 / Colunas and rows of 990 / Linhas from
+    // the 15 mm margin, the grid centred in its column, 23 units below the row's top.
     struct Caso {
         std::int32_t N;
         int Colunas, Linhas, Celula;
-    } const casos[] = {{7, 3, 4, 28}, {9, 2, 3, 31}, {12, 2, 2, 26}, {15, 1, 2, 30}};
+        QPoint Ultima;
+    } const casos[] = {{7, 3, 4, 28, {524, 821}},
+                       {9, 2, 3, 31, {427, 740}},
+                       {12, 2, 2, 26, {411, 575}},
+                       {15, 1, 2, 30, {172, 575}}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.N);
         const TArranjoSolucoes arranjo = GrelhaSolucoes(caso.N);
@@ -217,12 +231,14 @@ TEST(PdfLayout, SolutionArrangementsForEachSize) {
         DesenharLotePdf(destino, boards, std::vector<TOmbrixDificuldade>(boards.size(), odFacil),
                         QString(), QString());
         const QImage& ultima = destino.Paginas().back();
-        const int cw = 680 / caso.Colunas;
-        const int rh = 990 / caso.Linhas;
-        const int lado = caso.N * caso.Celula;
-        EsperarGrelha(ultima, 57 + (cw - lado) / 2, 57 + 23, caso.Celula, caso.N);
-        EsperarGrelha(ultima, 57 + (caso.Colunas - 1) * cw + (cw - lado) / 2,
-                      57 + (caso.Linhas - 1) * rh + 23, caso.Celula, caso.N);
+        const TGeometriaGrelha primeira = GeometriaSolucao(caso.N, arranjo, 0, 0);
+        const TGeometriaGrelha fim =
+            GeometriaSolucao(caso.N, arranjo, caso.Linhas - 1, caso.Colunas - 1);
+        EXPECT_EQ(primeira.Celula, caso.Celula);
+        EXPECT_EQ(primeira.Topo, 57 + 23);
+        EXPECT_EQ(QPoint(fim.Esquerda, fim.Topo), caso.Ultima);
+        EsperarGrelha(ultima, primeira.Esquerda, primeira.Topo, caso.Celula, caso.N);
+        EsperarGrelha(ultima, fim.Esquerda, fim.Topo, caso.Celula, caso.N);
     }
 }
 

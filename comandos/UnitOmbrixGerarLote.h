@@ -39,7 +39,7 @@ inline constexpr int TentativasPorPuzzle = 3;
 // folder). A failure of
 // the PDF export is reported in the result; an exception from generation passes through after
 // every generated board has been freed.
-TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
+TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
                             const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso);
 
 // The subtitle of the booklet: "Progressivo", or the fixed level's name.

@@ -1,4 +1,4 @@
-#include "UnitOmbrixLotePdf.h"
+#include "UnitOmbrixGerarLote.h"
 
 #include <QFile>
 #include <QLocale>
@@ -29,11 +29,11 @@ struct TGeradorFalso {
     }
 };
 
-class LotePdf : public testing::Test {
+class GerarLote : public testing::Test {
 protected:
     TResultadoLote Exportar(TGeradorFalso& AGerador, const TConfiguracaoLote& AConfiguracao,
                             const QString& AFicheiro) {
-        return ExportarLote(
+        return GerarEExportarLote(
             AConfiguracao, AFicheiro.toStdString(),
             [&](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
                 return AGerador(t, d, r);
@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(LotePdf, ProgressiveBatchAsksEachLevelAndReportsTheTime) {
+TEST_F(GerarLote, ProgressiveBatchAsksEachLevelAndReportsTheTime) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     TGeradorFalso gerador;
     const QString ficheiro = Pasta.filePath(QStringLiteral("lote.pdf"));
@@ -74,7 +74,7 @@ TEST_F(LotePdf, ProgressiveBatchAsksEachLevelAndReportsTheTime) {
     EXPECT_TRUE(QFile::exists(ficheiro));
 }
 
-TEST_F(LotePdf, APuzzleThatFailsThreeTimesIsLeftOut) {
+TEST_F(GerarLote, APuzzleThatFailsThreeTimesIsLeftOut) {
     TGeradorFalso gerador;
     gerador.Falhar = {1, 2, 3}; // the second puzzle's three attempts
     const QString ficheiro = Pasta.filePath(QStringLiteral("lote.pdf"));
@@ -91,7 +91,7 @@ TEST_F(LotePdf, APuzzleThatFailsThreeTimesIsLeftOut) {
     EXPECT_EQ(Exportar(gerador, Configuracao(1, mdlFixa), ficheiro).Falhas, 0);
 }
 
-TEST_F(LotePdf, NothingGeneratedWritesNoFile) {
+TEST_F(GerarLote, NothingGeneratedWritesNoFile) {
     TGeradorFalso gerador;
     gerador.SempreFalha = true;
     const QString ficheiro = Pasta.filePath(QStringLiteral("nada.pdf"));
@@ -105,7 +105,7 @@ TEST_F(LotePdf, NothingGeneratedWritesNoFile) {
     EXPECT_FALSE(Progresso.contains(QStringLiteral("A criar o PDF...")));
 }
 
-TEST_F(LotePdf, AWriteFailureIsReportedInTwoLines) {
+TEST_F(GerarLote, AWriteFailureIsReportedInTwoLines) {
     TGeradorFalso gerador;
     const TResultadoLote resultado =
         Exportar(gerador, Configuracao(1, mdlFixa), Pasta.filePath(QStringLiteral("x/y.pdf")));
@@ -114,7 +114,7 @@ TEST_F(LotePdf, AWriteFailureIsReportedInTwoLines) {
     EXPECT_EQ(resultado.Mensagem[0], QStringLiteral("Não foi possível exportar o PDF."));
 }
 
-TEST_F(LotePdf, SubtitleIsProgressiveOrTheFixedLevel) {
+TEST_F(GerarLote, SubtitleIsProgressiveOrTheFixedLevel) {
     EXPECT_EQ(SubtituloLote(Configuracao(4, mdlProgressivo)), QStringLiteral("Progressivo"));
     EXPECT_EQ(SubtituloLote(Configuracao(4, mdlFixa)), QStringLiteral("Difícil"));
 }

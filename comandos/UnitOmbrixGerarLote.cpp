@@ -1,7 +1,8 @@
-#include "UnitOmbrixLotePdf.h"
+#include "UnitOmbrixGerarLote.h"
 
 #include "UnitOmbrixPdf.h"
 #include "UnitOmbrixSistema.h"
+#include "UnitOmbrixTexto.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,21 +11,12 @@
 
 #include <vector>
 
-namespace {
-
-QString Nome(TOmbrixDificuldade ADificuldade) {
-    const std::string_view nome = NomesDificuldade[ADificuldade];
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
-} // namespace
-
 QString SubtituloLote(const TConfiguracaoLote& AConfiguracao) {
     return AConfiguracao.Modo == mdlProgressivo ? QStringLiteral("Progressivo")
-                                                : Nome(AConfiguracao.Dificuldade);
+                                                : NomeNivel(AConfiguracao.Dificuldade);
 }
 
-TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
+TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
                             const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso) {
     QElapsedTimer cronometro;
     cronometro.start();
@@ -45,7 +37,7 @@ TResultadoLote ExportarLote(const TConfiguracaoLote& AConfiguracao, const std::s
                            .arg(p)
                            .arg(quantidade)
                            .arg(tamanho)
-                           .arg(Nome(nivel)));
+                           .arg(NomeNivel(nivel)));
             board = AGerar(tamanho, nivel, geracao);
         }
         if (!board) {
