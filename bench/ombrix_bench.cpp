@@ -48,6 +48,15 @@ double Percentil(std::vector<double> AValores, double AFraccao) {
     return AValores[std::min(i, AValores.size() - 1)];
 }
 
+// Pads with spaces to AColunas characters; printf's widths count bytes, and "Fácil" has six.
+std::string AlinharEsquerda(const std::string& ATexto, std::size_t AColunas) {
+    const auto caracteres =
+        static_cast<std::size_t>(std::count_if(ATexto.begin(), ATexto.end(), [](char ch) {
+            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        }));
+    return ATexto + std::string(AColunas > caracteres ? AColunas - caracteres : 0, ' ');
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +68,7 @@ int main(int argc, char** argv) {
     }
     TOmbrixGerador gerador;
     TAssinatura total;
-    std::printf("%-6s %-22s %9s %9s %9s %9s %11s %7s\n", "tam", "chamada", "med ms", "p95 ms",
+    std::printf("%-6s %-28s %9s %9s %9s %9s %11s %7s\n", "tam", "chamada", "med ms", "p95 ms",
                 "max ms", "puzzles", "nos", "falhas");
     for (const std::int32_t tamanho : TamanhosTabuleiro) {
         for (int nivel = -1; nivel < 4; ++nivel) {
@@ -86,10 +95,10 @@ int main(int argc, char** argv) {
                 nivel < 0 ? "Gerar"
                           : "ComDificuldade " + std::string(NomesDificuldade[std::size_t(nivel)]);
             const double n = static_cast<double>(tempos.size());
-            std::printf("%-6d %-22s %9.2f %9.2f %9.2f %9.1f %11.0f %7d\n", tamanho, chamada.c_str(),
-                        Percentil(tempos, 0.5), Percentil(tempos, 0.95),
-                        *std::max_element(tempos.begin(), tempos.end()), puzzles / n, nos / n,
-                        falhas);
+            std::printf("%-6d %s %9.2f %9.2f %9.2f %9.1f %11.0f %7d\n", tamanho,
+                        AlinharEsquerda(chamada, 28).c_str(), Percentil(tempos, 0.5),
+                        Percentil(tempos, 0.95), *std::max_element(tempos.begin(), tempos.end()),
+                        puzzles / n, nos / n, falhas);
             std::fflush(stdout);
         }
     }

@@ -3,6 +3,7 @@
 #include "UnitOmbrixFormato.h"
 #include "UnitOmbrixValidador.h"
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -105,8 +106,12 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
             ABoard.SetState(r, c, csBlack);
             grelha.Estado[static_cast<std::size_t>(indice)] = csBlack;
             ++APretas;
+            // The local test agrees with a flood fill:
+            // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
+            assert(BrancasLigadas(grelha));
         }
     }
+    assert(TEstadosGrelha(ABoard) == grelha);
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             ABoard.SetSolution(r, c, ABoard.GetState(r, c));

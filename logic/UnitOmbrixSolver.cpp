@@ -2,6 +2,7 @@
 
 #include "UnitOmbrixValidador.h"
 
+#include <cassert>
 #include <chrono>
 #include <numeric>
 
@@ -61,20 +62,41 @@ void TOmbrixMotorLogico::Preparar() {
              FSeguinteNaLinha);
     encadear([n](std::int32_t l, std::int32_t p) { return p * n + l; }, FPrimeiraNaColuna,
              FSeguinteNaColuna);
+    assert(CadeiasCoerentes());
+}
+
+bool TOmbrixMotorLogico::EspelhoCoerente() const {
+    return FBoard && TEstadosGrelha(*FBoard) == FEstados;
+}
+
+bool TOmbrixMotorLogico::CadeiasCoerentes() const {
+    const std::int32_t n = FEstados.N;
+    auto coerente = [&](std::int32_t i, std::int32_t j, bool ALinha) {
+        return j < 0 ||
+               (FValor[static_cast<std::size_t>(j)] == FValor[static_cast<std::size_t>(i)] &&
+                (ALinha ? j / n == i / n : j % n == i % n));
+    };
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!coerente(i, FPrimeiraNaLinha[k], true) || !coerente(i, FSeguinteNaLinha[k], true) ||
+            !coerente(i, FPrimeiraNaColuna[k], false) || !coerente(i, FSeguinteNaColuna[k], false))
+            return false;
+    }
+    return true;
 }
 
 bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
                                        TOmbrixMotivo AMotivo, std::int32_t ARelRow,
                                        std::int32_t ARelCol) {
     const std::int32_t n = FEstados.N;
-    TCellState& atual = FEstados.Estado[static_cast<std::size_t>(ARow * n + ACol)];
-    if (atual == AEstado)
+    TCellState& actual = FEstados.Estado[static_cast<std::size_t>(ARow * n + ACol)];
+    if (actual == AEstado)
         return false;
-    if (atual == Oposto(AEstado)) {
+    if (actual == Oposto(AEstado)) {
         FContradicao = true;
         return false;
     }
-    atual = AEstado;
+    actual = AEstado;
     FPorTratar[static_cast<std::size_t>(ARow * n + ACol)] = true;
     if (AEstado == csBlack) {
         FPretasNovas = true;
@@ -179,6 +201,8 @@ bool TOmbrixMotorLogico::AplicarConectividade() {
         FCortes = CelulasDeCorte(FEstados);
         FCortesValidos = true;
     }
+    // Kept since the last black cell: white decisions do not move the cut cells.
+    assert(FCortes == CelulasDeCorte(FEstados));
     const std::int32_t n = FEstados.N;
     for (std::int32_t i = 0; i < n * n; ++i)
         if (FEstados.Estado[static_cast<std::size_t>(i)] == csUnset &&
@@ -224,7 +248,9 @@ TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluir
         TOmbrixBoard*& Board;
         ~TLibertarBoard() { Board = nullptr; }
     } libertar{FBoard};
-    return Correr(AIncluirPadroes);
+    const TResultadoLogico resultado = Correr(AIncluirPadroes);
+    assert(EspelhoCoerente());
+    return resultado;
 }
 
 // ---------------------------------------------------------------- search
@@ -299,6 +325,9 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
     if (!EscolherCelula(r, c))
         return;
     const std::int32_t indice = r * FTrabalho->Size() + c;
+#ifndef NDEBUG
+    const TEstadosGrelha antes(*FTrabalho);
+#endif
     for (const TCellState valor : {csBlack, csWhite}) {
         const std::size_t marca = FTrail.size();
         FTrabalho->SetState(r, c, valor);
@@ -317,6 +346,7 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
             break;
         }
         Desfazer(marca);
+        assert(TEstadosGrelha(*FTrabalho) == antes);
         if (FStats.SolucoesEncontradas >= FLimite || FDesistiu)
             break;
     }

@@ -44,6 +44,10 @@ private:
     TResultadoLogico Correr(bool AIncluirPadroes);
 
     void Preparar();
+    // Debug checks: the copy of the states matches the board, and every chain of same numbers
+    // runs along one row (column) through cells holding that number.
+    bool EspelhoCoerente() const;
+    bool CadeiasCoerentes() const;
 
     TOmbrixBoard* FBoard = nullptr; // the board of the run in progress; not owned
     // The run reads states from this copy of the board and writes every decision to both.

@@ -38,6 +38,7 @@ struct TEstadosGrelha {
 
     TEstadosGrelha() = default;
     explicit TEstadosGrelha(const TOmbrixBoard& ABoard);
+    bool operator==(const TEstadosGrelha&) const = default;
 };
 
 // Another white cell in the row (searched first) or column of the cell with the same number; the

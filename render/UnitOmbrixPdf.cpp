@@ -382,18 +382,18 @@ QString DescricaoPuzzle(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade) 
 
 QStringList QuebrarLinhas(const QString& ATexto, int ALargura, const QFontMetrics& AMetricas) {
     QStringList linhas;
-    QString atual;
+    QString actual;
     for (const QString& palavra : ATexto.split(QLatin1Char(' '))) {
-        const QString candidata = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
-        if (!atual.isEmpty() && AMetricas.horizontalAdvance(candidata) > ALargura) {
-            linhas.append(atual);
-            atual = palavra;
+        const QString candidata = actual.isEmpty() ? palavra : actual + QLatin1Char(' ') + palavra;
+        if (!actual.isEmpty() && AMetricas.horizontalAdvance(candidata) > ALargura) {
+            linhas.append(actual);
+            actual = palavra;
         } else {
-            atual = candidata;
+            actual = candidata;
         }
     }
-    if (!atual.isEmpty())
-        linhas.append(atual);
+    if (!actual.isEmpty())
+        linhas.append(actual);
     return linhas;
 }
 

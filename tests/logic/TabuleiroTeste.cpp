@@ -8,18 +8,18 @@ namespace {
 
 std::vector<std::string> Linhas(std::string_view ATexto) {
     std::vector<std::string> linhas;
-    std::string atual;
+    std::string actual;
     for (const char ch : ATexto) {
         if (ch == ' ' || ch == '/' || ch == '\n') {
-            if (!atual.empty())
-                linhas.push_back(std::move(atual));
-            atual.clear();
+            if (!actual.empty())
+                linhas.push_back(std::move(actual));
+            actual.clear();
         } else {
-            atual += ch;
+            actual += ch;
         }
     }
-    if (!atual.empty())
-        linhas.push_back(std::move(atual));
+    if (!actual.empty())
+        linhas.push_back(std::move(actual));
     return linhas;
 }
 

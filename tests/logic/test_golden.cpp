@@ -1,5 +1,5 @@
 // The generator's full output for a few seeds, pinned in files: any change that alters a puzzle
-// or a counter shows here. Run with OMBRIX_ATUALIZAR_GOLDEN=1 to rewrite the files after a
+// or a counter shows here. Run with OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite the files after a
 // deliberate change.
 #include "UnitOmbrixEngine.h"
 
@@ -65,7 +65,7 @@ TEST(Golden, GeneratorOutputForFixedSeedsIsPinned) {
         {"dificil-9-semente-42", 9, odDificil, 42},
         {"muito-dificil-15-semente-7", 15, odMuitoDificil, 7},
     };
-    const bool atualizar = std::getenv("OMBRIX_ATUALIZAR_GOLDEN") != nullptr;
+    const bool actualizar = std::getenv("OMBRIX_ACTUALIZAR_GOLDEN") != nullptr;
     TOmbrixGerador gerador;
     for (const CasoGolden& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -77,7 +77,7 @@ TEST(Golden, GeneratorOutputForFixedSeedsIsPinned) {
                                               caso.Semente, resultado);
         const std::string obtido = Descrever(board.get(), resultado);
         const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + caso.Nome + ".txt";
-        if (atualizar) {
+        if (actualizar) {
             std::ofstream(caminho, std::ios::binary) << obtido;
             continue;
         }
