@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos="${1:-60}"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOMBRIX_WITH_QT=OFF -DOMBRIX_FUZZ=ON > /dev/null
+cmake --build build-fuzz --target fuzz_leitor
 mkdir -p build-fuzz/corpus
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Ilogic logic/*.cpp tests/fuzz/fuzz_leitor.cpp -o build-fuzz/fuzz_leitor
 # The progress lines go to a log; a failure shows its end, where libFuzzer reports the fault.
-if ! build-fuzz/fuzz_leitor -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+if ! build-fuzz/tests/fuzz/fuzz_leitor -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 build-fuzz/corpus tests/fixtures/obx > build-fuzz/fuzz.log 2>&1; then
   tail -n 60 build-fuzz/fuzz.log
   exit 1

@@ -3,6 +3,7 @@
 #include "UnitOmbrixRegras.h"
 
 #include "PastaTemporaria.h"
+#include "Processo.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,14 +39,10 @@ protected:
             comando += " '" + argumento + "'";
         const fs::path erro = Pasta / "stderr.txt";
         comando += " 2>'" + erro.string() + "' " + ARedirecao;
+        const TExecucao processo = CorrerComando(comando);
         Execucao execucao;
-        FILE* processo = ::popen(comando.c_str(), "r");
-        char bloco[4096];
-        std::size_t lidos;
-        while ((lidos = std::fread(bloco, 1, sizeof bloco, processo)) > 0)
-            execucao.Saida.append(bloco, lidos);
-        const int estado = ::pclose(processo);
-        execucao.Codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        execucao.Codigo = processo.Codigo;
+        execucao.Saida = processo.Saida;
         execucao.Erro = LerTudo(erro);
         return execucao;
     }

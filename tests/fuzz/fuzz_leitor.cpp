@@ -3,6 +3,8 @@
 // sanitizer report) is a fault.
 #include "UnitOmbrixEngine.h"
 
+#include "Solucao.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATa
     try {
         const auto board = LerFicheiroObx(
             std::string_view(reinterpret_cast<const char*>(AData), ATamanho), dificuldade);
-        auto solucao = board->Clone();
-        for (std::int32_t r = 0; r < board->Size(); ++r)
-            for (std::int32_t c = 0; c < board->Size(); ++c)
-                solucao->SetState(r, c, board->GetSolution(r, c));
-        if (!TabuleiroResolvido(*solucao) || dificuldade > odMuitoDificil)
+        if (!TabuleiroResolvido(*ComoSolucao(*board)) || dificuldade > odMuitoDificil)
             std::abort();
     } catch (const EOmbrixFicheiro&) {
     }

@@ -1,20 +1,12 @@
 #include "UnitOmbrixGerador.h"
 
+#include "Solucao.h"
 #include "TabuleiroTeste.h"
 #include "UnitOmbrixValidador.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The solution written into the States, for the rule checks.
-std::unique_ptr<TOmbrixBoard> ComoSolucao(const TOmbrixBoard& ABoard) {
-    auto solucao = ABoard.Clone();
-    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
-        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
-            solucao->SetState(r, c, ABoard.GetSolution(r, c));
-    return solucao;
-}
 
 void EsperarMesmoTabuleiro(const TOmbrixBoard& A, const TOmbrixBoard& B) {
     ASSERT_EQ(A.Size(), B.Size());

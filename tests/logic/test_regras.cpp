@@ -1,5 +1,6 @@
 #include "UnitOmbrixRegras.h"
 
+#include "Solucao.h"
 #include "TabuleiroTeste.h"
 #include "UnitOmbrixSolver.h"
 #include "UnitOmbrixValidador.h"
@@ -51,10 +52,7 @@ TEST(RulesText, ExampleIsAUniquelySolvedPuzzle) {
             EXPECT_EQ(exemplo->GetValue(r, c), esperado[r][c]);
             EXPECT_EQ(exemplo->GetState(r, c), csWhite);
         }
-    auto solucao = exemplo->Clone();
-    for (std::int32_t r = 0; r < 4; ++r)
-        for (std::int32_t c = 0; c < 4; ++c)
-            solucao->SetState(r, c, exemplo->GetSolution(r, c));
+    const auto solucao = ComoSolucao(*exemplo);
     EXPECT_EQ(EstadosDe(*solucao), "WBWW/WWWB/BWWW/WWBW");
     EXPECT_TRUE(TabuleiroResolvido(*solucao));
     EXPECT_EQ(SolucoesPorForcaBruta(*exemplo, 10), std::vector<std::string>{EstadosDe(*solucao)});

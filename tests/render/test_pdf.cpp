@@ -1,6 +1,7 @@
 #include "UnitOmbrixPdf.h"
 
 #include "DestinoImagens.h"
+#include "Processo.h"
 #include "UnitOmbrixGerador.h"
 #include "UnitOmbrixRegras.h"
 
@@ -69,14 +70,7 @@ void EsperarGrelha(const QImage& APagina, int AL, int AT, int AC, int AN) {
 }
 
 std::string Correr(const QString& AComando) {
-    std::string saida;
-    FILE* processo = ::popen(AComando.toLocal8Bit().constData(), "r");
-    char bloco[4096];
-    std::size_t lidos;
-    while ((lidos = std::fread(bloco, 1, sizeof bloco, processo)) > 0)
-        saida.append(bloco, lidos);
-    ::pclose(processo);
-    return saida;
+    return CorrerComando(AComando.toStdString()).Saida;
 }
 
 std::string TextoDaPagina(const QString& AFicheiro, int APagina) {

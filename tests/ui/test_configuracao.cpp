@@ -50,7 +50,12 @@ const QString NovaConfiguracao = QStringLiteral(
 
 } // namespace
 
-class Configurar : public JanelaTeste {
+using Configurar = JanelaTeste;
+using JanelaAjuda = JanelaTeste;
+using ExportarPuzzle = JanelaTeste;
+using JogoAleatorio = JanelaTeste;
+
+class ExportarLote : public JanelaTeste {
 protected:
     // Batch options through the dialog: two 7 x 7 "Fácil" puzzles, quick to make.
     void ConfigurarLoteCurto() {
@@ -189,7 +194,7 @@ TEST_F(Configurar, CancelLeavesEverySetting) {
     EXPECT_EQ(Form->Board()->Size(), 9);
 }
 
-TEST_F(Configurar, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
+TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
     Dialogos->Modais.push_back([&](QDialog& ADialogo) {
         auto* texto = ADialogo.findChild<QTextEdit*>(QStringLiteral("RichEditRegras"));
         const QTextDocument* documento = texto->document();
@@ -234,7 +239,7 @@ TEST_F(Configurar, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
     Clicar("BitBtnSobre");
 }
 
-TEST_F(Configurar, ExportPuzzleAndItsOverwritePrompt) {
+TEST_F(ExportarPuzzle, ExportPuzzleAndItsOverwritePrompt) {
     const QString ficheiro = Caminho("p.pdf");
     Dialogos->Ficheiros = {ficheiro};
     Clicar("BitBtnExportarPuzzle");
@@ -252,7 +257,7 @@ TEST_F(Configurar, ExportPuzzleAndItsOverwritePrompt) {
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível exportar o PDF.\n")));
 }
 
-TEST_F(Configurar, BatchProposesItsNameAndRemembersTheFolder) {
+TEST_F(ExportarLote, BatchProposesItsNameAndRemembersTheFolder) {
     ConfigurarLoteCurto();
     const QString ficheiro = Caminho("livro.pdf");
     Dialogos->Ficheiros = {ficheiro};
@@ -272,7 +277,7 @@ TEST_F(Configurar, BatchProposesItsNameAndRemembersTheFolder) {
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Lote exportado: 2 puzzles em livro.pdf (")));
 }
 
-TEST_F(Configurar, CommandsWaitWhileABatchRuns) {
+TEST_F(ExportarLote, CommandsWaitWhileABatchRuns) {
     ConfigurarLoteCurto();
     // Between puzzles the window processes its events: a close request then, and a click on
     // "Gerar Puzzle", must not act on what the batch is using.
@@ -296,7 +301,7 @@ TEST_F(Configurar, CommandsWaitWhileABatchRuns) {
 
 // Thousands of random clicks, keys and commands, every dialog answered by the script; after
 // each step the window's invariants must hold.
-TEST_F(Configurar, RandomPlayKeepsTheWindowConsistent) {
+TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
     std::mt19937 aleatorio(77);
     const char* comandos[] = {"BitBtnGerar", "BitBtnVerSolucao", "BitBtnVerificar",
                               "BitBtnDica",  "BitBtnLimpar",     "BitBtnGuardar",
