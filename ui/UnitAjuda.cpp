@@ -1,5 +1,6 @@
 #include "UnitAjuda.h"
 
+#include "BotoesJanela.h"
 #include "Estilo.h"
 #include "UnitOmbrixRegras.h"
 #include "UnitOmbrixTexto.h"
@@ -9,29 +10,6 @@
 #include <QTextEdit>
 
 namespace {
-
-struct TEntradaBotao {
-    const char* Nome;
-    const char* Descricao;
-};
-
-constexpr TEntradaBotao EntradasBotoes[] = {
-    {"Gerar Puzzle", "cria um puzzle novo, com o tamanho e o nível seleccionados."},
-    {"Ver Solução", "mostra ou esconde a solução, sem apagar as suas jogadas."},
-    {"Verificar",
-     "assinala a vermelho as pretas mal colocadas; com o puzzle resolvido, dá os parabéns."},
-    {"Dica", "pinta uma preta que falta e explica porquê; a célula fica contornada a verde, tal "
-             "como a célula que a justifica."},
-    {"Limpar", "volta a pôr todas as células brancas."},
-    {"Guardar", "grava o puzzle e as suas jogadas num ficheiro .obx."},
-    {"Abrir", "retoma um puzzle gravado anteriormente num ficheiro .obx."},
-    {"Exportar Puzzle",
-     "cria um PDF com o puzzle, para jogar em papel, e a solução na página seguinte."},
-    {"Exportar Lote", "cria um PDF com vários puzzles e, no fim, as soluções."},
-    {"Configurar", "escolhe o tamanho e o nível de dificuldade do tabuleiro, e as opções do lote "
-                   "a exportar."},
-    {"Sair", "fecha a aplicação; se houver jogadas por gravar, pergunta antes."},
-};
 
 // Inserts pieces one after another, each bold or regular.
 class TEscritor {
@@ -93,10 +71,30 @@ void TFormAjuda::ConstruirTextoAjuda() {
     escritor.Tabela(LinhasPistas);
     escritor.Linha(QStringLiteral("BOTÕES"), true);
     escritor.Linha(QString());
-    for (const TEntradaBotao& entrada : EntradasBotoes) {
-        escritor.Pedaco(QString::fromUtf8(entrada.Nome), true);
-        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(entrada.Descricao));
+    for (const TBotaoJanela& botao : BotoesJanela) {
+        if (!botao.Ajuda)
+            continue;
+        escritor.Pedaco(QString::fromUtf8(botao.Legenda), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Ajuda));
     }
+    escritor.Linha(QString());
+    escritor.Linha(QStringLiteral("ATALHOS DE TECLADO"), true);
+    escritor.Linha(QString());
+    for (const TBotaoJanela& botao : BotoesJanela) {
+        const QKeySequence atalho = AtalhoDe(botao);
+        if (atalho.isEmpty())
+            continue;
+        escritor.Pedaco(atalho.toString(QKeySequence::PortableText), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Legenda));
+    }
+    escritor.Pedaco(AtalhoDesfazer().toString(QKeySequence::PortableText), true);
+    escritor.Linha(QStringLiteral(" : desfaz a última jogada (também a pintada por uma dica, ou "
+                                  "a limpeza do tabuleiro inteiro)."));
+    QStringList refazer;
+    for (const QKeySequence& atalho : AtalhosRefazer())
+        refazer << atalho.toString(QKeySequence::PortableText);
+    escritor.Pedaco(refazer.join(QStringLiteral(" ou ")), true);
+    escritor.Linha(QStringLiteral(" : refaz a jogada desfeita."));
     QTextCursor inicio(FTexto->document());
     inicio.movePosition(QTextCursor::Start);
     FTexto->setTextCursor(inicio);

@@ -1,5 +1,6 @@
 #include "UnitMain.h"
 
+#include "BotoesJanela.h"
 #include "Estilo.h"
 #include "GrelhaOmbrix.h"
 #include "UnitAjuda.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -140,39 +142,31 @@ void TFormMain::CriarControlos() {
     colunaLateral->addWidget(topo, 1);
     disposicao->addWidget(lateral);
 
-    const struct {
-        const char* Nome;
-        const char* Legenda;
-        int Y;
-        void (TFormMain::*Accao)();
-    } botoes[] = {
-        {"BitBtnGerar", "Gerar Puzzle", 32, &TFormMain::BitBtnGerarClick},
-        {"BitBtnVerSolucao", "Ver Solução", 65, &TFormMain::BitBtnVerSolucaoClick},
-        {"BitBtnVerificar", "Verificar", 98, &TFormMain::BitBtnVerificarClick},
-        {"BitBtnDica", "Dica", 131, &TFormMain::BitBtnDicaClick},
-        {"BitBtnLimpar", "Limpar", 165, &TFormMain::BitBtnLimparClick},
-        {"BitBtnGuardar", "Guardar", 218, &TFormMain::BitBtnGuardarClick},
-        {"BitBtnAbrir", "Abrir", 252, &TFormMain::BitBtnAbrirClick},
-        {"BitBtnExportarPuzzle", "Exportar Puzzle", 286, &TFormMain::BitBtnExportarPuzzleClick},
-        {"BitBtnExportarLote", "Exportar Lote", 320, &TFormMain::BitBtnExportarLoteClick},
-        {"BitBtnConfigurar", "Configurar", 354, &TFormMain::BitBtnConfigurarClick},
-        {"BitBtnAjuda", "Ajuda", 410, &TFormMain::BitBtnAjudaClick},
-        {"BitBtnSobre", "Sobre", 442, &TFormMain::BitBtnSobreClick},
-        {"BitBtnSair", "Sair", 474, &TFormMain::BitBtnSairClick},
-    };
     QWidget* anterior = FGrelha;
-    for (const auto& b : botoes) {
+    for (const TBotaoJanela& b : BotoesJanela) {
         auto* botao = new QPushButton(QString::fromUtf8(b.Legenda), topo);
         botao->setObjectName(QString::fromUtf8(b.Nome));
         botao->setGeometry(64, b.Y, 100, 25);
+        botao->setToolTip(DicaDe(b));
         connect(botao, &QPushButton::clicked, this, b.Accao);
+        // A click does nothing on a disabled button, so the key waits as the button does.
+        if (const QKeySequence atalho = AtalhoDe(b); !atalho.isEmpty())
+            connect(new QShortcut(atalho, this), &QShortcut::activated, botao, &QPushButton::click);
         QWidget::setTabOrder(anterior, botao);
         anterior = botao;
         FBotoes.push_back(botao);
+        if (b.Accao == &TFormMain::BitBtnGerarClick)
+            FBitBtnGerar = botao;
+        else if (b.Accao == &TFormMain::BitBtnVerSolucaoClick)
+            FBitBtnVerSolucao = botao;
+        else if (b.Accao == &TFormMain::BitBtnExportarLoteClick)
+            FBitBtnExportarLote = botao;
     }
-    FBitBtnGerar = FBotoes[0];
-    FBitBtnVerSolucao = FBotoes[1];
-    FBitBtnExportarLote = FBotoes[8];
+    connect(new QShortcut(AtalhoDesfazer(), this), &QShortcut::activated, this,
+            &TFormMain::Desfazer);
+    auto* refazer = new QShortcut(this);
+    refazer->setKeys(AtalhosRefazer());
+    connect(refazer, &QShortcut::activated, this, &TFormMain::Refazer);
 
     FLabelTamanho = new QLabel(topo);
     FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
@@ -262,6 +256,7 @@ void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
     FBoard = std::move(ABoard);
     FDificuldade = ADificuldade;
     FGameState = gsPlaying;
+    FHistorico.Limpar();
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
     LimparMarcas();
     GuardarEstadosBase();
@@ -320,15 +315,37 @@ void TFormMain::Relatar(const QStringList& ALinhas) {
 // ------------------------------------------------------------------ play
 
 void TFormMain::AlternarCelula(int ARow, int ACol) {
-    if (!FBoard || FLoteEmCurso || ARow < 0 || ACol < 0 || ARow >= FBoard->Size() ||
-        ACol >= FBoard->Size() || FGameState == gsSolutionShown)
+    if (!PodeMudarSombreado() || ARow < 0 || ACol < 0 || ARow >= FBoard->Size() ||
+        ACol >= FBoard->Size())
         return;
+    TSombreado antes = SombreadoDe(*FBoard);
     FBoard->SetState(ARow, ACol, FBoard->GetState(ARow, ACol) == csBlack ? csWhite : csBlack);
-    if (ARow < static_cast<int>(FErros.size()))
-        FErros[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)] = false;
+    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
+    DepoisDeMudarSombreado({ARow * FBoard->Size() + ACol});
+}
+
+void TFormMain::DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas) {
+    const std::int32_t n = FBoard->Size();
+    for (const std::int32_t i : ACelulas)
+        if (i / n < static_cast<int>(FErros.size()))
+            FErros[static_cast<std::size_t>(i / n)][static_cast<std::size_t>(i % n)] = false;
     FDicaVisivel = false;
     FGameState = gsPlaying;
     FGrelha->update();
+}
+
+bool TFormMain::PodeMudarSombreado() const {
+    return FBoard && !FLoteEmCurso && FGameState != gsSolutionShown;
+}
+
+void TFormMain::Desfazer() {
+    if (PodeMudarSombreado() && FHistorico.PodeDesfazer())
+        DepoisDeMudarSombreado(FHistorico.Desfazer(*FBoard));
+}
+
+void TFormMain::Refazer() {
+    if (PodeMudarSombreado() && FHistorico.PodeRefazer())
+        DepoisDeMudarSombreado(FHistorico.Refazer(*FBoard));
 }
 
 void TFormMain::BitBtnGerarClick() {
@@ -411,7 +428,9 @@ void TFormMain::BitBtnVerificarClick() {
 void TFormMain::BitBtnLimparClick() {
     if (!FBoard)
         return;
+    TSombreado antes = SombreadoDe(*FBoard);
     FBoard->LimparJogada();
+    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
     FGameState = gsPlaying;
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
     LimparMarcas();
@@ -428,7 +447,9 @@ void TFormMain::BitBtnDicaClick() {
     Relatar({QString::fromStdString(dica.Frase)});
     if (!dica.Encontrada)
         return;
+    TSombreado antes = SombreadoDe(*FBoard);
     FBoard->SetState(dica.Row, dica.Col, csBlack);
+    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
     FDica = dica;
     FDicaVisivel = true;
     FGrelha->DefinirCelulaActual(dica.Row, dica.Col);
@@ -556,10 +577,8 @@ void TFormMain::BloquearDuranteLote(bool ABloquear) {
     // Commands that would change the board, the settings or close the window wait for the
     // batch; help and about stay open to the player, and the window keeps repainting.
     FLoteEmCurso = ABloquear;
-    for (QPushButton* botao : FBotoes)
-        if (botao->objectName() != QStringLiteral("BitBtnAjuda") &&
-            botao->objectName() != QStringLiteral("BitBtnSobre"))
-            botao->setEnabled(!ABloquear);
+    for (std::size_t i = 0; i < FBotoes.size(); ++i)
+        FBotoes[i]->setEnabled(!ABloquear || BotoesJanela[i].DuranteLote);
 }
 
 void TFormMain::BitBtnExportarLoteClick() {

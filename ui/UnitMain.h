@@ -4,6 +4,7 @@
 
 #include "Dialogos.h"
 #include "UnitOmbrixEngine.h"
+#include "UnitOmbrixHistorico.h"
 #include "UnitOmbrixLote.h"
 
 #include <QWidget>
@@ -40,6 +41,9 @@ public:
     TAspectoCelula AspectoCelula(int ARow, int ACol) const;
     bool HaJogadasPorGravar() const;
     void AlternarCelula(int ARow, int ACol);
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
+    void Desfazer();
+    void Refazer();
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -86,6 +90,11 @@ private:
     bool ConfirmarSubstituicao(const QString& AFicheiro);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
     void BloquearDuranteLote(bool ABloquear);
+    // The player's shading may change: a board is on screen, no batch runs, no solution shown.
+    bool PodeMudarSombreado() const;
+    // A change of the shading clears the changed cells' wrong marks and the hint's outlines, and
+    // a solved game is played again.
+    void DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas);
 
     std::unique_ptr<TDialogos> FDialogos;
     TFormAjuda* FFormAjuda = nullptr;
@@ -96,6 +105,7 @@ private:
     std::unique_ptr<TOmbrixBoard> FBoard;
     TOmbrixDificuldade FDificuldade = odMedio;
     TGameState FGameState = gsPlaying;
+    TOmbrixHistorico FHistorico;
     std::vector<std::vector<TCellState>> FEstadosBase;
     std::vector<std::vector<bool>> FErros;
     TOmbrixDica FDica;

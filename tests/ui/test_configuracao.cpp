@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -206,7 +207,16 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
         EXPECT_TRUE(linhas.contains(QStringLiteral("BOTÕES")));
         EXPECT_TRUE(linhas.contains(QStringLiteral(
             "Sair : fecha a aplicação; se houver jogadas por gravar, pergunta antes.")));
-        EXPECT_EQ(linhas.filter(QStringLiteral(" : ")).size(), 11);
+        // Everything before the shortcuts section stays as it was: 11 buttons explained.
+        const qsizetype atalhos = linhas.indexOf(QStringLiteral("ATALHOS DE TECLADO"));
+        EXPECT_GT(atalhos, linhas.indexOf(QStringLiteral("BOTÕES")));
+        EXPECT_EQ(linhas.mid(0, atalhos).filter(QStringLiteral(" : ")).size(), 11);
+        const QStringList fim = linhas.mid(atalhos);
+        for (const char* linha : {"Ctrl+N : Gerar Puzzle", "Ctrl+S : Guardar", "F1 : Ajuda",
+                                  "Ctrl+Shift+P : Exportar Lote", "Ctrl+Q : Sair",
+                                  "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
+            EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 14); // 12 buttons, undo, redo
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {
@@ -351,4 +361,33 @@ TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
         ASSERT_LT(Form->Grelha()->ColunaActual(), tamanho);
         ASSERT_TRUE(Botao("BitBtnGerar")->isEnabled());
     }
+}
+
+TEST_F(ExportarLote, OnlyHelpAndAboutAnswerTheirKeysWhileABatchRuns) {
+    ConfigurarLoteCurto();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    int ajudas = 0;
+    bool tentou = false;
+    QTimer::singleShot(0, Form.get(), [&] {
+        tentou = true;
+        QSignalSpy gerar(Botao("BitBtnGerar"), &QPushButton::clicked);
+        QSignalSpy guardar(Botao("BitBtnGuardar"), &QPushButton::clicked);
+        const TOmbrixBoard* antes = Form->Board();
+        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        EXPECT_EQ(gerar.count(), 0);
+        EXPECT_EQ(guardar.count(), 0);
+        EXPECT_EQ(Form->Board(), antes);
+        Dialogos->Modais.push_back([&](QDialog&) {
+            ++ajudas;
+            return QDialog::Accepted;
+        });
+        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("F1")));
+    });
+    Dialogos->Ficheiros = {Caminho("lote.pdf")};
+    Clicar("BitBtnExportarLote");
+    EXPECT_TRUE(tentou);
+    EXPECT_EQ(ajudas, 1);
 }

@@ -1,0 +1,41 @@
+// The undo and redo history of the player's shading: each change (a toggle, a hint's cell, a
+// whole clearing) is one step, kept as the shading before and after it.
+#pragma once
+
+#include "UnitOmbrixTipos.h"
+
+#include <vector>
+
+// The player's states of every cell, row-major.
+using TSombreado = std::vector<TCellState>;
+
+TSombreado SombreadoDe(const TOmbrixBoard& ABoard);
+
+class TOmbrixHistorico {
+public:
+    // Forgets every step: a new or opened board starts here.
+    void Limpar();
+
+    // Records a change from AAntes to ADepois and drops what could be redone. A change that
+    // changes nothing is not a step.
+    void Registar(TSombreado AAntes, TSombreado ADepois);
+
+    bool PodeDesfazer() const { return !FFeitos.empty(); }
+    bool PodeRefazer() const { return !FDesfeitos.empty(); }
+
+    // Puts the board's shading back to before the last step (after the last undone step) and
+    // returns the cells that changed, row-major indexes; empty when there was nothing to do.
+    std::vector<std::int32_t> Desfazer(TOmbrixBoard& ABoard);
+    std::vector<std::int32_t> Refazer(TOmbrixBoard& ABoard);
+
+private:
+    struct TPasso {
+        TSombreado Antes;
+        TSombreado Depois;
+    };
+
+    static std::vector<std::int32_t> Aplicar(TOmbrixBoard& ABoard, const TSombreado& AEstados);
+
+    std::vector<TPasso> FFeitos;
+    std::vector<TPasso> FDesfeitos;
+};

@@ -1,0 +1,65 @@
+// Undo and redo of the player's shading, without a window.
+#include "UnitOmbrixHistorico.h"
+
+#include "TabuleiroTeste.h"
+#include "UnitOmbrixRegras.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A change as the window makes it: the shading before, the change, the shading after.
+template <typename Mudanca>
+void Jogar(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard, Mudanca&& AMudanca) {
+    TSombreado antes = SombreadoDe(ABoard);
+    AMudanca(ABoard);
+    AHistorico.Registar(std::move(antes), SombreadoDe(ABoard));
+}
+
+void Alternar(TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
+    ABoard.SetState(ARow, ACol, ABoard.GetState(ARow, ACol) == csBlack ? csWhite : csBlack);
+}
+
+} // namespace
+
+TEST(Historico, UndoesAndRedoesEachStepInOrder) {
+    auto board = CriarTabuleiroExemplo();
+    TOmbrixHistorico historico;
+    EXPECT_FALSE(historico.PodeDesfazer());
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 0, 1); });
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 2, 0); });
+    Jogar(historico, *board, [](TOmbrixBoard& b) { b.LimparJogada(); }); // one step for all
+    EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
+
+    EXPECT_EQ(historico.Desfazer(*board), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/BWWW/WWWW");
+    EXPECT_EQ(historico.Desfazer(*board), std::vector<std::int32_t>{8});
+    EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/WWWW/WWWW");
+    EXPECT_TRUE(historico.PodeRefazer());
+    EXPECT_EQ(historico.Refazer(*board), std::vector<std::int32_t>{8});
+    EXPECT_EQ(historico.Refazer(*board), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_FALSE(historico.PodeRefazer());
+    EXPECT_TRUE(historico.Refazer(*board).empty());
+    EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
+}
+
+TEST(Historico, ANewChangeDropsTheRedoStepsAndANullChangeIsNoStep) {
+    auto board = CriarTabuleiroExemplo();
+    TOmbrixHistorico historico;
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 0, 1); });
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 1, 3); });
+    historico.Desfazer(*board);
+    Jogar(historico, *board, [](TOmbrixBoard&) {}); // clearing a clear grid
+    EXPECT_TRUE(historico.PodeRefazer());
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 3, 3); });
+    EXPECT_FALSE(historico.PodeRefazer());
+    historico.Desfazer(*board);
+    historico.Desfazer(*board);
+    EXPECT_FALSE(historico.PodeDesfazer());
+    EXPECT_TRUE(historico.Desfazer(*board).empty());
+    EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
+
+    historico.Limpar();
+    EXPECT_FALSE(historico.PodeDesfazer());
+    EXPECT_FALSE(historico.PodeRefazer());
+}

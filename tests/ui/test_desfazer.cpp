@@ -1,0 +1,172 @@
+// Undo, redo and the keyboard shortcuts of the commands, in the real window.
+#include "JanelaTeste.h"
+
+#include "BotoesJanela.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+class Desfazer : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void Tecla(Qt::Key ATecla, Qt::KeyboardModifiers AModificadores = Qt::ControlModifier) {
+        QTest::keyClick(Form->Grelha(), ATecla, AModificadores);
+    }
+};
+
+using Atalhos = Desfazer;
+
+} // namespace
+
+TEST_F(Desfazer, EveryChangeOfTheShadingCanBeTakenBackAndRedone) {
+    PorPuzzle(7, 11);
+    const QPoint branca = PrimeiraCelula(csWhite); // black there is a mistake
+    const QPoint preta = PrimeiraCelula(csBlack);
+    QPoint dica(-1, -1);
+
+    // After each step: the two cells, the red mark on the white one, the hint's cell, the
+    // state and whether a move is unsaved.
+    struct Passo {
+        const char* Nome;
+        std::function<void()> Accao;
+        TCellState Branca, Preta;
+        bool Marca;
+        TCellState Dica; // csUnset: no hint given yet
+        TGameState Estado;
+        bool PorGravar;
+    };
+    const QString ficheiro = Caminho("jogo.obx");
+    const std::vector<Passo> passos = {
+        {"toggle the white", [&] { ClicarCelula(branca.y(), branca.x()); }, csBlack, csWhite, false,
+         csUnset, gsPlaying, true},
+        {"verify", [&] { Clicar("BitBtnVerificar"); }, csBlack, csWhite, true, csUnset, gsPlaying,
+         true},
+        {"toggle the black", [&] { ClicarCelula(preta.y(), preta.x()); }, csBlack, csBlack, true,
+         csUnset, gsPlaying, true},
+        {"undo keeps the other cell's mark", [&] { Tecla(Qt::Key_Z); }, csBlack, csWhite, true,
+         csUnset, gsPlaying, true},
+        {"undo back to the saved shading", [&] { Tecla(Qt::Key_Z); }, csWhite, csWhite, false,
+         csUnset, gsPlaying, false},
+        {"undo with nothing left", [&] { Tecla(Qt::Key_Z); }, csWhite, csWhite, false, csUnset,
+         gsPlaying, false},
+        {"redo with Ctrl+Y", [&] { Tecla(Qt::Key_Y); }, csBlack, csWhite, false, csUnset, gsPlaying,
+         true},
+        {"redo with Ctrl+Shift+Z",
+         [&] { Tecla(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }, csBlack, csBlack,
+         false, csUnset, gsPlaying, true},
+        {"clear", [&] { Clicar("BitBtnLimpar"); }, csWhite, csWhite, false, csUnset, gsPlaying,
+         false},
+        {"undo the clearing in one step", [&] { Tecla(Qt::Key_Z); }, csBlack, csBlack, false,
+         csUnset, gsPlaying, true},
+        {"save",
+         [&] {
+             Dialogos->Ficheiros = {ficheiro};
+             Tecla(Qt::Key_S);
+         },
+         csBlack, csBlack, false, csUnset, gsPlaying, false},
+        {"undo after saving", [&] { Tecla(Qt::Key_Z); }, csBlack, csWhite, false, csUnset,
+         gsPlaying, true},
+        {"redo to the saved shading", [&] { Tecla(Qt::Key_Y); }, csBlack, csBlack, false, csUnset,
+         gsPlaying, false},
+        {"hint",
+         [&] {
+             Clicar("BitBtnDica");
+             dica = {Form->Grelha()->ColunaActual(), Form->Grelha()->LinhaActual()};
+         },
+         csBlack, csBlack, false, csBlack, gsPlaying, true},
+        {"undo the hint's cell", [&] { Tecla(Qt::Key_Z); }, csBlack, csBlack, false, csWhite,
+         gsPlaying, false},
+        {"solution shown", [&] { Clicar("BitBtnVerSolucao"); }, csBlack, csBlack, false, csWhite,
+         gsSolutionShown, false},
+        {"undo does nothing while it shows", [&] { Tecla(Qt::Key_Z); }, csBlack, csBlack, false,
+         csWhite, gsSolutionShown, false},
+        {"redo does nothing while it shows", [&] { Tecla(Qt::Key_Y); }, csBlack, csBlack, false,
+         csWhite, gsSolutionShown, false},
+        {"solution hidden", [&] { Clicar("BitBtnVerSolucao"); }, csBlack, csBlack, false, csWhite,
+         gsPlaying, false},
+        {"redo the hint's cell", [&] { Tecla(Qt::Key_Y); }, csBlack, csBlack, false, csBlack,
+         gsPlaying, true},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.Nome);
+        passo.Accao();
+        EXPECT_EQ(Estado(branca.y(), branca.x()), passo.Branca);
+        EXPECT_EQ(Estado(preta.y(), preta.x()), passo.Preta);
+        EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()) == acErrada, passo.Marca);
+        if (passo.Dica != csUnset) {
+            ASSERT_NE(dica, QPoint(-1, -1));
+            EXPECT_EQ(Estado(dica.y(), dica.x()), passo.Dica);
+        }
+        EXPECT_EQ(Form->GameState(), passo.Estado);
+        EXPECT_EQ(Form->HaJogadasPorGravar(), passo.PorGravar);
+    }
+    EXPECT_TRUE(QFile::exists(ficheiro));
+}
+
+TEST_F(Desfazer, AHintsOutlinesGoAndASolvedGameIsPlayedAgain) {
+    PorPuzzle(7, 11);
+    Clicar("BitBtnDica");
+    const int r = Form->Grelha()->LinhaActual();
+    const int c = Form->Grelha()->ColunaActual();
+    EXPECT_EQ(Form->AspectoCelula(r, c), acDica);
+    Tecla(Qt::Key_Z);
+    EXPECT_EQ(Form->AspectoCelula(r, c), acNormal);
+    Tecla(Qt::Key_Y);
+    EXPECT_EQ(Form->AspectoCelula(r, c), acNormal); // a redo does not bring the outline back
+
+    PintarSolucao();
+    Clicar("BitBtnVerificar");
+    EXPECT_EQ(Form->GameState(), gsSolved);
+    Tecla(Qt::Key_Z);
+    EXPECT_EQ(Form->GameState(), gsPlaying);
+
+    // A new board starts its own history.
+    PorPuzzle(7, 12);
+    Tecla(Qt::Key_Z);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+}
+
+TEST_F(Atalhos, EachShortcutClicksItsButtonAndTheTooltipNamesIt) {
+    PorPuzzle(7, 11);
+    for (const TBotaoJanela& b : BotoesJanela) {
+        SCOPED_TRACE(b.Nome);
+        QPushButton* botao = Botao(b.Nome);
+        EXPECT_EQ(botao->toolTip(), DicaDe(b));
+        const QKeySequence atalho = AtalhoDe(b);
+        if (atalho.isEmpty()) {
+            EXPECT_EQ(QString::fromUtf8(b.Nome), QStringLiteral("BitBtnSobre"));
+            continue;
+        }
+        // What the command asks is cancelled; "Sair" closes the window last.
+        if (b.Accao == &TFormMain::BitBtnGuardarClick || b.Accao == &TFormMain::BitBtnAbrirClick ||
+            b.Accao == &TFormMain::BitBtnExportarPuzzleClick ||
+            b.Accao == &TFormMain::BitBtnExportarLoteClick)
+            Dialogos->Ficheiros = {QString()};
+        if (b.Accao == &TFormMain::BitBtnConfigurarClick || b.Accao == &TFormMain::BitBtnAjudaClick)
+            Dialogos->Modais.push_back([](QDialog&) { return QDialog::Rejected; });
+        QSignalSpy cliques(botao, &QPushButton::clicked);
+        QTest::keySequence(Form.get(), atalho);
+        EXPECT_EQ(cliques.count(), 1);
+    }
+    EXPECT_FALSE(Form->isVisible());
+
+    // The chosen sequences clash neither with each other nor with the grid's keys.
+    QList<QKeySequence> usados = {AtalhoDesfazer()};
+    usados += AtalhosRefazer();
+    for (const TBotaoJanela& b : BotoesJanela)
+        if (!AtalhoDe(b).isEmpty())
+            usados << AtalhoDe(b);
+    for (qsizetype i = 0; i < usados.size(); ++i) {
+        EXPECT_EQ(usados.count(usados[i]), 1) << usados[i].toString().toStdString();
+        for (const int tecla : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            EXPECT_NE(usados[i], QKeySequence(tecla));
+    }
+}
