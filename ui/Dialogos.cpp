@@ -1,32 +1,49 @@
 #include "Dialogos.h"
 
+#include "ModeloFicheiros.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 
-int TDialogosQt::Perguntar(const QString& ATexto, const QStringList& ABotoes) {
-    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), ATexto,
-                      QMessageBox::NoButton, FPai);
+QList<QAbstractButton*> PrepararPergunta(QMessageBox& ACaixa, const QString& ATexto,
+                                         const QStringList& ABotoes) {
+    ACaixa.setIcon(QMessageBox::Question);
+    ACaixa.setWindowTitle(QStringLiteral("Confirmação"));
+    ACaixa.setText(ATexto);
     QList<QAbstractButton*> botoes;
     for (qsizetype i = 0; i < ABotoes.size(); ++i) {
         const auto papel = i == 0                                     ? QMessageBox::YesRole
                            : ABotoes[i] == QStringLiteral("Cancelar") ? QMessageBox::RejectRole
                                                                       : QMessageBox::NoRole;
-        botoes.append(caixa.addButton(ABotoes[i], papel));
+        botoes.append(ACaixa.addButton(ABotoes[i], papel));
     }
-    caixa.setDefaultButton(qobject_cast<QPushButton*>(botoes.front()));
-    caixa.setEscapeButton(botoes.back());
+    ACaixa.setDefaultButton(qobject_cast<QPushButton*>(botoes.front()));
+    ACaixa.setEscapeButton(botoes.back());
+    return botoes;
+}
+
+void PrepararInformacao(QMessageBox& ACaixa, const QString& ATexto) {
+    ACaixa.setIcon(QMessageBox::Information);
+    ACaixa.setWindowTitle(QStringLiteral("Informação"));
+    ACaixa.setText(ATexto);
+    ACaixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+}
+
+int TDialogosQt::Perguntar(const QString& ATexto, const QStringList& ABotoes) {
+    QMessageBox caixa(FPai);
+    const QList<QAbstractButton*> botoes = PrepararPergunta(caixa, ATexto, ABotoes);
     caixa.exec();
-    const qsizetype escolhido = botoes.indexOf(caixa.clickedButton());
-    return static_cast<int>(escolhido);
+    return static_cast<int>(botoes.indexOf(caixa.clickedButton()));
 }
 
 void TDialogosQt::Informar(const QString& ATexto) {
-    QMessageBox caixa(QMessageBox::Information, QStringLiteral("Informação"), ATexto,
-                      QMessageBox::NoButton, FPai);
-    caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox caixa(FPai);
+    PrepararInformacao(caixa, ATexto);
     caixa.exec();
 }
 
@@ -41,12 +58,14 @@ void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APed
     // The program asks about overwriting itself.
     ADialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
     ADialogo.setWindowTitle(APedido.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
-    ADialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Procurar em:"));
-    ADialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
-    ADialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
-    ADialogo.setLabelText(QFileDialog::Accept,
-                          APedido.Gravar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
-    ADialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    ADialogo.setProxyModel(new TColunasPortuguesas(&ADialogo));
+    // Short values (sizes, types, dates) are shown whole; the name takes what is left.
+    if (auto* vista = ADialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        vista->header()->setStretchLastSection(false);
+        vista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int coluna = 1; coluna < vista->header()->count(); ++coluna)
+            vista->header()->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+    }
     if (!APedido.Pasta.isEmpty())
         ADialogo.setDirectory(APedido.Pasta);
     else if (!APedido.Ficheiro.isEmpty() && !QFileInfo(APedido.Ficheiro).path().isEmpty())

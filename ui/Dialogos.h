@@ -7,8 +7,10 @@
 
 #include "TiposFicheiro.h"
 
+class QAbstractButton;
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // A file dialog kept for the life of the window: it reopens with the name chosen last time.
@@ -38,6 +40,12 @@ public:
 // name (ATipos must outlive the dialog), the folder and the name proposed.
 void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APedido,
                              TTiposFicheiro& ATipos);
+
+// A question with custom buttons, the first being the default; returns the buttons in order.
+QList<QAbstractButton*> PrepararPergunta(QMessageBox& ACaixa, const QString& ATexto,
+                                         const QStringList& ABotoes);
+// An information box with one "OK" button.
+void PrepararInformacao(QMessageBox& ACaixa, const QString& ATexto);
 
 // The real dialogs: QMessageBox, QFileDialog, QDialog::exec.
 class TDialogosQt : public TDialogos {

@@ -517,7 +517,13 @@ void TFormMain::BitBtnGuardarClick() {
 void TFormMain::BitBtnAbrirClick() {
     if (!PodeSubstituir() || !FDialogos->EscolherFicheiro(FOpenDialog1))
         return;
-    const QString ficheiro = FOpenDialog1.Ficheiro;
+    AbrirJogo(FOpenDialog1.Ficheiro);
+}
+
+void TFormMain::AbrirJogo(const QString& AFicheiro) {
+    // The open dialog starts where this file is, whether it came from it or not.
+    FOpenDialog1.Ficheiro = AFicheiro;
+    const QString& ficheiro = AFicheiro;
     std::unique_ptr<TOmbrixBoard> board;
     TOmbrixDificuldade dificuldade = odFacil;
     try {

@@ -41,6 +41,9 @@ public:
     TAspectoCelula AspectoCelula(int ARow, int ACol) const;
     bool HaJogadasPorGravar() const;
     void AlternarCelula(int ARow, int ACol);
+    // Opens the game as "Abrir" does once its dialog has given the name; the command line's
+    // file comes this way.
+    void AbrirJogo(const QString& AFicheiro);
     // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
     void Desfazer();
     void Refazer();

@@ -1,6 +1,8 @@
 // Starts Ombrix: the main window (which generates the first puzzle), then the help,
-// configuration and about windows, and the event loop.
+// configuration and about windows, and the event loop. A game file given on the command line
+// (what the file manager runs on a double click) is opened once the window is set up.
 #include "Estilo.h"
+#include "Traducoes.h"
 #include "UnitAjuda.h"
 #include "UnitConfiguracao.h"
 #include "UnitMain.h"
@@ -8,30 +10,58 @@
 #include "UnitSobre.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QFile>
 #include <QScreen>
-#include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Ajuda =
+    "Utilização: ombrix [FICHEIRO]\n"
+    "Puzzle lógico de sombrear números: pinte células de preto para que nenhum número se repita\n"
+    "numa linha ou coluna, sem duas pretas vizinhas e com as brancas todas ligadas.\n"
+    "\n"
+    "Argumentos:\n"
+    "  FICHEIRO        jogo gravado (.obx) a abrir em vez do primeiro puzzle gerado\n"
+    "\n"
+    "Opções:\n"
+    "  -h, --help      mostra esta ajuda e termina\n"
+    "  -v, --version   mostra a versão e termina\n"
+    "\n"
+    "Sem ecrã: xvfb-run ombrix, ou QT_QPA_PLATFORM=offscreen ombrix.\n";
+
+bool Pedido(int argc, char** argv, const char* ACurta, const char* ALonga) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], ACurta) == 0 || std::strcmp(argv[i], ALonga) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Help and version need no screen: they answer before the application starts.
+    if (Pedido(argc, argv, "-h", "--help")) {
+        std::fputs(Ajuda, stdout);
+        return 0;
+    }
+    if (Pedido(argc, argv, "-v", "--version")) {
+        std::fputs("ombrix " OMBRIX_VERSAO "\n", stdout);
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("Ombrix precisa de um ecrã, e não há nenhum (DISPLAY e WAYLAND_DISPLAY estão "
-                   "vazios).\nSem ecrã: xvfb-run build/ui/ombrix, ou "
-                   "QT_QPA_PLATFORM=offscreen build/ui/ombrix.\n",
+                   "vazios).\nSem ecrã: xvfb-run ombrix, ou QT_QPA_PLATFORM=offscreen ombrix.\n",
                    stderr);
         return 1;
     }
     IgnorarSinalTamanhoFicheiro();
     QApplication aplicacao(argc, argv);
     AplicarEstiloCeu(aplicacao);
-    // Qt's own texts (file dialogs, edit menus) in Portuguese; the dialogs set the words that
-    // differ in European Portuguese themselves.
-    QTranslator traducaoQt;
-    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traducaoQt);
+    InstalarTraducoes(aplicacao);
 
     TFormMain formMain;
     TFormAjuda formAjuda(&formMain);
@@ -45,5 +75,9 @@ int main(int argc, char** argv) {
         formMain.move(janela.topLeft());
     }
     formMain.show();
+    // QApplication has taken its own options out; the first argument left is the file.
+    const QStringList argumentos = QCoreApplication::arguments();
+    if (argumentos.size() > 1)
+        formMain.AbrirJogo(argumentos[1]);
     return aplicacao.exec();
 }
