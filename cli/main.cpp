@@ -261,6 +261,7 @@ void TraduzirAjuda(CLI::App& AApp) {
     formatador->label("Options", "Opções");
     formatador->label("Subcommands", "Comandos");
     formatador->label("TEXT", "TEXTO");
+    formatador->label("Excludes", "Exclui");
 }
 
 CLI::App* NovoComando(CLI::App& AApp, const char* ANome, const char* AAjuda) {
@@ -384,6 +385,7 @@ int main(int argc, char** argv) {
                  "ombrix-cli"};
     app.option_defaults()->group("Opções");
     app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
+    app.set_version_flag("-v,--version", "ombrix-cli " OMBRIX_VERSAO, "Mostra a versão e termina");
     app.require_subcommand(1);
     TraduzirAjuda(app);
 
@@ -398,6 +400,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
+        return TerminarSaida(0);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << '\n';
         return TerminarSaida(0);
     } catch (const CLI::ParseError& e) {
         std::cerr << "ombrix-cli: utilização inválida — " << MotivoUtilizacao(e) << "\n\n";

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  desktop-file-utils appstream shared-mime-info librsvg2-bin help2man dpkg-dev
+  desktop-file-utils appstream shared-mime-info librsvg2-bin man-db dpkg-dev
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth

@@ -70,7 +70,7 @@ void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APed
         ADialogo.setDirectory(APedido.Pasta);
     else if (!APedido.Ficheiro.isEmpty() && !QFileInfo(APedido.Ficheiro).path().isEmpty())
         ADialogo.setDirectory(QFileInfo(APedido.Ficheiro).absolutePath());
-    if (!APedido.Ficheiro.isEmpty())
+    if (!QFileInfo(APedido.Ficheiro).fileName().isEmpty())
         ADialogo.selectFile(QFileInfo(APedido.Ficheiro).fileName());
 }
 

@@ -6,6 +6,7 @@
 #include "UnitOmbrixTexto.h"
 
 #include <QLocale>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -98,4 +99,11 @@ void TFormAjuda::ConstruirTextoAjuda() {
     QTextCursor inicio(FTexto->document());
     inicio.movePosition(QTextCursor::Start);
     FTexto->setTextCursor(inicio);
+}
+
+void TFormAjuda::showEvent(QShowEvent* AEvento) {
+    // Every opening starts at the rules, not where the reader left off last time.
+    FTexto->moveCursor(QTextCursor::Start);
+    FTexto->verticalScrollBar()->setValue(0);
+    QDialog::showEvent(AEvento);
 }

@@ -11,6 +11,9 @@ class TFormAjuda : public QDialog {
 public:
     explicit TFormAjuda(QWidget* APai = nullptr);
 
+protected:
+    void showEvent(QShowEvent* AEvento) override;
+
 private:
     void ConstruirTextoAjuda();
 

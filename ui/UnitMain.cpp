@@ -520,14 +520,23 @@ void TFormMain::BitBtnAbrirClick() {
     AbrirJogo(FOpenDialog1.Ficheiro);
 }
 
-void TFormMain::AbrirJogo(const QString& AFicheiro) {
-    // The open dialog starts where this file is, whether it came from it or not.
+void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
+    // As after a choice in a dialog: the others start where that choice was made.
+    const QString pasta = QFileInfo(AFicheiro).absolutePath() + QLatin1Char('/');
+    for (TDialogoFicheiro* dialogo : {&FSaveDialog1, &FSaveDialogPdf})
+        if (dialogo->Ficheiro.isEmpty())
+            dialogo->Ficheiro = pasta;
+    if (FPastaLotePdf.isEmpty())
+        FPastaLotePdf = QDir::toNativeSeparators(pasta);
     FOpenDialog1.Ficheiro = AFicheiro;
-    const QString& ficheiro = AFicheiro;
+    AbrirJogo(AFicheiro);
+}
+
+void TFormMain::AbrirJogo(const QString& AFicheiro) {
     std::unique_ptr<TOmbrixBoard> board;
     TOmbrixDificuldade dificuldade = odFacil;
     try {
-        board = FEngine->CarregarFicheiro(CaminhoSistema(ficheiro), dificuldade);
+        board = FEngine->CarregarFicheiro(CaminhoSistema(AFicheiro), dificuldade);
     } catch (const std::exception& e) {
         Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
                  QString::fromStdString(MensagemDeErro(e))});
@@ -535,7 +544,7 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
     }
     AdoptarTabuleiro(std::move(board), dificuldade);
     Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
-                 .arg(SoNome(ficheiro))
+                 .arg(SoNome(AFicheiro))
                  .arg(FBoard->Size())
                  .arg(NomeNivel(FDificuldade))});
 }

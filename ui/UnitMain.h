@@ -41,9 +41,9 @@ public:
     TAspectoCelula AspectoCelula(int ARow, int ACol) const;
     bool HaJogadasPorGravar() const;
     void AlternarCelula(int ARow, int ACol);
-    // Opens the game as "Abrir" does once its dialog has given the name; the command line's
-    // file comes this way.
-    void AbrirJogo(const QString& AFicheiro);
+    // The command line's file: opened as "Abrir" opens the file its dialog gives, and the
+    // file dialogs that have no folder of their own yet start in that file's folder.
+    void AbrirFicheiroIndicado(const QString& AFicheiro);
     // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
     void Desfazer();
     void Refazer();
@@ -91,6 +91,7 @@ private:
     // Asks one of the three unsaved-moves prompts; true when the caller may go on.
     bool PerguntarJogadasPorGravar(const QString& ATexto);
     bool ConfirmarSubstituicao(const QString& AFicheiro);
+    void AbrirJogo(const QString& AFicheiro);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
     void BloquearDuranteLote(bool ABloquear);
     // The player's shading may change: a board is on screen, no batch runs, no solution shown.

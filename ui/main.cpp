@@ -2,6 +2,7 @@
 // configuration and about windows, and the event loop. A game file given on the command line
 // (what the file manager runs on a double click) is opened once the window is set up.
 #include "Estilo.h"
+#include "Identidade.h"
 #include "Traducoes.h"
 #include "UnitAjuda.h"
 #include "UnitConfiguracao.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     }
     IgnorarSinalTamanhoFicheiro();
     QApplication aplicacao(argc, argv);
+    AplicarIdentidade(aplicacao);
     AplicarEstiloCeu(aplicacao);
     InstalarTraducoes(aplicacao);
 
@@ -78,6 +80,6 @@ int main(int argc, char** argv) {
     // QApplication has taken its own options out; the first argument left is the file.
     const QStringList argumentos = QCoreApplication::arguments();
     if (argumentos.size() > 1)
-        formMain.AbrirJogo(argumentos[1]);
+        formMain.AbrirFicheiroIndicado(argumentos[1]);
     return aplicacao.exec();
 }

@@ -226,7 +226,8 @@ TEST_F(LinhaDeComandos, BatchWithASeedIsAFunctionOfTheSeed) {
     ASSERT_EQ(com(b).Codigo, 0);
     auto texto = [&](const fs::path& APdf) {
         const fs::path saida = Pasta / "texto.txt";
-        std::system(("pdftotext '" + APdf.string() + "' '" + saida.string() + "'").c_str());
+        EXPECT_EQ(std::system(("pdftotext '" + APdf.string() + "' '" + saida.string() + "'").c_str()),
+                  0);
         return LerTudo(saida);
     };
     const std::string textoA = texto(a);

@@ -1,5 +1,6 @@
 // Window tests drive the real windows on Qt's offscreen platform.
 #include "Estilo.h"
+#include "Identidade.h"
 #include "Traducoes.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
+    AplicarIdentidade(aplicacao);
     AplicarEstiloCeu(aplicacao);
     InstalarTraducoes(aplicacao);
     testing::InitGoogleTest(&argc, argv);

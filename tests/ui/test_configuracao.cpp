@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -193,6 +194,20 @@ TEST_F(Configurar, CancelLeavesEverySetting) {
     });
     Clicar("BitBtnConfigurar");
     EXPECT_EQ(Form->Board()->Size(), 9);
+}
+
+// Each opening starts at the rules, wherever the reader left the text the time before.
+TEST_F(JanelaAjuda, ReopensScrolledToTheTop) {
+    auto* texto = Ajuda->findChild<QTextEdit*>(QStringLiteral("RichEditRegras"));
+    Ajuda->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Ajuda));
+    texto->moveCursor(QTextCursor::End);
+    texto->verticalScrollBar()->setValue(texto->verticalScrollBar()->maximum());
+    ASSERT_GT(texto->verticalScrollBar()->value(), 0);
+    Ajuda->hide();
+    Ajuda->show();
+    EXPECT_EQ(texto->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(texto->textCursor().position(), 0);
 }
 
 TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {

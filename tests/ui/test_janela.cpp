@@ -2,6 +2,7 @@
 
 #include "UnitOmbrixDesenho.h"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,6 +295,40 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     // "Limpar" on a file that held moves leaves unsaved moves.
     Clicar("BitBtnLimpar");
     EXPECT_TRUE(Form->HaJogadasPorGravar());
+}
+
+// What the file manager runs on a double click: the game opens as "Abrir" would open it, and
+// the dialogs start in its folder.
+TEST_F(Janela, OpensTheGameGivenOnTheCommandLine) {
+    ASSERT_TRUE(QDir(Pasta.path()).mkdir(QStringLiteral("jogos")));
+    const QString ficheiro = Caminho("jogos/sete.obx");
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto board = gerador.Gerar(7, 3, resultado);
+    ASSERT_TRUE(board);
+    TOmbrixEngine().GuardarFicheiro(*board, odDificil, QFile::encodeName(ficheiro).toStdString());
+
+    const TOmbrixBoard* gerado = Form->Board();
+    Form->AbrirFicheiroIndicado(Caminho("jogos/nao-existe.obx"));
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível abrir este ficheiro.\n")))
+        << Memo().toStdString();
+    EXPECT_EQ(Form->Board(), gerado);
+
+    Form->AbrirFicheiroIndicado(ficheiro);
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: sete.obx (7x7 / Difícil)"));
+    EXPECT_EQ(Form->Board()->Size(), 7);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+
+    const QString pasta = Caminho("jogos") + QLatin1Char('/');
+    Dialogos->Ficheiros = {QString(), QString(), QString()};
+    Clicar("BitBtnAbrir");
+    Clicar("BitBtnGuardar");
+    Clicar("BitBtnExportarPuzzle");
+    ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 3u);
+    EXPECT_EQ(Dialogos->FicheirosPedidos[0].Ficheiro, ficheiro);
+    EXPECT_EQ(Dialogos->FicheirosPedidos[1].Ficheiro, pasta);
+    EXPECT_EQ(Dialogos->FicheirosPedidos[2].Ficheiro, pasta);
 }
 
 TEST_F(Janela, ClosingAsksAboutUnsavedMovesEveryWay) {
