@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   desktop-file-utils appstream shared-mime-info librsvg2-bin man-db dpkg-dev
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils

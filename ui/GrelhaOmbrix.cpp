@@ -1,5 +1,6 @@
 #include "GrelhaOmbrix.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +16,45 @@ void TGrelhaOmbrix::DefinirDimensao(int AN) {
     FN = AN;
     FLinha = 0;
     FColuna = 0;
+    FDescricoes.clear();
+    QAccessibleTableModelChangeEvent evento(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&evento);
     update();
+}
+
+QString TGrelhaOmbrix::DescricaoCelula(int ARow, int ACol) const {
+    return FDescritor ? FDescritor(ARow, ACol) : QString();
+}
+
+void TGrelhaOmbrix::Actualizar() {
+    update();
+    AnunciarMudancas();
+}
+
+// Names are compared even without a reader: a few hundred short strings per move.
+void TGrelhaOmbrix::AnunciarMudancas() {
+    const bool primeira = FDescricoes.size() != static_cast<std::size_t>(FN * FN);
+    FDescricoes.resize(static_cast<std::size_t>(FN * FN));
+    for (int i = 0; i < FN * FN; ++i) {
+        QString descricao = DescricaoCelula(i / FN, i % FN);
+        auto& ouvida = FDescricoes[static_cast<std::size_t>(i)];
+        if (descricao == ouvida)
+            continue;
+        ouvida = std::move(descricao);
+        if (primeira)
+            continue; // a new board was announced whole
+        QAccessibleEvent evento(this, QAccessible::NameChanged);
+        evento.setChild(i);
+        QAccessible::updateAccessibility(&evento);
+    }
+}
+
+void TGrelhaOmbrix::AnunciarFoco() const {
+    if (!hasFocus() || FN <= 0)
+        return;
+    QAccessibleEvent evento(const_cast<TGrelhaOmbrix*>(this), QAccessible::Focus);
+    evento.setChild(FLinha * FN + FColuna);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void TGrelhaOmbrix::DefinirTamanhoCelula(int ATamanho) {
@@ -24,9 +63,14 @@ void TGrelhaOmbrix::DefinirTamanhoCelula(int ATamanho) {
 }
 
 void TGrelhaOmbrix::DefinirCelulaActual(int ARow, int ACol) {
-    FLinha = std::clamp(ARow, 0, std::max(FN - 1, 0));
-    FColuna = std::clamp(ACol, 0, std::max(FN - 1, 0));
+    const int linha = std::clamp(ARow, 0, std::max(FN - 1, 0));
+    const int coluna = std::clamp(ACol, 0, std::max(FN - 1, 0));
+    const bool mudou = linha != FLinha || coluna != FColuna;
+    FLinha = linha;
+    FColuna = coluna;
     update();
+    if (mudou)
+        AnunciarFoco();
 }
 
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {
@@ -106,6 +150,8 @@ void TGrelhaOmbrix::keyPressEvent(QKeyEvent* AEvento) {
 void TGrelhaOmbrix::focusInEvent(QFocusEvent* AEvento) {
     QWidget::focusInEvent(AEvento);
     update();
+    // Qt announces the grid; the reader then follows to the current cell.
+    AnunciarFoco();
 }
 
 void TGrelhaOmbrix::focusOutEvent(QFocusEvent* AEvento) {

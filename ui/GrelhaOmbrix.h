@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class TGrelhaOmbrix : public QWidget {
     Q_OBJECT
@@ -16,7 +17,14 @@ public:
 
     explicit TGrelhaOmbrix(QWidget* APai = nullptr);
 
+    // Names a cell in words for assistive technologies.
+    using TDescritor = std::function<QString(int ARow, int ACol)>;
+
     void DefinirPintor(TPintor APintor) { FPintor = std::move(APintor); }
+    void DefinirDescritor(TDescritor ADescritor) { FDescritor = std::move(ADescritor); }
+    QString DescricaoCelula(int ARow, int ACol) const;
+    // Repaints, and tells assistive technologies which cells now read differently.
+    void Actualizar();
     void DefinirDimensao(int AN);
     int Dimensao() const { return FN; }
     void DefinirTamanhoCelula(int ATamanho);
@@ -38,7 +46,12 @@ protected:
     void focusOutEvent(QFocusEvent* AEvento) override;
 
 private:
+    void AnunciarFoco() const;
+    void AnunciarMudancas();
+
     TPintor FPintor;
+    TDescritor FDescritor;
+    std::vector<QString> FDescricoes; // as assistive technologies last heard them
     int FN = 0;
     int FCelula = 20;
     int FLinha = 0;

@@ -52,6 +52,11 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
     FTexto->setGeometry(8, 8, 737, 393);
     FTexto->setFont(FonteJanela());
     FTexto->setReadOnly(true);
+    // A caret lets a screen reader follow the text line by line.
+    FTexto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FTexto->setAccessibleName(QStringLiteral("Ajuda"));
+    FTexto->setAccessibleDescription(
+        QStringLiteral("Regras, como jogar, pistas, botões e atalhos de teclado"));
     FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
     BotaoOk(*this, QRect(670, 417, 75, 25), TGlifoOk::Visto);

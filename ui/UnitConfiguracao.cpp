@@ -66,6 +66,7 @@ TFormConfiguracao::TFormConfiguracao(QWidget* APai) : QDialog(APai) {
 
     auto* lote = new QGroupBox(QStringLiteral("Exportar Lote"), this);
     lote->setObjectName(QStringLiteral("GroupBoxExportarLote"));
+    lote->setAccessibleDescription(QStringLiteral("Os puzzles do próximo lote exportado em PDF"));
     lote->setGeometry(8, 10, 210, 391);
     FTamanhoLote = GrupoRadio(lote, QStringLiteral("RadioGroupTamanhoLote"),
                               QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos(),
@@ -81,15 +82,23 @@ TFormConfiguracao::TFormConfiguracao(QWidget* APai) : QDialog(APai) {
     FQuantidade->setObjectName(QStringLiteral("SpinEditQuantidadeLote"));
     FQuantidade->setGeometry(84, 306, 62, 24);
     FQuantidade->setRange(1, QuantidadeMaximaLote);
+    FQuantidade->setAccessibleName(QStringLiteral("Quantidade"));
+    FQuantidade->setAccessibleDescription(
+        QStringLiteral("Número de puzzles do lote, de 1 a %1").arg(QuantidadeMaximaLote));
+    quantidade->setBuddy(FQuantidade);
     auto* titulo = new QLabel(QStringLiteral("Título do lote"), lote);
     titulo->setObjectName(QStringLiteral("LabelTitulo"));
     titulo->move(16, 336);
     FTitulo = new QLineEdit(lote);
     FTitulo->setObjectName(QStringLiteral("EditTitulo"));
     FTitulo->setGeometry(16, 355, 180, 24);
+    FTitulo->setAccessibleName(QStringLiteral("Título do lote"));
+    FTitulo->setAccessibleDescription(QStringLiteral("Título impresso na capa do livro em PDF"));
+    titulo->setBuddy(FTitulo);
 
     auto* novo = new QGroupBox(QStringLiteral("Novo Puzzle"), this);
     novo->setObjectName(QStringLiteral("GroupBoxNovoPuzzle"));
+    novo->setAccessibleDescription(QStringLiteral("O próximo puzzle gerado na janela"));
     novo->setGeometry(232, 10, 210, 300);
     FTamanho = GrupoRadio(novo, QStringLiteral("RadioGroupTamanho"),
                           QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos(),

@@ -126,6 +126,11 @@ void TFormMain::CriarControlos() {
     FGrelha->DefinirPintor([this](QPainter& c, int r, int k, const QRect& rect, bool focada) {
         PintarCelula(c, r, k, rect, focada);
     });
+    FGrelha->DefinirDescritor([this](int r, int k) { return DescricaoCelula(r, k); });
+    FGrelha->setAccessibleName(QStringLiteral("Tabuleiro"));
+    FGrelha->setAccessibleDescription(
+        QStringLiteral("As setas movem a célula actual; Espaço ou Enter pinta-a de preto ou de "
+                       "branco"));
     connect(FGrelha, &TGrelhaOmbrix::CelulaPremida, this, &TFormMain::AlternarCelula);
     connect(FGrelha, &TGrelhaOmbrix::AlternarActual, this,
             [this] { AlternarCelula(FGrelha->LinhaActual(), FGrelha->ColunaActual()); });
@@ -172,10 +177,14 @@ void TFormMain::CriarControlos() {
     FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
     FLabelTamanho->setGeometry(10, 531, 195, 25);
     FLabelTamanho->setAlignment(Qt::AlignCenter);
+    FLabelTamanho->setAccessibleDescription(
+        QStringLiteral("Tamanho e nível do próximo puzzle gerado"));
 
     FMemo = new QPlainTextEdit(lateral);
     FMemo->setObjectName(QStringLiteral("MemoInformacao"));
     FMemo->setReadOnly(true);
+    FMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FMemo->setAccessibleName(QStringLiteral("Informação"));
     FMemo->setFixedHeight(126);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -215,7 +224,7 @@ bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
 void TFormMain::showEvent(QShowEvent* AEvento) {
     QWidget::showEvent(AEvento);
     AjustarGrelha();
-    FGrelha->update();
+    FGrelha->Actualizar();
 }
 
 void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect,
@@ -233,6 +242,35 @@ void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect&
         ACanvas.drawRect(QRectF(ARect).adjusted(2.5, 2.5, -2.5, -2.5));
         ACanvas.restore();
     }
+}
+
+QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
+    if (!FBoard || ARow >= FBoard->Size() || ACol >= FBoard->Size())
+        return {};
+    const auto cor = [](TCellState AEstado) {
+        return AEstado == csBlack ? QStringLiteral("preta") : QStringLiteral("branca");
+    };
+    QString descricao = QStringLiteral("linha %1, coluna %2: %3, %4")
+                            .arg(ARow + 1)
+                            .arg(ACol + 1)
+                            .arg(FBoard->GetValue(ARow, ACol))
+                            .arg(cor(FBoard->GetState(ARow, ACol)));
+    switch (AspectoCelula(ARow, ACol)) {
+    case acErrada:
+        descricao += QStringLiteral(", errada");
+        break;
+    case acDica:
+        descricao += QStringLiteral(", dica");
+        break;
+    case acRelacionada:
+        descricao += QStringLiteral(", justifica a dica");
+        break;
+    case acNormal:
+        break;
+    }
+    if (FGameState == gsSolutionShown)
+        descricao += QStringLiteral(", solução: ") + cor(FBoard->GetSolution(ARow, ACol));
+    return descricao;
 }
 
 TAspectoCelula TFormMain::AspectoCelula(int ARow, int ACol) const {
@@ -262,7 +300,7 @@ void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
     GuardarEstadosBase();
     PrepararGrelha();
     AjustarGrelha();
-    FGrelha->update();
+    FGrelha->Actualizar();
     if (isVisible() && isEnabled())
         FGrelha->setFocus();
 }
@@ -331,7 +369,7 @@ void TFormMain::DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas
             FErros[static_cast<std::size_t>(i / n)][static_cast<std::size_t>(i % n)] = false;
     FDicaVisivel = false;
     FGameState = gsPlaying;
-    FGrelha->update();
+    FGrelha->Actualizar();
 }
 
 bool TFormMain::PodeMudarSombreado() const {
@@ -387,7 +425,7 @@ void TFormMain::BitBtnVerSolucaoClick() {
     if (!FBoard)
         return;
     FGameState = FGameState == gsSolutionShown ? gsPlaying : gsSolutionShown;
-    FGrelha->update();
+    FGrelha->Actualizar();
     if (FGameState == gsSolutionShown) {
         FBitBtnVerSolucao->setText(QStringLiteral("Esconder Solução"));
         Relatar({QStringLiteral("Solução revelada. Clique novamente para esconder.")});
@@ -410,7 +448,7 @@ void TFormMain::BitBtnVerificarClick() {
             FErros[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
                 FEngine->CelulaErrada(*FBoard, r, c);
     const TOmbrixResultadoVerificacao resultado = FEngine->Verificar(*FBoard);
-    FGrelha->update();
+    FGrelha->Actualizar();
     if (resultado.Resolvido) {
         FGameState = gsSolved;
         const QString parabens = QStringLiteral("Parabéns! Puzzle resolvido correctamente.");
@@ -434,7 +472,7 @@ void TFormMain::BitBtnLimparClick() {
     FGameState = gsPlaying;
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
     LimparMarcas();
-    FGrelha->update();
+    FGrelha->Actualizar();
     if (isVisible() && isEnabled())
         FGrelha->setFocus();
     Relatar({QStringLiteral("Puzzle limpo — a solução mantém-se, só as jogadas foram apagadas.")});
@@ -453,7 +491,7 @@ void TFormMain::BitBtnDicaClick() {
     FDica = dica;
     FDicaVisivel = true;
     FGrelha->DefinirCelulaActual(dica.Row, dica.Col);
-    FGrelha->update();
+    FGrelha->Actualizar();
     if (isVisible() && isEnabled())
         FGrelha->setFocus();
 }

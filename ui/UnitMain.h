@@ -39,6 +39,8 @@ public:
     std::int32_t TamanhoConfigurado() const;
     void AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade);
     TAspectoCelula AspectoCelula(int ARow, int ACol) const;
+    // The cell in words for a screen reader: "linha 3, coluna 4: 7, preta".
+    QString DescricaoCelula(int ARow, int ACol) const;
     bool HaJogadasPorGravar() const;
     void AlternarCelula(int ARow, int ACol);
     // The command line's file: opened as "Abrir" opens the file its dialog gives, and the

@@ -2,6 +2,7 @@
 // configuration and about windows, and the event loop. A game file given on the command line
 // (what the file manager runs on a double click) is opened once the window is set up.
 #include "Estilo.h"
+#include "GrelhaAcessivel.h"
 #include "Identidade.h"
 #include "Traducoes.h"
 #include "UnitAjuda.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     IgnorarSinalTamanhoFicheiro();
     QApplication aplicacao(argc, argv);
     AplicarIdentidade(aplicacao);
+    InstalarAcessibilidade();
     AplicarEstiloCeu(aplicacao);
     InstalarTraducoes(aplicacao);
 

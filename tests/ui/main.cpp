@@ -1,5 +1,6 @@
 // Window tests drive the real windows on Qt's offscreen platform.
 #include "Estilo.h"
+#include "GrelhaAcessivel.h"
 #include "Identidade.h"
 #include "Traducoes.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     AplicarIdentidade(aplicacao);
+    InstalarAcessibilidade();
     AplicarEstiloCeu(aplicacao);
     InstalarTraducoes(aplicacao);
     testing::InitGoogleTest(&argc, argv);
