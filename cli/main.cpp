@@ -2,6 +2,7 @@
 #include "JsonOmbrix.h"
 #include "UnitOmbrixFormato.h"
 #include "UnitOmbrixGerarLote.h"
+#include "UnitOmbrixImportar.h"
 #include "UnitOmbrixPdf.h"
 #include "UnitOmbrixSistema.h"
 
@@ -74,15 +75,19 @@ std::uint64_t SementeDe(const std::string& ATexto) {
                                 ATexto, 0, std::numeric_limits<std::uint64_t>::max());
 }
 
-std::string LinhaSolucao(const TOmbrixMotorProcura& AProcura, std::int32_t ARow,
-                         std::int32_t ATamanho) {
-    std::string linha;
-    for (std::int32_t c = 0; c < ATamanho; ++c) {
-        if (c > 0)
-            linha += ' ';
-        linha += AProcura.SolucaoEncontrada(ARow, c) == csBlack ? 'B' : 'W';
+// A solution's rows as "W B W …"; AEstado gives a cell's state.
+template <typename Estado> TJson LinhasSolucao(std::int32_t ATamanho, Estado AEstado) {
+    TJson linhas = TJson::array();
+    for (std::int32_t r = 0; r < ATamanho; ++r) {
+        std::string linha;
+        for (std::int32_t c = 0; c < ATamanho; ++c) {
+            if (c > 0)
+                linha += ' ';
+            linha += AEstado(r, c) == csBlack ? 'B' : 'W';
+        }
+        linhas.push_back(linha);
     }
-    return linha;
+    return linhas;
 }
 
 void Imprimir(const TJson& AJson) {
@@ -158,12 +163,10 @@ int Contar(const TOmbrixBoard& ABoard) {
     TJson json = {{"Solucoes", solucoes},
                   {"Desistiu", procura.Desistiu()},
                   {"Estatisticas", procura.Estatisticas()}};
-    if (solucoes > 0) {
-        TJson linhas = TJson::array();
-        for (std::int32_t r = 0; r < ABoard.Size(); ++r)
-            linhas.push_back(LinhaSolucao(procura, r, ABoard.Size()));
-        json["Solucao"] = linhas;
-    }
+    if (solucoes > 0)
+        json["Solucao"] = LinhasSolucao(ABoard.Size(), [&](std::int32_t r, std::int32_t c) {
+            return procura.SolucaoEncontrada(r, c);
+        });
     Imprimir(json);
     return 0;
 }
@@ -174,6 +177,51 @@ int Medir(const TOmbrixBoard& ABoard) {
     Imprimir(
         {{"Medidas", medidas},
          {"Dificuldade", static_cast<int>(TOmbrixGerador::Classificar(medidas, ABoard.Size()))}});
+    return 0;
+}
+
+struct TOpcoesImportar {
+    std::string Grelha;
+    std::string Saida;
+};
+
+// A grid of numbers from a file or standard input: counted, measured and, when it has exactly
+// one solution, saved as a game.
+int Importar(const TOpcoesImportar& AOpcoes) {
+    std::unique_ptr<TOmbrixBoard> numeros;
+    try {
+        numeros = LerGrelha(AOpcoes.Grelha == "-"
+                                ? LerEntradaPadraoLimitada(LimiteFicheiroTexto)
+                                : LerFicheiroLimitado(AOpcoes.Grelha, LimiteFicheiroTexto));
+    } catch (const std::exception& e) {
+        ErroNaLinha(MensagemDeErro(e));
+        return SaidaFalhou;
+    }
+    const TOmbrixImportacao importacao = Importar(*numeros);
+    TJson json = {{"Solucoes", importacao.Solucoes},
+                  {"Desistiu", importacao.Desistiu},
+                  {"Estatisticas", importacao.Estatisticas}};
+    if (importacao.Unica()) {
+        const TOmbrixBoard& board = *importacao.Board;
+        json["Medidas"] = importacao.Medidas;
+        json["Dificuldade"] = static_cast<int>(importacao.Dificuldade);
+        json["Solucao"] = LinhasSolucao(board.Size(), [&](std::int32_t r, std::int32_t c) {
+            return board.GetSolution(r, c);
+        });
+    }
+    Imprimir(json);
+    if (!importacao.Unica()) {
+        ErroNaLinha(importacao.Motivo());
+        return SaidaFalhou;
+    }
+    if (!AOpcoes.Saida.empty()) {
+        try {
+            TOmbrixEngine().GuardarFicheiro(*importacao.Board, importacao.Dificuldade, AOpcoes.Saida);
+        } catch (const std::exception& e) {
+            ErroNaLinha(MensagemDeErro(e));
+            return SaidaFalhou;
+        }
+    }
     return 0;
 }
 
@@ -279,6 +327,7 @@ CLI::Option* OpcaoSemente(CLI::App& AComando, std::string& ASemente, const char*
 struct TArgumentos {
     TOpcoesGerar Gerar;
     TOpcoesLote Lote;
+    TOpcoesImportar Importar;
     std::string Ficheiro;
     std::string SaidaPdf;
 };
@@ -324,6 +373,17 @@ void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
                                   Imprimir(e.Verificar(b));
                                   return 0;
                               });
+}
+
+void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
+    auto* cmd = NovoComando(AApp, "importar",
+                            "Importa uma grelha de números: conta as soluções, mede a "
+                            "dificuldade e, com uma só solução, grava o jogo");
+    cmd->add_option("GRELHA", AArgs.Importar.Grelha,
+                    "Ficheiro de texto com N linhas de N números (- para a entrada padrão)")
+        ->required();
+    cmd->add_option("--saida", AArgs.Importar.Saida, "Ficheiro .obx a escrever");
+    cmd->callback([&] { ACodigo = Importar(AArgs.Importar); });
 }
 
 void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
@@ -393,6 +453,7 @@ int main(int argc, char** argv) {
     TArgumentos argumentos;
     RegistarGerar(app, argumentos, codigo);
     RegistarLeituras(app, argumentos, codigo);
+    RegistarImportar(app, argumentos, codigo);
     RegistarPdf(app, argumentos, codigo, argc, argv);
     RegistarLote(app, argumentos, codigo, argc, argv);
 

@@ -208,6 +208,40 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
         ::fsync(dirFd.Fd());
 }
 
+namespace {
+
+std::string DemasiadoGrande(const char* AQue, std::size_t ALimite) {
+    return ALimite >= 1024 * 1024
+               ? Formatar("%s é demasiado grande (mais de %zu MiB)", AQue, ALimite / (1024 * 1024))
+               : Formatar("%s é demasiado grande (mais de %zu bytes)", AQue, ALimite);
+}
+
+// Reads to the end in pieces, at most one byte past the bound to notice: the size can change
+// while reading, and pipes and some files report none.
+std::string LerAteAoLimite(int AFd, const std::string& ANome, std::size_t ALimite,
+                           const std::string& ADemasiadoGrande) {
+    std::string bytes;
+    char pedaco[64 * 1024];
+    while (bytes.size() <= ALimite) {
+        const std::size_t pedir = std::min(sizeof pedaco, ALimite + 1 - bytes.size());
+        const ssize_t n = ::read(AFd, pedaco, pedir);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EOmbrixSistema(Formatar("Não foi possível ler \"%s\": %s.",
+                                          Citar(ANome, 200).c_str(),
+                                          MotivoSistema(errno).c_str()));
+        if (n == 0)
+            break;
+        bytes.append(pedaco, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() > ALimite)
+        FalharAbertura(ANome, ADemasiadoGrande);
+    return bytes;
+}
+
+} // namespace
+
 std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite) {
     // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
     TDescritor fd(::open(AFicheiro.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -218,33 +252,15 @@ std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimit
         FalharAbertura(AFicheiro, MotivoSistema(errno));
     if (!S_ISREG(info.st_mode))
         FalharAbertura(AFicheiro, MotivoTipo(info.st_mode));
-    const std::string demasiadoGrande =
-        ALimite >= 1024 * 1024
-            ? Formatar("o ficheiro é demasiado grande (mais de %zu MiB)", ALimite / (1024 * 1024))
-            : Formatar("o ficheiro é demasiado grande (mais de %zu bytes)", ALimite);
+    const std::string demasiadoGrande = DemasiadoGrande("o ficheiro", ALimite);
     if (static_cast<std::uintmax_t>(info.st_size) > ALimite)
         FalharAbertura(AFicheiro, demasiadoGrande);
+    return LerAteAoLimite(fd.Fd(), AFicheiro, ALimite, demasiadoGrande);
+}
 
-    // The size can change while reading, and some files report none: read in pieces, at most
-    // one byte past the bound to notice.
-    std::string bytes;
-    char pedaco[64 * 1024];
-    while (bytes.size() <= ALimite) {
-        const std::size_t pedir = std::min(sizeof pedaco, ALimite + 1 - bytes.size());
-        const ssize_t n = ::read(fd.Fd(), pedaco, pedir);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw EOmbrixSistema(Formatar("Não foi possível ler \"%s\": %s.",
-                                          Citar(AFicheiro, 200).c_str(),
-                                          MotivoSistema(errno).c_str()));
-        if (n == 0)
-            break;
-        bytes.append(pedaco, static_cast<std::size_t>(n));
-    }
-    if (bytes.size() > ALimite)
-        FalharAbertura(AFicheiro, demasiadoGrande);
-    return bytes;
+std::string LerEntradaPadraoLimitada(std::size_t ALimite) {
+    return LerAteAoLimite(STDIN_FILENO, "entrada padrão", ALimite,
+                          DemasiadoGrande("a entrada", ALimite));
 }
 
 void IgnorarSinalTamanhoFicheiro() {

@@ -32,6 +32,8 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
 // The whole content of a regular file of at most ALimite bytes. What is not a regular file
 // (a FIFO, a device, a folder) is refused without blocking. Raises EOmbrixSistema.
 std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite);
+// Standard input to its end, refused past ALimite bytes.
+std::string LerEntradaPadraoLimitada(std::size_t ALimite);
 
 // A file over this size cannot be a game or a grid of numbers.
 inline constexpr std::size_t LimiteFicheiroTexto = 1024 * 1024;

@@ -337,3 +337,66 @@ TEST_F(LinhaDeComandos, PdfIgnoresTheDisplayAndKeepsTheNameAsBytes) {
     EXPECT_EQ(Nomes(), (std::vector<std::string>{nome, "exemplo.obx", "stderr.txt"}));
     EXPECT_EQ(LerTudo(Pasta / nome).rfind("%PDF-", 0), 0u);
 }
+
+namespace {
+
+// A grid from a file or standard input: JSON whenever it is a grid, a game only when unique.
+TEST_F(LinhaDeComandos, ImportCountsMeasuresAndSavesOnlyUniquePuzzles) {
+    const std::string nove = "# page 12\n885131479\n781853497\n973235863\n192842734\n466497928\n"
+                             "368754931\n237782118\n245569187\n179648647\n";
+    struct Caso {
+        const char* Nome;
+        std::string Grelha;
+        bool PelaEntrada;
+        int Codigo;
+        int Solucoes; // -1: no JSON
+        std::string Erro;
+    };
+    const Caso casos[] = {
+        {"unique, from a file", nove, false, 0, 1, ""},
+        {"unique, from standard input", nove, true, 0, 1, ""},
+        {"unsolvable", "11\n11\n", false, 1, 0, "Este puzzle não tem solução.\n"},
+        {"ambiguous", "1 2 3\n2 3 1\n3 1 2\n", true, 1, 2, "Este puzzle tem mais de uma solução.\n"},
+        {"not a grid", "1 2\n2 x\n", false, 1, -1, "Linha 2: \"x\" não é um número.\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const fs::path grelha = Pasta / "grelha.txt";
+        const fs::path jogo = Pasta / "jogo.obx";
+        fs::remove(jogo);
+        std::ofstream(grelha, std::ios::binary) << caso.Grelha;
+        const Execucao execucao =
+            caso.PelaEntrada
+                ? Correr({"importar", "-", "--saida", jogo.string()}, "", "< '" + grelha.string() + "'")
+                : Correr({"importar", grelha.string(), "--saida", jogo.string()});
+        EXPECT_EQ(execucao.Codigo, caso.Codigo);
+        EXPECT_EQ(execucao.Erro, caso.Erro);
+        EXPECT_EQ(fs::exists(jogo), caso.Codigo == 0);
+        if (caso.Solucoes < 0) {
+            EXPECT_EQ(execucao.Saida, "");
+            continue;
+        }
+        const json resultado = json::parse(execucao.Saida);
+        EXPECT_EQ(resultado["Solucoes"], caso.Solucoes);
+        EXPECT_EQ(resultado["Desistiu"], false);
+        EXPECT_EQ(resultado.contains("Dificuldade"), caso.Codigo == 0);
+        if (caso.Codigo != 0)
+            continue;
+        EXPECT_EQ(resultado["Dificuldade"], 2);
+        EXPECT_EQ(resultado["Solucao"][0], "W B W W W B W W W");
+        // The game saved is the puzzle imported, with the same solution.
+        const json contagem = json::parse(Correr({"contar", jogo.string()}).Saida);
+        EXPECT_EQ(contagem["Solucoes"], 1);
+        EXPECT_EQ(contagem["Solucao"], resultado["Solucao"]);
+        EXPECT_EQ(json::parse(Correr({"medir", jogo.string()}).Saida)["Dificuldade"], 2);
+    }
+
+    const Execucao semGrelha = Correr({"importar"});
+    EXPECT_EQ(semGrelha.Codigo, 2);
+    const Execucao semFicheiro = Correr({"importar", (Pasta / "nao-existe.txt").string()});
+    EXPECT_EQ(semFicheiro.Codigo, 1);
+    EXPECT_NE(semFicheiro.Erro.find("o ficheiro ou a pasta não existe"), std::string::npos)
+        << semFicheiro.Erro;
+}
+
+} // namespace
