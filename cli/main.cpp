@@ -440,8 +440,8 @@ int TerminarSaida(int ACodigo) {
 
 int main(int argc, char** argv) {
     IgnorarSinalTamanhoFicheiro();
-    CLI::App app{"Ombrix na linha de comandos: gera puzzles, conta soluções, mede a dificuldade, "
-                 "dá dicas e verifica jogos gravados (.obx).",
+    CLI::App app{"Ombrix na linha de comandos: gera e importa puzzles, conta soluções, mede a "
+                 "dificuldade, dá dicas e verifica jogos gravados (.obx).",
                  "ombrix-cli"};
     app.option_defaults()->group("Opções");
     app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");

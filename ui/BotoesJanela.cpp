@@ -62,6 +62,10 @@ QKeySequence AtalhoDesfazer() {
     return QKeySequence(QKeySequence::Undo);
 }
 
+QKeySequence AtalhoColar() {
+    return QKeySequence(QStringLiteral("Ctrl+V"), QKeySequence::PortableText);
+}
+
 QList<QKeySequence> AtalhosRefazer() {
     return {QKeySequence(QStringLiteral("Ctrl+Y"), QKeySequence::PortableText),
             QKeySequence(QStringLiteral("Ctrl+Shift+Z"), QKeySequence::PortableText)};

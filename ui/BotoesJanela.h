@@ -29,6 +29,7 @@ QKeySequence AtalhoDe(const TBotaoJanela& ABotao);
 // "Guardar o jogo (Ctrl+S)", or the bare text without a shortcut.
 QString DicaDe(const TBotaoJanela& ABotao);
 
-// Undo and redo of the player's shading, which are keys only.
+// Undo and redo of the player's shading, and pasting a grid of numbers, which are keys only.
 QKeySequence AtalhoDesfazer();
 QList<QKeySequence> AtalhosRefazer();
+QKeySequence AtalhoColar();

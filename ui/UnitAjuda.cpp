@@ -101,6 +101,9 @@ void TFormAjuda::ConstruirTextoAjuda() {
         refazer << atalho.toString(QKeySequence::PortableText);
     escritor.Pedaco(refazer.join(QStringLiteral(" ou ")), true);
     escritor.Linha(QStringLiteral(" : refaz a jogada desfeita."));
+    escritor.Pedaco(AtalhoColar().toString(QKeySequence::PortableText), true);
+    escritor.Linha(QStringLiteral(" : cola uma grelha de números (N linhas de N números, de um "
+                                  "livro ou de uma página) e joga-a, se tiver uma só solução."));
     QTextCursor inicio(FTexto->document());
     inicio.movePosition(QTextCursor::Start);
     FTexto->setTextCursor(inicio);

@@ -7,12 +7,14 @@
 #include "UnitConfiguracao.h"
 #include "UnitOmbrixDesenho.h"
 #include "UnitOmbrixGerarLote.h"
+#include "UnitOmbrixImportar.h"
 #include "UnitOmbrixPdf.h"
 #include "UnitOmbrixSistema.h"
 #include "UnitOmbrixTexto.h"
 #include "UnitSobre.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,7 +78,8 @@ TFormMain::TFormMain(QWidget* APai)
     resize(944, 698);
     CriarControlos();
 
-    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), false, {}, {}};
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt)"),
+                    QStringLiteral("obx"), false, {}, {}};
     FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), true, {}, {}};
     FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
     FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
@@ -172,6 +175,8 @@ void TFormMain::CriarControlos() {
     auto* refazer = new QShortcut(this);
     refazer->setKeys(AtalhosRefazer());
     connect(refazer, &QShortcut::activated, this, &TFormMain::Refazer);
+    connect(new QShortcut(AtalhoColar(), this), &QShortcut::activated, this,
+            &TFormMain::ColarGrelha);
 
     FLabelTamanho = new QLabel(topo);
     FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
@@ -571,6 +576,22 @@ void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
 }
 
 void TFormMain::AbrirJogo(const QString& AFicheiro) {
+    if (QFileInfo(AFicheiro).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+        std::string texto;
+        try {
+            texto = LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
+        } catch (const std::exception& e) {
+            Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                     QString::fromStdString(MensagemDeErro(e))});
+            return;
+        }
+        if (ImportarGrelha(texto))
+            Relatar({QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
+                         .arg(SoNome(AFicheiro))
+                         .arg(FBoard->Size())
+                         .arg(NomeNivel(FDificuldade))});
+        return;
+    }
     std::unique_ptr<TOmbrixBoard> board;
     TOmbrixDificuldade dificuldade = odFacil;
     try {
@@ -585,6 +606,34 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
                  .arg(SoNome(AFicheiro))
                  .arg(FBoard->Size())
                  .arg(NomeNivel(FDificuldade))});
+}
+
+void TFormMain::ColarGrelha() {
+    // Like the buttons that replace the board, it waits for a batch to end.
+    if (FLoteEmCurso || !PodeSubstituir())
+        return;
+    if (ImportarGrelha(QGuiApplication::clipboard()->text().toStdString()))
+        Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
+                     .arg(FBoard->Size())
+                     .arg(NomeNivel(FDificuldade))});
+}
+
+bool TFormMain::ImportarGrelha(const std::string& ATexto) {
+    TOmbrixImportacao importacao;
+    try {
+        importacao = Importar(*LerGrelha(ATexto));
+    } catch (const std::exception& e) {
+        Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                 QString::fromStdString(MensagemDeErro(e))});
+        return false;
+    }
+    if (!importacao.Unica()) {
+        Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                 QString::fromStdString(importacao.Motivo())});
+        return false;
+    }
+    AdoptarTabuleiro(std::move(importacao.Board), importacao.Dificuldade);
+    return true;
 }
 
 void TFormMain::BitBtnSairClick() {

@@ -49,6 +49,8 @@ public:
     // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
     void Desfazer();
     void Refazer();
+    // Ctrl+V: a grid of numbers from the clipboard, played when it has exactly one solution.
+    void ColarGrelha();
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -94,6 +96,8 @@ private:
     bool PerguntarJogadasPorGravar(const QString& ATexto);
     bool ConfirmarSubstituicao(const QString& AFicheiro);
     void AbrirJogo(const QString& AFicheiro);
+    // Plays the grid when it has exactly one solution; otherwise reports why and keeps the game.
+    bool ImportarGrelha(const std::string& ATexto);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
     void BloquearDuranteLote(bool ABloquear);
     // The player's shading may change: a board is on screen, no batch runs, no solution shown.

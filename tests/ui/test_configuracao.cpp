@@ -231,7 +231,7 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
                                   "Ctrl+Shift+P : Exportar Lote", "Ctrl+Q : Sair",
                                   "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 14); // 12 buttons, undo, redo
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 15); // 12 buttons, undo, redo, paste
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {

@@ -2,7 +2,9 @@
 
 #include "UnitOmbrixDesenho.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -329,6 +331,54 @@ TEST_F(Janela, OpensTheGameGivenOnTheCommandLine) {
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Ficheiro, ficheiro);
     EXPECT_EQ(Dialogos->FicheirosPedidos[1].Ficheiro, pasta);
     EXPECT_EQ(Dialogos->FicheirosPedidos[2].Ficheiro, pasta);
+}
+
+// A grid of numbers from a book, opened as a text file or pasted: played with its solution and
+// measured level when it has one solution, refused with the reason otherwise.
+TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
+    const QByteArray nove = "885131479\n781853497\n973235863\n192842734\n466497928\n"
+                            "368754931\n237782118\n245569187\n179648647\n";
+    QFile grelha(Caminho("grelha.txt"));
+    ASSERT_TRUE(grelha.open(QIODevice::WriteOnly));
+    grelha.write(nove);
+    grelha.close();
+
+    ClicarCelula(0, 0);
+    Dialogos->Respostas = {1};
+    Dialogos->Ficheiros = {grelha.fileName()};
+    Clicar("BitBtnAbrir");
+    EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
+    EXPECT_EQ(Dialogos->FicheirosPedidos.back().Filtro,
+              QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt)"));
+    EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha.txt (9x9 / Difícil)"));
+    EXPECT_EQ(Form->Dificuldade(), odDificil);
+    EXPECT_EQ(Form->Board()->GetValue(0, 0), 8);
+    EXPECT_EQ(Form->Board()->GetSolution(0, 1), csBlack);
+    EXPECT_EQ(Estado(0, 0), csWhite);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    Clicar("BitBtnDica"); // hints work on it as on a generated puzzle
+    EXPECT_TRUE(Form->HaJogadasPorGravar());
+
+    // Refused: the game on screen stays, whatever the reason.
+    const TOmbrixBoard* antes = Form->Board();
+    const std::pair<const char*, QString> recusadas[] = {
+        {"123\n231\n312\n", QStringLiteral("Este puzzle tem mais de uma solução.")},
+        {"11\n11\n", QStringLiteral("Este puzzle não tem solução.")},
+        {"1 2\n2 x\n", QStringLiteral("Linha 2: \"x\" não é um número.")},
+    };
+    for (const auto& [texto, motivo] : recusadas) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(texto));
+        Dialogos->Respostas = {1};
+        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+        EXPECT_EQ(Memo(), QStringLiteral("Não foi possível importar a grelha.\n") + motivo);
+        EXPECT_EQ(Form->Board(), antes);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(nove));
+    Dialogos->Respostas = {1};
+    QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(Memo(), QStringLiteral("Grelha colada: 9x9 / Difícil"));
+    EXPECT_NE(Form->Board(), antes);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
 }
 
 TEST_F(Janela, ClosingAsksAboutUnsavedMovesEveryWay) {
