@@ -104,7 +104,7 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         // neighbours still reach each other answers as a full flood fill would.
         if (PretaMantemLigacao(grelha, r, c)) {
             ABoard.SetState(r, c, csBlack);
-            grelha.Estado[static_cast<std::size_t>(indice)] = csBlack;
+            grelha.Definir(indice, csBlack);
             ++APretas;
             // The local test agrees with a flood fill:
             // Validation.ShortcutsAgreeWithOneFloodFillPerCell.

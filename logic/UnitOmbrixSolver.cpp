@@ -35,9 +35,9 @@ void TOmbrixMotorLogico::Preparar() {
     FEstados = estados;
     for (std::int32_t i = 0; i < n * n; ++i)
         FPorTratar[static_cast<std::size_t>(i)] =
-            FEstados.Estado[static_cast<std::size_t>(i)] != csUnset;
+            FEstados[i] != csUnset;
     FPretasNovas = true;
-    FCortesValidos = false;
+    FCortesVistos = 0;
     if (mesmosValores)
         return;
     // One line at a time: position p of line l is cell celula(l, p); chains go by rising p.
@@ -69,6 +69,14 @@ bool TOmbrixMotorLogico::EspelhoCoerente() const {
     return FBoard && TEstadosGrelha(*FBoard) == FEstados;
 }
 
+bool TOmbrixMotorLogico::NenhumCorteIndeciso() const {
+    const TMapaCelulas cortes = CelulasDeCorte(FEstados);
+    for (std::int32_t i = 0; i < FEstados.N * FEstados.N; ++i)
+        if (FEstados[i] == csUnset && cortes[static_cast<std::size_t>(i)])
+            return false;
+    return true;
+}
+
 bool TOmbrixMotorLogico::CadeiasCoerentes() const {
     const std::int32_t n = FEstados.N;
     auto coerente = [&](std::int32_t i, std::int32_t j, bool ALinha) {
@@ -89,18 +97,18 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
                                        TOmbrixMotivo AMotivo, std::int32_t ARelRow,
                                        std::int32_t ARelCol) {
     const std::int32_t n = FEstados.N;
-    TCellState& actual = FEstados.Estado[static_cast<std::size_t>(ARow * n + ACol)];
+    const TCellState actual = FEstados[ARow * n + ACol];
     if (actual == AEstado)
         return false;
     if (actual == Oposto(AEstado)) {
         FContradicao = true;
         return false;
     }
-    actual = AEstado;
+    FEstados.Definir(ARow * n + ACol, AEstado);
     FPorTratar[static_cast<std::size_t>(ARow * n + ACol)] = true;
     if (AEstado == csBlack) {
         FPretasNovas = true;
-        FCortesValidos = false;
+        FCortesVistos = 0;
     }
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)
@@ -154,7 +162,7 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
         FPorTratar[static_cast<std::size_t>(i)] = false;
         const std::int32_t r = i / n;
         const std::int32_t c = i % n;
-        const TCellState estado = FEstados.Estado[static_cast<std::size_t>(i)];
+        const TCellState estado = FEstados[i];
         if (estado == csWhite) {
             // The cells of the row and of the column holding the same number, k by k, the row's
             // before the column's at the same k.
@@ -166,12 +174,12 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
                 // A partner already black needs no call: it would change nothing.
                 if (kLinha <= kColuna) {
                     if (naLinha != i &&
-                        FEstados.Estado[static_cast<std::size_t>(naLinha)] != csBlack)
+                        FEstados[naLinha] != csBlack)
                         mudou |= DefinirCelula(r, kLinha, csBlack, mzDuplicado, r, c);
                     naLinha = FSeguinteNaLinha[static_cast<std::size_t>(naLinha)];
                 } else {
                     if (naColuna != i &&
-                        FEstados.Estado[static_cast<std::size_t>(naColuna)] != csBlack)
+                        FEstados[naColuna] != csBlack)
                         mudou |= DefinirCelula(kColuna, c, csBlack, mzDuplicado, r, c);
                     naColuna = FSeguinteNaColuna[static_cast<std::size_t>(naColuna)];
                 }
@@ -183,7 +191,7 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
                 const std::int32_t nr = r + DeslocamentoLinha[d];
                 const std::int32_t nc = c + DeslocamentoColuna[d];
                 if (nr < 0 || nr >= n || nc < 0 || nc >= n ||
-                    FEstados.Estado[static_cast<std::size_t>(nr * n + nc)] == csWhite)
+                    FEstados[nr * n + nc] == csWhite)
                     continue;
                 mudou |= DefinirCelula(nr, nc, csWhite, mzVizinhoPreto, r, c);
                 if (FContradicao)
@@ -196,18 +204,19 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
 
 bool TOmbrixMotorLogico::AplicarConectividade() {
     // One cell per call: the first undecided cell whose blackening would split the region.
-    // Called only while the non-black cells form one region.
-    if (!FCortesValidos) {
-        FCortes = CelulasDeCorte(FEstados);
-        FCortesValidos = true;
-    }
-    // Kept since the last black cell: white decisions do not move the cut cells.
-    assert(FCortes == CelulasDeCorte(FEstados));
+    // Called only while the non-black cells form one region, so a cell splits it exactly when
+    // its non-black neighbours no longer reach each other without it. White decisions move no
+    // cut cell, so the scan goes on from where the last one stopped until a cell turns black.
     const std::int32_t n = FEstados.N;
-    for (std::int32_t i = 0; i < n * n; ++i)
-        if (FEstados.Estado[static_cast<std::size_t>(i)] == csUnset &&
-            FCortes[static_cast<std::size_t>(i)])
-            return DefinirCelula(i / n, i % n, csWhite, mzConectividade, -1, -1);
+    for (std::int32_t i = FCortesVistos; i < n * n; ++i) {
+        if (FEstados[i] != csUnset || PretaMantemLigacao(FEstados, i / n, i % n))
+            continue;
+        assert(CelulasDeCorte(FEstados)[static_cast<std::size_t>(i)]);
+        FCortesVistos = i + 1;
+        return DefinirCelula(i / n, i % n, csWhite, mzConectividade, -1, -1);
+    }
+    FCortesVistos = n * n;
+    assert(NenhumCorteIndeciso());
     return false;
 }
 
@@ -234,7 +243,7 @@ TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
     }
     const std::int32_t n = FEstados.N;
     for (std::int32_t i = 0; i < n * n; ++i)
-        if (FEstados.Estado[static_cast<std::size_t>(i)] == csUnset)
+        if (FEstados[i] == csUnset)
             return rlEstagnado;
     return rlResolvido;
 }

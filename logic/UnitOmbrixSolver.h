@@ -48,6 +48,8 @@ private:
     // runs along one row (column) through cells holding that number.
     bool EspelhoCoerente() const;
     bool CadeiasCoerentes() const;
+    // Debug check: the Tarjan pass of the validator finds no undecided cut cell either.
+    bool NenhumCorteIndeciso() const;
 
     TOmbrixBoard* FBoard = nullptr; // the board of the run in progress; not owned
     // The run reads states from this copy of the board and writes every decision to both.
@@ -65,10 +67,10 @@ private:
     // repeat what is done; skipping it changes no decision and no order.
     TMapaCelulas FPorTratar{};
     // The non-black cells, and so their connectivity and their cut cells, change only when a
-    // cell turns black: both are computed again only then.
+    // cell turns black: connectivity is checked again only then, and the undecided cells below
+    // FCortesVistos (row-major) are known not to be cut cells until then.
     bool FPretasNovas = true;
-    bool FCortesValidos = false;
-    TMapaCelulas FCortes{};
+    std::int32_t FCortesVistos = 0;
     std::vector<TOmbrixJogada> FJogadas;
     std::array<std::int32_t, NumeroMotivos> FContagem{};
     bool FRegistarJogadas = true;

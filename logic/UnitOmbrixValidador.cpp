@@ -8,7 +8,7 @@ namespace {
 constexpr std::int32_t MaximoCelulas = TamanhoMaximo * TamanhoMaximo;
 
 bool NaoPreta(const TEstadosGrelha& AGrelha, std::int32_t AIndice) {
-    return AGrelha.Estado[static_cast<std::size_t>(AIndice)] != csBlack;
+    return AGrelha[AIndice] != csBlack;
 }
 
 // Calls AVisita(vizinho) for each neighbour inside the grid, in the neighbour order.
@@ -25,73 +25,11 @@ void ParaCadaVizinho(const TEstadosGrelha& AGrelha, std::int32_t AIndice, F&& AV
     }
 }
 
-// A set of cells as bits, cell (r, c) at bit r * 16 + c: one spare column per row keeps a
-// shift by one from wrapping into the next row, so a flood fill step is a few word operations.
-class TMascara {
-public:
-    static constexpr std::int32_t Passo = 16;
-
-    void Ligar(std::int32_t r, std::int32_t c) {
-        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
-        FPalavras[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    }
-    bool Tem(std::int32_t r, std::int32_t c) const {
-        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
-        return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
-    }
-    std::int32_t Contar() const {
-        std::int32_t total = 0;
-        for (const std::uint64_t p : FPalavras)
-            total += std::popcount(p);
-        return total;
-    }
-    // The lowest cell, which is the first in row-major order; only for a mask that is not empty.
-    TMascara Primeira() const {
-        TMascara primeira;
-        for (std::size_t w = 0; w < FPalavras.size(); ++w) {
-            if (FPalavras[w] != 0) {
-                primeira.FPalavras[w] = FPalavras[w] & (~FPalavras[w] + 1);
-                break;
-            }
-        }
-        return primeira;
-    }
-    // This set grown by one step in the four directions, kept inside AAbertas.
-    TMascara Crescer(const TMascara& AAbertas) const {
-        TMascara novo;
-        const auto& p = FPalavras;
-        for (std::size_t w = 0; w < p.size(); ++w) {
-            const std::uint64_t abaixo = w > 0 ? p[w - 1] : 0;
-            const std::uint64_t acima = w + 1 < p.size() ? p[w + 1] : 0;
-            const std::uint64_t esquerda = (p[w] << 1) | (abaixo >> 63);
-            const std::uint64_t direita = (p[w] >> 1) | (acima << 63);
-            const std::uint64_t baixo = (p[w] << Passo) | (abaixo >> (64 - Passo));
-            const std::uint64_t cima = (p[w] >> Passo) | (acima << (64 - Passo));
-            novo.FPalavras[w] = (p[w] | esquerda | direita | baixo | cima) & AAbertas.FPalavras[w];
-        }
-        return novo;
-    }
-    bool operator==(const TMascara&) const = default;
-    // Whether every cell of AOutra is in this set.
-    bool Contem(const TMascara& AOutra) const {
-        for (std::size_t w = 0; w < FPalavras.size(); ++w)
-            if ((AOutra.FPalavras[w] & ~FPalavras[w]) != 0)
-                return false;
-        return true;
-    }
-
-private:
-    std::array<std::uint64_t, 4> FPalavras{};
-};
-
 // The non-black cells, AExcluida (row * N + column, or -1) counted as black.
 TMascara NaoPretas(const TEstadosGrelha& AGrelha, std::int32_t AExcluida = -1) {
-    TMascara abertas;
-    const std::int32_t n = AGrelha.N;
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i)
-            if (i != AExcluida && NaoPreta(AGrelha, i))
-                abertas.Ligar(r, c);
+    TMascara abertas = AGrelha.NaoPretas();
+    if (AExcluida >= 0)
+        abertas.Desligar(AExcluida / AGrelha.N, AExcluida % AGrelha.N);
     return abertas;
 }
 
@@ -251,10 +189,11 @@ bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t
     return ProcurarVizinhoPreto(ABoard, ARow, ACol, r, c);
 }
 
-TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard) : N(ABoard.Size()) {
+TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
+    : N(ABoard.Size()), FNaoPretas(TMascara::Grelha(ABoard.Size())) {
     for (std::int32_t r = 0; r < N; ++r)
         for (std::int32_t c = 0; c < N; ++c)
-            Estado[static_cast<std::size_t>(r * N + c)] = ABoard.GetState(r, c);
+            Definir(r * N + c, ABoard.GetState(r, c));
 }
 
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {

@@ -2,6 +2,7 @@
 // adjacent black cells, and connectivity of the non-black cells. Nothing here changes a board.
 #pragma once
 
+#include "UnitOmbrixMascara.h"
 #include "UnitOmbrixTipos.h"
 
 #include <array>
@@ -31,14 +32,31 @@ struct TOmbrixResultadoValidacao {
 };
 
 // The states of a board copied row-major (index row * N + column) into a fixed array, so that the
-// graph walks of the solvers' inner loops neither allocate nor re-check coordinates.
-struct TEstadosGrelha {
+// graph walks of the solvers' inner loops neither allocate nor re-check coordinates, with the
+// non-black cells kept as a bit mask for the flood fills. Written only through Definir.
+class TEstadosGrelha {
+public:
     std::int32_t N = 0;
-    std::array<TCellState, TamanhoMaximo * TamanhoMaximo> Estado{};
 
     TEstadosGrelha() = default;
     explicit TEstadosGrelha(const TOmbrixBoard& ABoard);
     bool operator==(const TEstadosGrelha&) const = default;
+
+    TCellState operator[](std::int32_t AIndice) const {
+        return FEstado[static_cast<std::size_t>(AIndice)];
+    }
+    void Definir(std::int32_t AIndice, TCellState AEstado) {
+        FEstado[static_cast<std::size_t>(AIndice)] = AEstado;
+        if (AEstado == csBlack)
+            FNaoPretas.Desligar(AIndice / N, AIndice % N);
+        else
+            FNaoPretas.Ligar(AIndice / N, AIndice % N);
+    }
+    const TMascara& NaoPretas() const { return FNaoPretas; }
+
+private:
+    std::array<TCellState, TamanhoMaximo * TamanhoMaximo> FEstado{};
+    TMascara FNaoPretas;
 };
 
 // Another white cell in the row (searched first) or column of the cell with the same number; the

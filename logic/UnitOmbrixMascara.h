@@ -1,0 +1,82 @@
+// A set of cells as bits, cell (r, c) at bit r * 16 + c: one spare column per row keeps a shift
+// by one from wrapping into the next row, so a flood fill step is a few word operations.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+class TMascara {
+public:
+    static constexpr std::int32_t Passo = 16;
+
+    // The cells of an N × N grid.
+    static TMascara Grelha(std::int32_t AN) {
+        TMascara grelha;
+        const std::uint64_t linha = (std::uint64_t{1} << AN) - 1;
+        for (std::int32_t r = 0; r < AN; ++r) {
+            const auto bit = static_cast<std::uint32_t>(r * Passo);
+            grelha.FPalavras[bit / 64] |= linha << (bit % 64);
+        }
+        return grelha;
+    }
+
+    void Ligar(std::int32_t r, std::int32_t c) {
+        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
+        FPalavras[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    void Desligar(std::int32_t r, std::int32_t c) {
+        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
+        FPalavras[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
+    }
+    bool Tem(std::int32_t r, std::int32_t c) const {
+        const auto bit = static_cast<std::uint32_t>(r * Passo + c);
+        return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
+    }
+    bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
+    std::int32_t Contar() const {
+        std::int32_t total = 0;
+        for (const std::uint64_t p : FPalavras)
+            total += std::popcount(p);
+        return total;
+    }
+    // The lowest cell, which is the first in row-major order; only for a mask that is not empty.
+    TMascara Primeira() const {
+        TMascara primeira;
+        for (std::size_t w = 0; w < FPalavras.size(); ++w) {
+            if (FPalavras[w] != 0) {
+                primeira.FPalavras[w] = FPalavras[w] & (~FPalavras[w] + 1);
+                break;
+            }
+        }
+        return primeira;
+    }
+    // This set grown by one step in the four directions, kept inside AAbertas.
+    TMascara Crescer(const TMascara& AAbertas) const {
+        TMascara novo;
+        const auto& p = FPalavras;
+        for (std::size_t w = 0; w < p.size(); ++w) {
+            const std::uint64_t abaixo = w > 0 ? p[w - 1] : 0;
+            const std::uint64_t acima = w + 1 < p.size() ? p[w + 1] : 0;
+            const std::uint64_t esquerda = (p[w] << 1) | (abaixo >> 63);
+            const std::uint64_t direita = (p[w] >> 1) | (acima << 63);
+            const std::uint64_t baixo = (p[w] << Passo) | (abaixo >> (64 - Passo));
+            const std::uint64_t cima = (p[w] >> Passo) | (acima << (64 - Passo));
+            novo.FPalavras[w] = (p[w] | esquerda | direita | baixo | cima) & AAbertas.FPalavras[w];
+        }
+        return novo;
+    }
+    // Every cell of this set that AOutra lacks.
+    TMascara Menos(const TMascara& AOutra) const {
+        TMascara resto;
+        for (std::size_t w = 0; w < FPalavras.size(); ++w)
+            resto.FPalavras[w] = FPalavras[w] & ~AOutra.FPalavras[w];
+        return resto;
+    }
+    bool operator==(const TMascara&) const = default;
+    // Whether every cell of AOutra is in this set.
+    bool Contem(const TMascara& AOutra) const { return AOutra.Menos(*this).Vazia(); }
+
+private:
+    std::array<std::uint64_t, 4> FPalavras{};
+};
