@@ -141,19 +141,24 @@ void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
 void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
                                    const std::vector<std::int32_t>& AValores) {
     const std::int32_t n = ABoard.Size();
-    auto latino = [&](std::int32_t r, std::int32_t c) {
-        return AValores[static_cast<std::size_t>(r * n + c)];
-    };
+    // The solution read once, row-major, rather than twice per pair through checked getters.
+    FBrancas.resize(static_cast<std::size_t>(n * n));
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            FBrancas[static_cast<std::size_t>(r * n + c)] = ABoard.GetSolution(r, c) == csWhite;
     for (std::int32_t r = 0; r < n; ++r) {
         for (std::int32_t c = 0; c < n; ++c) {
             if (ABoard.GetSolution(r, c) != csBlack)
                 continue;
+            // The row's and the column's white numbers, interleaved k by k.
             FCandidatos.clear();
             for (std::int32_t k = 0; k < n; ++k) {
-                if (ABoard.GetSolution(r, k) == csWhite)
-                    FCandidatos.push_back(latino(r, k));
-                if (ABoard.GetSolution(k, c) == csWhite)
-                    FCandidatos.push_back(latino(k, c));
+                const auto naLinha = static_cast<std::size_t>(r * n + k);
+                const auto naColuna = static_cast<std::size_t>(k * n + c);
+                if (FBrancas[naLinha])
+                    FCandidatos.push_back(AValores[naLinha]);
+                if (FBrancas[naColuna])
+                    FCandidatos.push_back(AValores[naColuna]);
             }
             if (!FCandidatos.empty()) {
                 const std::int32_t escolha =

@@ -124,4 +124,5 @@ private:
     std::vector<std::int32_t> FColunas;
     std::vector<std::int32_t> FSimbolos;
     std::vector<std::int32_t> FCandidatos;
+    std::vector<std::uint8_t> FBrancas;
 };

@@ -66,6 +66,12 @@ public:
         }
         return novo;
     }
+    TMascara Unir(const TMascara& AOutra) const {
+        TMascara uniao;
+        for (std::size_t w = 0; w < FPalavras.size(); ++w)
+            uniao.FPalavras[w] = FPalavras[w] | AOutra.FPalavras[w];
+        return uniao;
+    }
     // Every cell of this set that AOutra lacks.
     TMascara Menos(const TMascara& AOutra) const {
         TMascara resto;
@@ -74,8 +80,41 @@ public:
         return resto;
     }
     bool operator==(const TMascara&) const = default;
+    // Whether the two sets share a cell.
+    bool Toca(const TMascara& AOutra) const {
+        return ((FPalavras[0] & AOutra.FPalavras[0]) | (FPalavras[1] & AOutra.FPalavras[1]) |
+                (FPalavras[2] & AOutra.FPalavras[2]) | (FPalavras[3] & AOutra.FPalavras[3])) != 0;
+    }
     // Whether every cell of AOutra is in this set.
     bool Contem(const TMascara& AOutra) const { return AOutra.Menos(*this).Vazia(); }
+
+private:
+    std::array<std::uint64_t, 4> FPalavras{};
+};
+
+// A set of cells by row-major index (row * N + column), walked in rising order.
+class TIndices {
+public:
+    void Ligar(std::int32_t AIndice) {
+        FPalavras[static_cast<std::size_t>(AIndice) / 64] |= std::uint64_t{1} << (AIndice % 64);
+    }
+    void Desligar(std::int32_t AIndice) {
+        FPalavras[static_cast<std::size_t>(AIndice) / 64] &= ~(std::uint64_t{1} << (AIndice % 64));
+    }
+    void Limpar() { FPalavras = {}; }
+    // The lowest index in the set from AInicio on, or -1.
+    std::int32_t Seguinte(std::int32_t AInicio) const {
+        auto w = static_cast<std::size_t>(AInicio) / 64;
+        if (w >= FPalavras.size())
+            return -1;
+        std::uint64_t resto = FPalavras[w] & (~std::uint64_t{0} << (AInicio % 64));
+        while (resto == 0) {
+            if (++w == FPalavras.size())
+                return -1;
+            resto = FPalavras[w];
+        }
+        return static_cast<std::int32_t>(w * 64) + std::countr_zero(resto);
+    }
 
 private:
     std::array<std::uint64_t, 4> FPalavras{};

@@ -33,9 +33,10 @@ void TOmbrixMotorLogico::Preparar() {
         }
     }
     FEstados = estados;
+    FPorTratar.Limpar();
     for (std::int32_t i = 0; i < n * n; ++i)
-        FPorTratar[static_cast<std::size_t>(i)] =
-            FEstados[i] != csUnset;
+        if (FEstados[i] != csUnset)
+            FPorTratar.Ligar(i);
     FPretasNovas = true;
     FCortesVistos = 0;
     if (mesmosValores)
@@ -105,7 +106,7 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
         return false;
     }
     FEstados.Definir(ARow * n + ACol, AEstado);
-    FPorTratar[static_cast<std::size_t>(ARow * n + ACol)] = true;
+    FPorTratar.Ligar(ARow * n + ACol);
     if (AEstado == csBlack) {
         FPretasNovas = true;
         FCortesVistos = 0;
@@ -156,10 +157,9 @@ void TOmbrixMotorLogico::AplicarPadroes() {
 bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
     const std::int32_t n = FEstados.N;
     bool mudou = false;
-    for (std::int32_t i = 0; i < n * n; ++i) {
-        if (!FPorTratar[static_cast<std::size_t>(i)])
-            continue;
-        FPorTratar[static_cast<std::size_t>(i)] = false;
+    // Rising indices; a cell decided behind the walk waits for the next pass.
+    for (std::int32_t i = FPorTratar.Seguinte(0); i >= 0; i = FPorTratar.Seguinte(i + 1)) {
+        FPorTratar.Desligar(i);
         const std::int32_t r = i / n;
         const std::int32_t c = i % n;
         const TCellState estado = FEstados[i];

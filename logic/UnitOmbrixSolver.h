@@ -65,7 +65,7 @@ private:
     // Decided cells that the basic rules have not handled yet in this run. A handled cell has
     // already given all its partners (or neighbours) their state, so a later pass would only
     // repeat what is done; skipping it changes no decision and no order.
-    TMapaCelulas FPorTratar{};
+    TIndices FPorTratar;
     // The non-black cells, and so their connectivity and their cut cells, change only when a
     // cell turns black: connectivity is checked again only then, and the undecided cells below
     // FCortesVistos (row-major) are known not to be cut cells until then.

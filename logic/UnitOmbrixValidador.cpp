@@ -44,45 +44,41 @@ TMascara Alcance(const TMascara& AAbertas) {
     }
 }
 
-// Whether the non-black neighbours of the cell reach each other through the eight cells around
-// it: enough to know that blackening the cell splits nothing, without walking the grid.
-bool VizinhasLigadasEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+// The open runs of the eight cells around a cell: which cells are open, and for each one the run
+// it belongs to, a run being open cells each orthogonally next to the following one. Open
+// neighbours in one run reach each other without the cell.
+struct TAnel {
     // The ring in order, each cell orthogonally next to the following one; even places are the
     // orthogonal neighbours.
-    constexpr std::array<std::int32_t, 8> dr = {-1, -1, 0, 1, 1, 1, 0, -1};
-    constexpr std::array<std::int32_t, 8> dc = {0, 1, 1, 1, 0, -1, -1, -1};
-    const std::int32_t n = AGrelha.N;
-    std::array<bool, 8> aberta{};
-    for (std::size_t k = 0; k < 8; ++k) {
-        const std::int32_t r = ARow + dr[k];
-        const std::int32_t c = ACol + dc[k];
-        aberta[k] = r >= 0 && r < n && c >= 0 && c < n && NaoPreta(AGrelha, r * n + c);
+    static constexpr std::array<std::int32_t, 8> Dr = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr std::array<std::int32_t, 8> Dc = {0, 1, 1, 1, 0, -1, -1, -1};
+
+    std::array<bool, 8> Aberta{};
+    std::array<int, 8> Troco{};
+
+    TAnel(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+        const std::int32_t n = AGrelha.N;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const std::int32_t r = ARow + Dr[k];
+            const std::int32_t c = ACol + Dc[k];
+            Aberta[k] = r >= 0 && r < n && c >= 0 && c < n && NaoPreta(AGrelha, r * n + c);
+        }
+        // Number the runs; a run that wraps round joins the first one.
+        int trocos = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            if (!Aberta[k])
+                Troco[k] = -1;
+            else
+                Troco[k] = (k > 0 && Aberta[k - 1]) ? Troco[k - 1] : trocos++;
+        }
+        if (Aberta[0] && Aberta[7] && Troco[7] != Troco[0]) {
+            const int ultimo = Troco[7];
+            for (int& t : Troco)
+                if (t == ultimo)
+                    t = Troco[0];
+        }
     }
-    // Number the runs of open ring cells; a run that wraps round joins the first one.
-    std::array<int, 8> troco{};
-    int trocos = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-        if (!aberta[k])
-            troco[k] = -1;
-        else
-            troco[k] = (k > 0 && aberta[k - 1]) ? troco[k - 1] : trocos++;
-    }
-    if (aberta[0] && aberta[7] && troco[7] != troco[0]) {
-        const int ultimo = troco[7];
-        for (int& t : troco)
-            if (t == ultimo)
-                t = troco[0];
-    }
-    int unico = -1;
-    for (std::size_t k = 0; k < 8; k += 2) {
-        if (!aberta[k])
-            continue;
-        if (unico >= 0 && troco[k] != unico)
-            return false;
-        unico = troco[k];
-    }
-    return true;
-}
+};
 
 // Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
 // stack: a cell is a cut when blackening it would split what remains of that region.
@@ -191,9 +187,13 @@ bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t
 
 TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
     : N(ABoard.Size()), FNaoPretas(TMascara::Grelha(ABoard.Size())) {
-    for (std::int32_t r = 0; r < N; ++r)
-        for (std::int32_t c = 0; c < N; ++c)
-            Definir(r * N + c, ABoard.GetState(r, c));
+    for (std::int32_t r = 0, i = 0; r < N; ++r)
+        for (std::int32_t c = 0; c < N; ++c, ++i) {
+            const TCellState estado = ABoard.GetState(r, c);
+            FEstado[static_cast<std::size_t>(i)] = estado;
+            if (estado == csBlack)
+                FNaoPretas.Desligar(r, c);
+        }
 }
 
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
@@ -237,31 +237,57 @@ bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int3
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
     const std::int32_t n = AGrelha.N;
     const std::int32_t celula = ARow * n + ACol;
-    std::array<std::int32_t, 4> vizinhas;
     std::size_t quantas = 0;
-    ParaCadaVizinho(AGrelha, celula, [&](std::int32_t v) {
-        if (NaoPreta(AGrelha, v))
-            vizinhas[quantas++] = v;
-    });
+    ParaCadaVizinho(AGrelha, celula, [&](std::int32_t v) { quantas += NaoPreta(AGrelha, v); });
     if (quantas <= 1)
         return true; // a region that hung on this cell alone loses nothing but the cell
-    if (VizinhasLigadasEmVolta(AGrelha, ARow, ACol))
+    // The runs of the ring that hold an open neighbour: one run and the neighbours reach each
+    // other around the cell, without walking the grid.
+    const TAnel anel(AGrelha, ARow, ACol);
+    std::array<TMascara, 4> trocos{};
+    std::array<int, 4> ids{};
+    std::size_t distintos = 0;
+    for (std::size_t k = 0; k < 8; k += 2) {
+        if (!anel.Aberta[k])
+            continue;
+        std::size_t j = 0;
+        while (j < distintos && ids[j] != anel.Troco[k])
+            ++j;
+        if (j == distintos)
+            ids[distintos++] = anel.Troco[k];
+    }
+    if (distintos == 1)
         return true;
-    // Flood from the first neighbour, with the cell taken as black, until every other
-    // neighbour has been reached or the flood stops growing.
+    // Every open ring cell seeds the flood of its run.
+    for (std::size_t k = 0; k < 8; ++k) {
+        if (!anel.Aberta[k])
+            continue;
+        for (std::size_t j = 0; j < distintos; ++j)
+            if (ids[j] == anel.Troco[k])
+                trocos[j].Ligar(ARow + TAnel::Dr[k], ACol + TAnel::Dc[k]);
+    }
+    // One flood a run, grown in turn and merged as they meet: connected runs meet halfway, and
+    // a run shut in a pocket stops growing early.
     const TMascara abertas = NaoPretas(AGrelha, celula);
-    TMascara alcance;
-    alcance.Ligar(vizinhas[0] / n, vizinhas[0] % n);
-    TMascara alvos;
-    for (std::size_t k = 1; k < quantas; ++k)
-        alvos.Ligar(vizinhas[k] / n, vizinhas[k] % n);
-    for (;;) {
-        if (alcance.Contem(alvos))
-            return true;
-        const TMascara novo = alcance.Crescer(abertas);
-        if (novo == alcance)
+    for (std::size_t j = 0;; j = (j + 1) % distintos) {
+        const TMascara novo = trocos[j].Crescer(abertas);
+        bool juntou = false;
+        for (std::size_t k = 0; k < distintos; ++k) {
+            if (k == j || !novo.Toca(trocos[k]))
+                continue;
+            trocos[j] = trocos[j].Unir(trocos[k]);
+            trocos[k] = trocos[--distintos];
+            juntou = true;
+            break;
+        }
+        if (juntou) {
+            if (distintos == 1)
+                return true;
+            continue;
+        }
+        if (novo == trocos[j])
             return false;
-        alcance = novo;
+        trocos[j] = novo;
     }
 }
 
