@@ -141,30 +141,42 @@ void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
 void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
                                    const std::vector<std::int32_t>& AValores) {
     const std::int32_t n = ABoard.Size();
-    // The solution read once, row-major, rather than twice per pair through checked getters.
-    FBrancas.resize(static_cast<std::size_t>(n * n));
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            FBrancas[static_cast<std::size_t>(r * n + c)] = ABoard.GetSolution(r, c) == csWhite;
+    const auto largura = static_cast<std::size_t>(n + 1);
+    // White cells of the solution counted along each row and column: ANTES(l, k) is the number
+    // among the first k cells of line l.
+    FBrancasLinha.assign(largura * largura, 0);
+    FBrancasColuna.assign(largura * largura, 0);
+    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
+    auto branca = [&](std::int32_t r, std::int32_t c) {
+        return celulas[static_cast<std::size_t>(r * n + c)].Solution == csWhite;
+    };
+    for (std::int32_t l = 0; l < n; ++l)
+        for (std::int32_t k = 0; k < n; ++k) {
+            const auto base = static_cast<std::size_t>(l) * largura + static_cast<std::size_t>(k);
+            FBrancasLinha[base + 1] = FBrancasLinha[base] + (branca(l, k) ? 1 : 0);
+            FBrancasColuna[base + 1] = FBrancasColuna[base] + (branca(k, l) ? 1 : 0);
+        }
+    auto antes = [&](const std::vector<std::int32_t>& AContagem, std::int32_t ALinha,
+                     std::int32_t AK) {
+        return AContagem[static_cast<std::size_t>(ALinha) * largura + static_cast<std::size_t>(AK)];
+    };
     for (std::int32_t r = 0; r < n; ++r) {
         for (std::int32_t c = 0; c < n; ++c) {
-            if (ABoard.GetSolution(r, c) != csBlack)
+            if (celulas[static_cast<std::size_t>(r * n + c)].Solution != csBlack)
                 continue;
-            // The row's and the column's white numbers, interleaved k by k.
-            FCandidatos.clear();
-            for (std::int32_t k = 0; k < n; ++k) {
-                const auto naLinha = static_cast<std::size_t>(r * n + k);
-                const auto naColuna = static_cast<std::size_t>(k * n + c);
-                if (FBrancas[naLinha])
-                    FCandidatos.push_back(AValores[naLinha]);
-                if (FBrancas[naColuna])
-                    FCandidatos.push_back(AValores[naColuna]);
-            }
-            if (!FCandidatos.empty()) {
-                const std::int32_t escolha =
-                    FRandom->NextInt(0, static_cast<std::int32_t>(FCandidatos.size()) - 1);
-                ABoard.SetValue(r, c, FCandidatos[static_cast<std::size_t>(escolha)]);
-            }
+            // The candidates are the row's and the column's white numbers interleaved k by k
+            // (the row's first); only the one drawn is looked for.
+            const std::int32_t total = antes(FBrancasLinha, r, n) + antes(FBrancasColuna, c, n);
+            if (total == 0)
+                continue;
+            const std::int32_t escolha = FRandom->NextInt(0, total - 1);
+            std::int32_t k = 0;
+            while (antes(FBrancasLinha, r, k + 1) + antes(FBrancasColuna, c, k + 1) <= escolha)
+                ++k;
+            const std::int32_t vistos = antes(FBrancasLinha, r, k) + antes(FBrancasColuna, c, k);
+            const bool daLinha = branca(r, k) && escolha == vistos;
+            const auto indice = static_cast<std::size_t>(daLinha ? r * n + k : k * n + c);
+            ABoard.SetValue(r, c, AValores[indice]);
         }
     }
 }

@@ -21,22 +21,19 @@ std::int32_t TOmbrixMotorLogico::TotalJogadas() const {
 }
 
 void TOmbrixMotorLogico::Preparar() {
-    const TEstadosGrelha estados(*FBoard);
-    const std::int32_t n = estados.N;
+    const std::int32_t n = FBoard->Size();
     bool mesmosValores = n == FEstados.N;
-    for (std::int32_t r = 0; r < n; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            const std::int32_t v = FBoard->GetValue(r, c);
-            auto& guardado = FValor[static_cast<std::size_t>(r * n + c)];
-            mesmosValores = mesmosValores && guardado == v;
-            guardado = v;
-        }
-    }
-    FEstados = estados;
+    FEstados = TEstadosGrelha(*FBoard);
     FPorTratar.Limpar();
-    for (std::int32_t i = 0; i < n * n; ++i)
-        if (FEstados[i] != csUnset)
+    const std::vector<TOmbrixCell>& celulas = FBoard->Celulas();
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        const TOmbrixCell& celula = celulas[static_cast<std::size_t>(i)];
+        auto& guardado = FValor[static_cast<std::size_t>(i)];
+        mesmosValores = mesmosValores && guardado == celula.Value;
+        guardado = celula.Value;
+        if (celula.State != csUnset)
             FPorTratar.Ligar(i);
+    }
     FPretasNovas = true;
     FCortesVistos = 0;
     if (mesmosValores)
@@ -227,6 +224,10 @@ TResultadoLogico TOmbrixMotorLogico::Correr(bool AIncluirPadroes) {
         if (FContradicao)
             return rlContradicao;
     }
+    return Propagar();
+}
+
+TResultadoLogico TOmbrixMotorLogico::Propagar() {
     for (;;) {
         bool mudou = AplicarRegrasBasicas();
         if (FContradicao)
@@ -258,6 +259,33 @@ TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluir
         ~TLibertarBoard() { Board = nullptr; }
     } libertar{FBoard};
     const TResultadoLogico resultado = Correr(AIncluirPadroes);
+    assert(EspelhoCoerente());
+    return resultado;
+}
+
+TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice,
+                                                    TCellState AEstado) {
+    FBoard = &ABoard;
+    FJogadas.clear();
+    FContagem.fill(0);
+    FContradicao = false;
+    struct TLibertarBoard {
+        TOmbrixBoard*& Board;
+        ~TLibertarBoard() { Board = nullptr; }
+    } libertar{FBoard};
+    const std::int32_t n = FEstados.N;
+    assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
+    ABoard.SetState(AIndice / n, AIndice % n, AEstado);
+    FEstados.Definir(AIndice, AEstado);
+    assert(EspelhoCoerente());
+    // The last run left every other decided cell handled and the white cells connected: only
+    // the guess is new, and only a black guess can disconnect or move a cut cell. A full run
+    // would find exactly this: its pass over the old cells decides nothing.
+    FPorTratar.Limpar();
+    FPorTratar.Ligar(AIndice);
+    FPretasNovas = AEstado == csBlack;
+    FCortesVistos = 0;
+    const TResultadoLogico resultado = Propagar();
     assert(EspelhoCoerente());
     return resultado;
 }
@@ -337,13 +365,14 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
 #ifndef NDEBUG
     const TEstadosGrelha antes(*FTrabalho);
 #endif
+    // The engine's states as the parent's propagation left them, put back after each guess.
+    const TEstadosGrelha estados = FMotor.Estados();
     for (const TCellState valor : {csBlack, csWhite}) {
         const std::size_t marca = FTrail.size();
-        FTrabalho->SetState(r, c, valor);
         FTrail.push_back(indice);
         ++FStats.Decisoes;
         ++FStats.Propagacoes;
-        switch (FMotor.Aplicar(*FTrabalho, false)) {
+        switch (FMotor.AplicarPalpite(*FTrabalho, indice, valor)) {
         case rlResolvido:
             RegistarSolucao();
             break;
@@ -355,6 +384,7 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
             break;
         }
         Desfazer(marca);
+        FMotor.RestaurarEstados(estados);
         assert(TEstadosGrelha(*FTrabalho) == antes);
         if (FStats.SolucoesEncontradas >= FLimite || FDesistiu)
             break;

@@ -31,6 +31,14 @@ public:
     bool RegistarJogadas() const { return FRegistarJogadas; }
     void SetRegistarJogadas(bool AValue) { FRegistarJogadas = AValue; }
 
+    // One guess on the board of the last run, which ended with nothing more to deduce: the cell
+    // (index row * N + column, undecided) takes AEstado and the rules run from it alone, as a
+    // full Aplicar would run them, without copying the board again. The caller restores the
+    // states with RestaurarEstados when it undoes the guess on the board.
+    TResultadoLogico AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice, TCellState AEstado);
+    const TEstadosGrelha& Estados() const { return FEstados; }
+    void RestaurarEstados(const TEstadosGrelha& AEstados) { FEstados = AEstados; }
+
     // A lent list that receives the index (row * N + column) of every cell decided; not owned.
     std::vector<std::int32_t>* Trail() const { return FTrail; }
     void SetTrail(std::vector<std::int32_t>* AValue) { FTrail = AValue; }
@@ -42,6 +50,7 @@ private:
     bool AplicarRegrasBasicas();
     bool AplicarConectividade();
     TResultadoLogico Correr(bool AIncluirPadroes);
+    TResultadoLogico Propagar();
 
     void Preparar();
     // Debug checks: the copy of the states matches the board, and every chain of same numbers

@@ -97,6 +97,8 @@ public:
     void LimparParaMotor() noexcept;
 
     TOmbrixCell GetCell(std::int32_t ARow, std::int32_t ACol) const { return Celula(ARow, ACol); }
+    // Every cell, row-major (index row * N + column), for readers that walk the whole board.
+    const std::vector<TOmbrixCell>& Celulas() const noexcept { return FCells; }
     void SetCell(std::int32_t ARow, std::int32_t ACol, const TOmbrixCell& AValue) {
         Celula(ARow, ACol) = AValue;
     }

@@ -187,9 +187,10 @@ bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t
 
 TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
     : N(ABoard.Size()), FNaoPretas(TMascara::Grelha(ABoard.Size())) {
+    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
     for (std::int32_t r = 0, i = 0; r < N; ++r)
         for (std::int32_t c = 0; c < N; ++c, ++i) {
-            const TCellState estado = ABoard.GetState(r, c);
+            const TCellState estado = celulas[static_cast<std::size_t>(i)].State;
             FEstado[static_cast<std::size_t>(i)] = estado;
             if (estado == csBlack)
                 FNaoPretas.Desligar(r, c);
