@@ -8,10 +8,90 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 namespace {
 
 using Relogio = std::chrono::steady_clock;
+
+// The black cells of a pattern joined through their corners, and to the border, which is one
+// more component outside the grid. With no two black cells side by side, a new black cell cuts
+// the white cells apart exactly when it closes a loop: when two separate stretches of black (or
+// outside) cells around it already belong to one component.
+class TCadeiasPretas {
+public:
+    explicit TCadeiasPretas(std::int32_t AN) : FN(AN), FPai(static_cast<std::size_t>(AN * AN + 1)) {
+        std::iota(FPai.begin(), FPai.end(), 0);
+    }
+
+    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
+        // The ring in order; consecutive closed cells are one stretch, and a stretch that wraps
+        // round is the first one.
+        std::array<std::int32_t, 8> raiz{};
+        for (std::size_t k = 0; k < 8; ++k)
+            raiz[k] = Raiz(ARow + Dr[k], ACol + Dc[k], AGrelha);
+        std::array<std::int32_t, 4> trechos{};
+        std::size_t quantos = 0;
+        // Start just after an open cell, so that no stretch is split by the wrap.
+        std::size_t partida = 8;
+        for (std::size_t k = 0; k < 8; ++k)
+            if (raiz[k] < 0) {
+                partida = (k + 1) % 8;
+                break;
+            }
+        if (partida == 8)
+            return false; // closed all round: a single stretch
+        bool dentro = false;
+        for (std::size_t passo = 0; passo < 8; ++passo) {
+            const std::int32_t r = raiz[(partida + passo) % 8];
+            if (r < 0) {
+                dentro = false;
+                continue;
+            }
+            if (dentro)
+                continue;
+            dentro = true;
+            for (std::size_t t = 0; t < quantos; ++t)
+                if (trechos[t] == r)
+                    return true;
+            trechos[quantos++] = r;
+        }
+        return false;
+    }
+
+    // The cell turned black: joined to the black cells at its corners and to the border.
+    void Juntar(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
+        const std::int32_t eu = Encontrar(ARow * FN + ACol);
+        for (std::size_t k = 0; k < 8; ++k) {
+            const std::int32_t r = Raiz(ARow + Dr[k], ACol + Dc[k], AGrelha);
+            if (r >= 0)
+                FPai[static_cast<std::size_t>(r)] = eu;
+        }
+    }
+
+private:
+    static constexpr std::array<std::int32_t, 8> Dr = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr std::array<std::int32_t, 8> Dc = {0, 1, 1, 1, 0, -1, -1, -1};
+
+    std::int32_t Encontrar(std::int32_t ANo) {
+        while (FPai[static_cast<std::size_t>(ANo)] != ANo) {
+            auto& pai = FPai[static_cast<std::size_t>(ANo)];
+            pai = FPai[static_cast<std::size_t>(pai)];
+            ANo = pai;
+        }
+        return ANo;
+    }
+    // The component of a closed cell (black, or outside the grid), -1 for an open one.
+    std::int32_t Raiz(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
+        if (ARow < 0 || ARow >= FN || ACol < 0 || ACol >= FN)
+            return Encontrar(FN * FN);
+        const std::int32_t i = ARow * FN + ACol;
+        return AGrelha[i] == csBlack ? Encontrar(i) : -1;
+    }
+
+    std::int32_t FN;
+    std::vector<std::int32_t> FPai;
+};
 
 std::int64_t MsDesde(Relogio::time_point AInicio) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - AInicio).count();
@@ -93,18 +173,23 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
     APretas = 0;
     TEstadosGrelha grelha(ABoard); // kept in step with the board
+    TCadeiasPretas cadeias(n);
     for (const std::int32_t indice : FOrdem) {
         if (APretas >= alvo)
             break;
         const std::int32_t r = indice / n;
         const std::int32_t c = indice % n;
-        if (TemVizinhoPreto(ABoard, r, c))
+        if ((r > 0 && grelha[indice - n] == csBlack) || (r + 1 < n && grelha[indice + n] == csBlack) ||
+            (c > 0 && grelha[indice - 1] == csBlack) || (c + 1 < n && grelha[indice + 1] == csBlack))
             continue;
-        // The white cells are connected before every try, so asking whether the cell's white
-        // neighbours still reach each other answers as a full flood fill would.
-        if (PretaMantemLigacao(grelha, r, c)) {
+        // The white cells are connected before every try, so a black cell that closes no loop
+        // keeps them so: the same answer as asking a flood fill.
+        const bool mantem = !cadeias.FechaCiclo(r, c, grelha);
+        assert(mantem == PretaMantemLigacao(grelha, r, c));
+        if (mantem) {
             ABoard.SetState(r, c, csBlack);
             grelha.Definir(indice, csBlack);
+            cadeias.Juntar(r, c, grelha);
             ++APretas;
             // The local test agrees with a flood fill:
             // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
