@@ -38,21 +38,30 @@ void TOmbrixMotorLogico::Preparar() {
     FCortesVistos = 0;
     if (mesmosValores)
         return;
-    // One line at a time: position p of line l is cell celula(l, p); chains go by rising p.
+    // One line at a time: position p of line l is cell celula(l, p); chains go by rising p,
+    // each cell linked to the nearest one before it holding the same number.
     auto encadear = [&](auto celula, auto& APrimeira, auto& ASeguinte) {
+        std::array<std::int16_t, TamanhoMaximo + 1> ultima;
         for (std::int32_t l = 0; l < n; ++l) {
+            ultima.fill(-1);
             for (std::int32_t p = 0; p < n; ++p) {
                 const auto i = static_cast<std::size_t>(celula(l, p));
-                APrimeira[i] = static_cast<std::int16_t>(i);
-                ASeguinte[i] = -1;
-                for (std::int32_t q = p - 1; q >= 0; --q) {
-                    const auto j = static_cast<std::size_t>(celula(l, q));
-                    if (FValor[j] == FValor[i]) {
-                        APrimeira[i] = APrimeira[j];
-                        ASeguinte[j] = static_cast<std::int16_t>(i);
-                        break;
-                    }
+                const std::int32_t v = FValor[i];
+                std::int16_t anterior = -1;
+                if (v >= 0 && v <= TamanhoMaximo) {
+                    anterior = ultima[static_cast<std::size_t>(v)];
+                    ultima[static_cast<std::size_t>(v)] = static_cast<std::int16_t>(i);
+                } else {
+                    // A number no puzzle holds: found by looking back along the line.
+                    for (std::int32_t q = p - 1; q >= 0 && anterior < 0; --q)
+                        if (FValor[static_cast<std::size_t>(celula(l, q))] == v)
+                            anterior = static_cast<std::int16_t>(celula(l, q));
                 }
+                APrimeira[i] = anterior >= 0 ? APrimeira[static_cast<std::size_t>(anterior)]
+                                             : static_cast<std::int16_t>(i);
+                ASeguinte[i] = -1;
+                if (anterior >= 0)
+                    ASeguinte[static_cast<std::size_t>(anterior)] = static_cast<std::int16_t>(i);
             }
         }
     };
