@@ -72,6 +72,18 @@ public:
             uniao.FPalavras[w] = FPalavras[w] | AOutra.FPalavras[w];
         return uniao;
     }
+    // This set grown by one step in the four directions and then along each row to the right as
+    // far as AAbertas goes: adding the set to the open cells carries through each run from the
+    // set's cells to its end, and the spare column, never open, stops the carry at the row's end.
+    TMascara Espalhar(const TMascara& AAbertas) const {
+        TMascara novo = Crescer(AAbertas);
+        for (std::size_t w = 0; w < FPalavras.size(); ++w) {
+            const std::uint64_t m = AAbertas.FPalavras[w];
+            const std::uint64_t s = novo.FPalavras[w];
+            novo.FPalavras[w] = (((m + s) ^ m) | s) & m;
+        }
+        return novo;
+    }
     // Every cell of this set that AOutra lacks.
     TMascara Menos(const TMascara& AOutra) const {
         TMascara resto;

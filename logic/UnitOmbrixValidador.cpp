@@ -37,7 +37,7 @@ TMascara NaoPretas(const TEstadosGrelha& AGrelha, std::int32_t AExcluida = -1) {
 TMascara Alcance(const TMascara& AAbertas) {
     TMascara alcance = AAbertas.Primeira();
     for (;;) {
-        const TMascara novo = alcance.Crescer(AAbertas);
+        const TMascara novo = alcance.Espalhar(AAbertas);
         if (novo == alcance)
             return alcance;
         alcance = novo;
@@ -271,7 +271,7 @@ bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::i
     // a run shut in a pocket stops growing early.
     const TMascara abertas = NaoPretas(AGrelha, celula);
     for (std::size_t j = 0;; j = (j + 1) % distintos) {
-        const TMascara novo = trocos[j].Crescer(abertas);
+        const TMascara novo = trocos[j].Espalhar(abertas);
         bool juntou = false;
         for (std::size_t k = 0; k < distintos; ++k) {
             if (k == j || !novo.Toca(trocos[k]))
