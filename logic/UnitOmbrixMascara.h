@@ -33,6 +33,21 @@ public:
         const auto bit = static_cast<std::uint32_t>(r * Passo + c);
         return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
     }
+    // The cells (ARow, ACol - 1), (ARow, ACol) and (ARow, ACol + 1) as bits 0, 1 and 2; cells
+    // outside the grid read as absent.
+    std::uint32_t Tres(std::int32_t ARow, std::int32_t ACol) const {
+        if (ARow < 0 || ARow >= Passo)
+            return 0;
+        const std::int32_t bit = ARow * Passo + ACol - 1;
+        if (bit < 0)
+            return static_cast<std::uint32_t>(FPalavras[0] << 1) & 7U;
+        const auto w = static_cast<std::size_t>(bit / 64);
+        const std::int32_t deslocamento = bit % 64;
+        std::uint64_t bits = FPalavras[w] >> deslocamento;
+        if (deslocamento > 61 && w + 1 < FPalavras.size())
+            bits |= FPalavras[w + 1] << (64 - deslocamento);
+        return static_cast<std::uint32_t>(bits) & 7U;
+    }
     bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
     std::int32_t Contar() const {
         std::int32_t total = 0;

@@ -1,6 +1,7 @@
 #include "UnitOmbrixValidador.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 
 namespace {
@@ -79,6 +80,50 @@ struct TAnel {
         }
     }
 };
+
+// For each pattern of open cells around a cell (bit k for ring place k), whether the open
+// orthogonal neighbours reach each other around the cell: at most one of them, or all in one
+// run of the ring.
+constexpr std::array<bool, 256> AnelLigado = [] {
+    std::array<bool, 256> ligado{};
+    for (std::uint32_t padrao = 0; padrao < 256; ++padrao) {
+        std::array<bool, 8> aberta{};
+        for (std::size_t k = 0; k < 8; ++k)
+            aberta[k] = (padrao >> k) & 1U;
+        std::array<int, 8> troco{};
+        int trocos = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            troco[k] = !aberta[k] ? -1 : (k > 0 && aberta[k - 1]) ? troco[k - 1] : trocos++;
+        if (aberta[0] && aberta[7] && troco[7] != troco[0]) {
+            const int ultimo = troco[7];
+            for (int& t : troco)
+                if (t == ultimo)
+                    t = troco[0];
+        }
+        int unico = -1;
+        bool um = true;
+        for (std::size_t k = 0; k < 8; k += 2) {
+            if (!aberta[k])
+                continue;
+            if (unico >= 0 && troco[k] != unico)
+                um = false;
+            unico = troco[k];
+        }
+        ligado[padrao] = um;
+    }
+    return ligado;
+}();
+
+// The open cells around the cell as a ring pattern for AnelLigado, read from the mask.
+std::uint32_t PadraoAnel(const TMascara& AAbertas, std::int32_t ARow, std::int32_t ACol) {
+    const std::uint32_t cima = AAbertas.Tres(ARow - 1, ACol);  // NW, N, NE
+    const std::uint32_t meio = AAbertas.Tres(ARow, ACol);      // W, -, E
+    const std::uint32_t baixo = AAbertas.Tres(ARow + 1, ACol); // SW, S, SE
+    // Ring places: 0 N, 1 NE, 2 E, 3 SE, 4 S, 5 SW, 6 W, 7 NW.
+    return ((cima >> 1) & 1U) | (((cima >> 2) & 1U) << 1) | (((meio >> 2) & 1U) << 2) |
+           (((baixo >> 2) & 1U) << 3) | (((baixo >> 1) & 1U) << 4) | ((baixo & 1U) << 5) |
+           ((meio & 1U) << 6) | ((cima & 1U) << 7);
+}
 
 // Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
 // stack: a cell is a cut when blackening it would split what remains of that region.
@@ -236,14 +281,13 @@ bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int3
 }
 
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+    // At most one open neighbour (a region that hung on this cell alone loses nothing but the
+    // cell), or all of them in one run of the ring: they reach each other around the cell,
+    // without walking the grid.
+    if (AnelLigado[PadraoAnel(AGrelha.NaoPretas(), ARow, ACol)])
+        return true;
     const std::int32_t n = AGrelha.N;
     const std::int32_t celula = ARow * n + ACol;
-    std::size_t quantas = 0;
-    ParaCadaVizinho(AGrelha, celula, [&](std::int32_t v) { quantas += NaoPreta(AGrelha, v); });
-    if (quantas <= 1)
-        return true; // a region that hung on this cell alone loses nothing but the cell
-    // The runs of the ring that hold an open neighbour: one run and the neighbours reach each
-    // other around the cell, without walking the grid.
     const TAnel anel(AGrelha, ARow, ACol);
     std::array<TMascara, 4> trocos{};
     std::array<int, 4> ids{};
@@ -257,8 +301,7 @@ bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::i
         if (j == distintos)
             ids[distintos++] = anel.Troco[k];
     }
-    if (distintos == 1)
-        return true;
+    assert(distintos > 1);
     // Every open ring cell seeds the flood of its run.
     for (std::size_t k = 0; k < 8; ++k) {
         if (!anel.Aberta[k])
