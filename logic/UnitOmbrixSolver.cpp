@@ -35,6 +35,7 @@ void TOmbrixMotorLogico::Preparar() {
             FPorTratar.Ligar(i);
     }
     FPretasNovas = true;
+    FLigadas = false;
     FCortesVistos = 0;
     if (mesmosValores)
         return;
@@ -111,12 +112,14 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
         FContradicao = true;
         return false;
     }
-    FEstados.Definir(ARow * n + ACol, AEstado);
-    FPorTratar.Ligar(ARow * n + ACol);
     if (AEstado == csBlack) {
+        // Asked before the cell turns black, while the region is known to be whole.
+        FLigadas = FLigadas && PretaLigadaEmVolta(FEstados, ARow, ACol);
         FPretasNovas = true;
         FCortesVistos = 0;
     }
+    FEstados.Definir(ARow * n + ACol, AEstado);
+    FPorTratar.Ligar(ARow * n + ACol);
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)
         FTrail->push_back(ARow * n + ACol);
@@ -128,34 +131,37 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
 
 void TOmbrixMotorLogico::AplicarPadroes() {
     const std::int32_t n = FEstados.N;
+    std::array<std::int32_t, TamanhoMaximo> valores{};
+    std::array<std::int32_t, TamanhoMaximo> celulas{};
     // Lines are rows 0..N-1, then columns 0..N-1; position p runs along the line.
     for (std::int32_t linha = 0; linha < 2 * n; ++linha) {
         const bool eLinha = linha < n;
         const std::int32_t fixo = eLinha ? linha : linha - n;
-        auto row = [&](std::int32_t p) { return eLinha ? fixo : p; };
-        auto col = [&](std::int32_t p) { return eLinha ? p : fixo; };
-        auto valor = [&](std::int32_t p) {
-            return FValor[static_cast<std::size_t>(row(p) * n + col(p))];
-        };
-
-        for (std::int32_t p = 1; p <= n - 2; ++p) {
-            if (valor(p - 1) == valor(p + 1)) {
-                DefinirCelula(row(p), col(p), csWhite, mzSanduiche, row(p - 1), col(p - 1));
-                if (FContradicao)
-                    return;
-            }
+        for (std::int32_t p = 0; p < n; ++p) {
+            celulas[static_cast<std::size_t>(p)] = eLinha ? fixo * n + p : p * n + fixo;
+            valores[static_cast<std::size_t>(p)] =
+                FValor[static_cast<std::size_t>(celulas[static_cast<std::size_t>(p)])];
         }
+        auto definir = [&](std::int32_t p, TCellState AEstado, TOmbrixMotivo AMotivo,
+                           std::int32_t ARelacionada) {
+            const std::int32_t i = celulas[static_cast<std::size_t>(p)];
+            const std::int32_t j = celulas[static_cast<std::size_t>(ARelacionada)];
+            DefinirCelula(i / n, i % n, AEstado, AMotivo, j / n, j % n);
+            return !FContradicao;
+        };
+        auto valor = [&](std::int32_t p) { return valores[static_cast<std::size_t>(p)]; };
+
+        for (std::int32_t p = 1; p <= n - 2; ++p)
+            if (valor(p - 1) == valor(p + 1) && !definir(p, csWhite, mzSanduiche, p - 1))
+                return;
         for (std::int32_t p = 0; p <= n - 2; ++p) {
             const std::int32_t v = valor(p);
             if (v != valor(p + 1))
                 continue;
-            for (std::int32_t k = 0; k < n; ++k) {
-                if (k == p || k == p + 1 || valor(k) != v)
-                    continue;
-                DefinirCelula(row(k), col(k), csBlack, mzParAdjacente, row(p), col(p));
-                if (FContradicao)
+            for (std::int32_t k = 0; k < n; ++k)
+                if (k != p && k != p + 1 && valor(k) == v &&
+                    !definir(k, csBlack, mzParAdjacente, p))
                     return;
-            }
         }
     }
 }
@@ -242,8 +248,10 @@ TResultadoLogico TOmbrixMotorLogico::Propagar() {
         if (FContradicao)
             return rlContradicao;
         if (FPretasNovas) {
-            if (!BrancasLigadas(FEstados))
+            assert(!FLigadas || BrancasLigadas(FEstados));
+            if (!FLigadas && !BrancasLigadas(FEstados))
                 return rlContradicao;
+            FLigadas = true;
             FPretasNovas = false;
         }
         if (!mudou)
@@ -284,6 +292,8 @@ TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::i
     } libertar{FBoard};
     const std::int32_t n = FEstados.N;
     assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
+    // The last run ended with the non-black cells in one region.
+    FLigadas = AEstado != csBlack || PretaLigadaEmVolta(FEstados, AIndice / n, AIndice % n);
     ABoard.SetState(AIndice / n, AIndice % n, AEstado);
     FEstados.Definir(AIndice, AEstado);
     assert(EspelhoCoerente());

@@ -79,6 +79,9 @@ private:
     // cell turns black: connectivity is checked again only then, and the undecided cells below
     // FCortesVistos (row-major) are known not to be cut cells until then.
     bool FPretasNovas = true;
+    // The non-black cells were one region at the last check, and every cell turned black since
+    // showed by the cells around it alone that it split nothing: no flood fill is needed.
+    bool FLigadas = false;
     std::int32_t FCortesVistos = 0;
     std::vector<TOmbrixJogada> FJogadas;
     std::array<std::int32_t, NumeroMotivos> FContagem{};

@@ -280,11 +280,14 @@ bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int3
     return PretaMantemLigacao(TEstadosGrelha(ABoard), ARow, ACol);
 }
 
-bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
     // At most one open neighbour (a region that hung on this cell alone loses nothing but the
-    // cell), or all of them in one run of the ring: they reach each other around the cell,
-    // without walking the grid.
-    if (AnelLigado[PadraoAnel(AGrelha.NaoPretas(), ARow, ACol)])
+    // cell), or all of them in one run of the ring: they reach each other around the cell.
+    return AnelLigado[PadraoAnel(AGrelha.NaoPretas(), ARow, ACol)];
+}
+
+bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+    if (PretaLigadaEmVolta(AGrelha, ARow, ACol))
         return true;
     const std::int32_t n = AGrelha.N;
     const std::int32_t celula = ARow * n + ACol;
