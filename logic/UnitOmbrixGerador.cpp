@@ -17,30 +17,40 @@ using Relogio = std::chrono::steady_clock;
 // The black cells of a pattern joined through their corners, and to the border, which is one
 // more component outside the grid. With no two black cells side by side, a new black cell cuts
 // the white cells apart exactly when it closes a loop: when two separate stretches of black (or
-// outside) cells around it already belong to one component.
+// outside) cells around it already belong to one component. Cells are numbered on the grid
+// with a frame of outside cells, (r + 1) * (N + 2) + c + 1, so that no look-up needs a bounds
+// check; the frame is one component from the start.
 class TCadeiasPretas {
 public:
-    explicit TCadeiasPretas(std::int32_t AN) : FN(AN), FPai(static_cast<std::size_t>(AN * AN + 1)) {
+    explicit TCadeiasPretas(std::int32_t AN)
+        : FLargura(AN + 2), FPai(static_cast<std::size_t>(FLargura * FLargura)),
+          FFechada(FPai.size(), 0) {
         std::iota(FPai.begin(), FPai.end(), 0);
+        for (std::int32_t k = 0; k < FLargura; ++k)
+            for (const std::int32_t moldura :
+                 {k, (FLargura - 1) * FLargura + k, k * FLargura, k * FLargura + FLargura - 1}) {
+                FPai[static_cast<std::size_t>(moldura)] = 0;
+                FFechada[static_cast<std::size_t>(moldura)] = 1;
+            }
+        const std::int32_t l = FLargura;
+        FAnel = {-l, -l + 1, 1, l + 1, l, l - 1, -1, -l - 1};
     }
 
-    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
-        // The ring in order; consecutive closed cells are one stretch, and a stretch that wraps
-        // round is the first one.
+    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol) {
+        const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
+        // The ring in order; consecutive closed cells are one stretch. Starting just after an
+        // open cell, no stretch is split by the wrap.
         std::array<std::int32_t, 8> raiz{};
-        for (std::size_t k = 0; k < 8; ++k)
-            raiz[k] = Raiz(ARow + Dr[k], ACol + Dc[k], AGrelha);
-        std::array<std::int32_t, 4> trechos{};
-        std::size_t quantos = 0;
-        // Start just after an open cell, so that no stretch is split by the wrap.
         std::size_t partida = 8;
-        for (std::size_t k = 0; k < 8; ++k)
-            if (raiz[k] < 0) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            raiz[k] = Raiz(centro + FAnel[k]);
+            if (raiz[k] < 0 && partida == 8)
                 partida = (k + 1) % 8;
-                break;
-            }
+        }
         if (partida == 8)
             return false; // closed all round: a single stretch
+        std::array<std::int32_t, 4> trechos{};
+        std::size_t quantos = 0;
         bool dentro = false;
         for (std::size_t passo = 0; passo < 8; ++passo) {
             const std::int32_t r = raiz[(partida + passo) % 8];
@@ -59,20 +69,18 @@ public:
         return false;
     }
 
-    // The cell turned black: joined to the black cells at its corners and to the border.
-    void Juntar(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
-        const std::int32_t eu = Encontrar(ARow * FN + ACol);
-        for (std::size_t k = 0; k < 8; ++k) {
-            const std::int32_t r = Raiz(ARow + Dr[k], ACol + Dc[k], AGrelha);
+    // The cell turns black: joined to the black cells at its corners and to the border.
+    void Juntar(std::int32_t ARow, std::int32_t ACol) {
+        const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
+        FFechada[static_cast<std::size_t>(centro)] = 1;
+        for (const std::int32_t passo : FAnel) {
+            const std::int32_t r = Raiz(centro + passo);
             if (r >= 0)
-                FPai[static_cast<std::size_t>(r)] = eu;
+                FPai[static_cast<std::size_t>(r)] = centro;
         }
     }
 
 private:
-    static constexpr std::array<std::int32_t, 8> Dr = {-1, -1, 0, 1, 1, 1, 0, -1};
-    static constexpr std::array<std::int32_t, 8> Dc = {0, 1, 1, 1, 0, -1, -1, -1};
-
     std::int32_t Encontrar(std::int32_t ANo) {
         while (FPai[static_cast<std::size_t>(ANo)] != ANo) {
             auto& pai = FPai[static_cast<std::size_t>(ANo)];
@@ -81,16 +89,15 @@ private:
         }
         return ANo;
     }
-    // The component of a closed cell (black, or outside the grid), -1 for an open one.
-    std::int32_t Raiz(std::int32_t ARow, std::int32_t ACol, const TEstadosGrelha& AGrelha) {
-        if (ARow < 0 || ARow >= FN || ACol < 0 || ACol >= FN)
-            return Encontrar(FN * FN);
-        const std::int32_t i = ARow * FN + ACol;
-        return AGrelha[i] == csBlack ? Encontrar(i) : -1;
+    // The component of a closed cell (black, or in the frame), -1 for an open one.
+    std::int32_t Raiz(std::int32_t ANo) {
+        return FFechada[static_cast<std::size_t>(ANo)] ? Encontrar(ANo) : -1;
     }
 
-    std::int32_t FN;
+    std::int32_t FLargura;
     std::vector<std::int32_t> FPai;
+    std::vector<std::uint8_t> FFechada;
+    std::array<std::int32_t, 8> FAnel{};
 };
 
 std::int64_t MsDesde(Relogio::time_point AInicio) {
@@ -184,12 +191,12 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
             continue;
         // The white cells are connected before every try, so a black cell that closes no loop
         // keeps them so: the same answer as asking a flood fill.
-        const bool mantem = !cadeias.FechaCiclo(r, c, grelha);
+        const bool mantem = !cadeias.FechaCiclo(r, c);
         assert(mantem == PretaMantemLigacao(grelha, r, c));
         if (mantem) {
             ABoard.SetState(r, c, csBlack);
             grelha.Definir(indice, csBlack);
-            cadeias.Juntar(r, c, grelha);
+            cadeias.Juntar(r, c);
             ++APretas;
             // The local test agrees with a flood fill:
             // Validation.ShortcutsAgreeWithOneFloodFillPerCell.

@@ -413,19 +413,22 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
 bool TOmbrixMotorProcura::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {
     ARow = -1;
     ACol = -1;
-    const TOmbrixBoard& b = *FTrabalho;
-    const std::int32_t n = b.Size();
+    const std::int32_t n = FTrabalho->Size();
+    const std::vector<TOmbrixCell>& celulas = FTrabalho->Celulas();
+    auto celula = [&](std::int32_t r, std::int32_t c) -> const TOmbrixCell& {
+        return celulas[static_cast<std::size_t>(r * n + c)];
+    };
     std::int32_t melhor = -1;
     for (std::int32_t r = 0; r < n; ++r) {
         for (std::int32_t c = 0; c < n; ++c) {
-            if (b.GetState(r, c) != csUnset)
+            if (celula(r, c).State != csUnset)
                 continue;
-            const std::int32_t v = b.GetValue(r, c);
+            const std::int32_t v = celula(r, c).Value;
             std::int32_t pontos = 0;
             for (std::int32_t k = 0; k < n; ++k) {
-                if (k != c && b.GetValue(r, k) == v && b.GetState(r, k) != csBlack)
+                if (k != c && celula(r, k).Value == v && celula(r, k).State != csBlack)
                     ++pontos;
-                if (k != r && b.GetValue(k, c) == v && b.GetState(k, c) != csBlack)
+                if (k != r && celula(k, c).Value == v && celula(k, c).State != csBlack)
                     ++pontos;
             }
             if (pontos > melhor) {
@@ -441,14 +444,12 @@ bool TOmbrixMotorProcura::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol)
 void TOmbrixMotorProcura::RegistarSolucao() {
     if (++FStats.SolucoesEncontradas != 1)
         return;
-    const std::int32_t n = FTrabalho->Size();
-    FTamanhoSolucao = n;
-    FPrimeiraSolucao.resize(static_cast<std::size_t>(n * n));
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            FPrimeiraSolucao[static_cast<std::size_t>(r * n + c)] = FTrabalho->GetState(r, c);
+    const std::vector<TOmbrixCell>& celulas = FTrabalho->Celulas();
+    FTamanhoSolucao = FTrabalho->Size();
+    FPrimeiraSolucao.resize(celulas.size());
+    for (std::size_t i = 0; i < celulas.size(); ++i)
+        FPrimeiraSolucao[i] = celulas[i].State;
 }
-
 void TOmbrixMotorProcura::Desfazer(std::size_t AMarca) {
     const std::int32_t n = FTrabalho->Size();
     while (FTrail.size() > AMarca) {
