@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+# Reads Ombrix's window through the desktop accessibility bus, as a screen reader does, and
+# checks what a blind player depends on: the named window, the grid as a table of named cells,
+# the information box and the buttons.
+import re
+import sys
+import time
+
+import pyatspi
+
+
+def aplicacao(nome):
+    for _ in range(60):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == nome:
+                return app
+        time.sleep(0.25)
+    return None
+
+
+def todos(objecto, saida):
+    saida.append(objecto)
+    if objecto.getRoleName() == "table":
+        return saida
+    for i in range(objecto.childCount):
+        todos(objecto.getChildAtIndex(i), saida)
+    return saida
+
+
+falhas = []
+app = aplicacao("ombrix")
+if app is None:
+    sys.exit("ombrix did not appear on the accessibility bus")
+objectos = todos(app, [])
+por_papel = {}
+for o in objectos:
+    por_papel.setdefault(o.getRoleName(), []).append(o)
+
+janelas = [o.name for o in por_papel.get("frame", [])]
+if janelas != ["OMBRIX | by Quelmar"]:
+    falhas.append("window names: %r" % janelas)
+
+tabelas = por_papel.get("table", [])
+if len(tabelas) != 1 or tabelas[0].name != "Tabuleiro":
+    falhas.append("tables: %r" % [t.name for t in tabelas])
+else:
+    tabela = tabelas[0].queryTable()
+    if (tabela.nRows, tabela.nColumns, tabelas[0].childCount) != (9, 9, 81):
+        falhas.append("table size: %d x %d, %d cells" % (tabela.nRows, tabela.nColumns,
+                                                        tabelas[0].childCount))
+    for linha, coluna in [(0, 0), (4, 7), (8, 8)]:
+        celula = tabela.getAccessibleAt(linha, coluna)
+        esperado = r"linha %d, coluna %d: [1-9], branca" % (linha + 1, coluna + 1)
+        if celula is None or not re.fullmatch(esperado, celula.name):
+            falhas.append("cell %d,%d: %r" % (linha, coluna, celula and celula.name))
+
+if "Informação" not in [o.name for o in por_papel.get("text", [])]:
+    falhas.append("no text named Informação")
+botoes = [o.name for o in por_papel.get("push button", [])]
+if len(botoes) != 13 or "Gerar Puzzle" not in botoes or "" in botoes:
+    falhas.append("buttons: %r" % botoes)
+
+for falha in falhas:
+    print(falha)
+sys.exit(1 if falhas else 0)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Starts a session bus with the accessibility bus on a virtual screen, runs Ombrix with Qt's
+# bridge switched on, and reads its window through the bus.
+set -euo pipefail
+programa="$1"
+pasta="$(dirname "$0")"
+exec xvfb-run -a dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" > /dev/null 2>&1 &
+  ombrix=$!
+  trap "kill $ombrix 2> /dev/null" EXIT
+  /usr/bin/python3 "$1"
+' "$programa" "$pasta/ler_janela.py" 2> >(grep -v "fd limit" >&2)
