@@ -118,7 +118,7 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
         FPretasNovas = true;
         FCortesVistos = 0;
     }
-    FEstados.Definir(ARow * n + ACol, AEstado);
+    FEstados.Definir(ARow, ACol, AEstado);
     FPorTratar.Ligar(ARow * n + ACol);
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)

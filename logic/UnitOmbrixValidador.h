@@ -45,12 +45,15 @@ public:
     TCellState operator[](std::int32_t AIndice) const {
         return FEstado[static_cast<std::size_t>(AIndice)];
     }
-    void Definir(std::int32_t AIndice, TCellState AEstado) {
-        FEstado[static_cast<std::size_t>(AIndice)] = AEstado;
+    void Definir(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
+        FEstado[static_cast<std::size_t>(ARow * N + ACol)] = AEstado;
         if (AEstado == csBlack)
-            FNaoPretas.Desligar(AIndice / N, AIndice % N);
+            FNaoPretas.Desligar(ARow, ACol);
         else
-            FNaoPretas.Ligar(AIndice / N, AIndice % N);
+            FNaoPretas.Ligar(ARow, ACol);
+    }
+    void Definir(std::int32_t AIndice, TCellState AEstado) {
+        Definir(AIndice / N, AIndice % N, AEstado);
     }
     const TMascara& NaoPretas() const { return FNaoPretas; }
 
