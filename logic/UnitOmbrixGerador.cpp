@@ -1,5 +1,6 @@
 #include "UnitOmbrixGerador.h"
 
+#include "UnitOmbrixCadeias.h"
 #include "UnitOmbrixFormato.h"
 #include "UnitOmbrixValidador.h"
 
@@ -13,92 +14,6 @@
 namespace {
 
 using Relogio = std::chrono::steady_clock;
-
-// The black cells of a pattern joined through their corners, and to the border, which is one
-// more component outside the grid. With no two black cells side by side, a new black cell cuts
-// the white cells apart exactly when it closes a loop: when two separate stretches of black (or
-// outside) cells around it already belong to one component. Cells are numbered on the grid
-// with a frame of outside cells, (r + 1) * (N + 2) + c + 1, so that no look-up needs a bounds
-// check; the frame is one component from the start.
-class TCadeiasPretas {
-public:
-    explicit TCadeiasPretas(std::int32_t AN)
-        : FLargura(AN + 2), FPai(static_cast<std::size_t>(FLargura * FLargura)),
-          FFechada(FPai.size(), 0) {
-        std::iota(FPai.begin(), FPai.end(), 0);
-        for (std::int32_t k = 0; k < FLargura; ++k)
-            for (const std::int32_t moldura :
-                 {k, (FLargura - 1) * FLargura + k, k * FLargura, k * FLargura + FLargura - 1}) {
-                FPai[static_cast<std::size_t>(moldura)] = 0;
-                FFechada[static_cast<std::size_t>(moldura)] = 1;
-            }
-        const std::int32_t l = FLargura;
-        FAnel = {-l, -l + 1, 1, l + 1, l, l - 1, -1, -l - 1};
-    }
-
-    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol) {
-        const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
-        // The ring in order; consecutive closed cells are one stretch. Starting just after an
-        // open cell, no stretch is split by the wrap.
-        std::array<std::int32_t, 8> raiz{};
-        std::size_t partida = 8;
-        for (std::size_t k = 0; k < 8; ++k) {
-            raiz[k] = Raiz(centro + FAnel[k]);
-            if (raiz[k] < 0 && partida == 8)
-                partida = (k + 1) % 8;
-        }
-        if (partida == 8)
-            return false; // closed all round: a single stretch
-        std::array<std::int32_t, 4> trechos{};
-        std::size_t quantos = 0;
-        bool dentro = false;
-        for (std::size_t passo = 0; passo < 8; ++passo) {
-            const std::int32_t r = raiz[(partida + passo) % 8];
-            if (r < 0) {
-                dentro = false;
-                continue;
-            }
-            if (dentro)
-                continue;
-            dentro = true;
-            for (std::size_t t = 0; t < quantos; ++t)
-                if (trechos[t] == r)
-                    return true;
-            trechos[quantos++] = r;
-        }
-        return false;
-    }
-
-    // The cell turns black: joined to the black cells at its corners and to the border.
-    void Juntar(std::int32_t ARow, std::int32_t ACol) {
-        const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
-        FFechada[static_cast<std::size_t>(centro)] = 1;
-        for (const std::int32_t passo : FAnel) {
-            const std::int32_t r = Raiz(centro + passo);
-            if (r >= 0)
-                FPai[static_cast<std::size_t>(r)] = centro;
-        }
-    }
-
-private:
-    std::int32_t Encontrar(std::int32_t ANo) {
-        while (FPai[static_cast<std::size_t>(ANo)] != ANo) {
-            auto& pai = FPai[static_cast<std::size_t>(ANo)];
-            pai = FPai[static_cast<std::size_t>(pai)];
-            ANo = pai;
-        }
-        return ANo;
-    }
-    // The component of a closed cell (black, or in the frame), -1 for an open one.
-    std::int32_t Raiz(std::int32_t ANo) {
-        return FFechada[static_cast<std::size_t>(ANo)] ? Encontrar(ANo) : -1;
-    }
-
-    std::int32_t FLargura;
-    std::vector<std::int32_t> FPai;
-    std::vector<std::uint8_t> FFechada;
-    std::array<std::int32_t, 8> FAnel{};
-};
 
 std::int64_t MsDesde(Relogio::time_point AInicio) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - AInicio).count();
@@ -189,8 +104,8 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         if ((r > 0 && grelha[indice - n] == csBlack) || (r + 1 < n && grelha[indice + n] == csBlack) ||
             (c > 0 && grelha[indice - 1] == csBlack) || (c + 1 < n && grelha[indice + 1] == csBlack))
             continue;
-        // The white cells are connected before every try, so a black cell that closes no loop
-        // keeps them so: the same answer as asking a flood fill.
+        // The white cells are connected before every try and no black cells touch, so a black
+        // cell that closes no loop keeps them so: the same answer as asking a flood fill.
         const bool mantem = !cadeias.FechaCiclo(r, c);
         assert(mantem == PretaMantemLigacao(grelha, r, c));
         if (mantem) {

@@ -24,6 +24,7 @@ void TOmbrixMotorLogico::Preparar() {
     const std::int32_t n = FBoard->Size();
     bool mesmosValores = n == FEstados.N;
     FEstados = TEstadosGrelha(*FBoard);
+    FCadeias.Reiniciar(n);
     FPorTratar.Limpar();
     const std::vector<TOmbrixCell>& celulas = FBoard->Celulas();
     for (std::int32_t i = 0; i < n * n; ++i) {
@@ -33,6 +34,8 @@ void TOmbrixMotorLogico::Preparar() {
         guardado = celula.Value;
         if (celula.State != csUnset)
             FPorTratar.Ligar(i);
+        if (celula.State == csBlack)
+            FCadeias.Juntar(i / n, i % n);
     }
     FPretasNovas = true;
     FLigadas = false;
@@ -119,6 +122,8 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
         FCortesVistos = 0;
     }
     FEstados.Definir(ARow, ACol, AEstado);
+    if (AEstado == csBlack)
+        FCadeias.Juntar(ARow, ACol);
     FPorTratar.Ligar(ARow * n + ACol);
     FBoard->SetState(ARow, ACol, AEstado);
     if (FTrail)
@@ -216,12 +221,17 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
 
 bool TOmbrixMotorLogico::AplicarConectividade() {
     // One cell per call: the first undecided cell whose blackening would split the region.
-    // Called only while the non-black cells form one region, so a cell splits it exactly when
-    // its non-black neighbours no longer reach each other without it. White decisions move no
-    // cut cell, so the scan goes on from where the last one stopped until a cell turns black.
+    // Called only while the non-black cells form one region and the basic rules have nothing
+    // left to do, so no black cell touches another or an undecided one: a cell splits the
+    // region exactly when it would close a loop of black cells. White decisions move no cut
+    // cell, so the scan goes on from where the last one stopped until a cell turns black.
     const std::int32_t n = FEstados.N;
     for (std::int32_t i = FCortesVistos; i < n * n; ++i) {
-        if (FEstados[i] != csUnset || PretaMantemLigacao(FEstados, i / n, i % n))
+        if (FEstados[i] != csUnset)
+            continue;
+        const std::int32_t r = i / n;
+        const std::int32_t c = i % n;
+        if (PretaLigadaEmVolta(FEstados, r, c) || !FCadeias.FechaCiclo(r, c))
             continue;
         assert(CelulasDeCorte(FEstados)[static_cast<std::size_t>(i)]);
         FCortesVistos = i + 1;
@@ -296,6 +306,8 @@ TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::i
     FLigadas = AEstado != csBlack || PretaLigadaEmVolta(FEstados, AIndice / n, AIndice % n);
     ABoard.SetState(AIndice / n, AIndice % n, AEstado);
     FEstados.Definir(AIndice, AEstado);
+    if (AEstado == csBlack)
+        FCadeias.Juntar(AIndice / n, AIndice % n);
     assert(EspelhoCoerente());
     // The last run left every other decided cell handled and the white cells connected: only
     // the guess is new, and only a black guess can disconnect or move a cut cell. A full run
@@ -385,7 +397,7 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
     const TEstadosGrelha antes(*FTrabalho);
 #endif
     // The engine's states as the parent's propagation left them, put back after each guess.
-    const TEstadosGrelha estados = FMotor.Estados();
+    const TOmbrixMotorLogico::TInstantaneo antesDoPalpite = FMotor.Instantaneo();
     for (const TCellState valor : {csBlack, csWhite}) {
         const std::size_t marca = FTrail.size();
         FTrail.push_back(indice);
@@ -403,7 +415,7 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
             break;
         }
         Desfazer(marca);
-        FMotor.RestaurarEstados(estados);
+        FMotor.Restaurar(antesDoPalpite);
         assert(TEstadosGrelha(*FTrabalho) == antes);
         if (FStats.SolucoesEncontradas >= FLimite || FDesistiu)
             break;

@@ -2,6 +2,7 @@
 // solutions up to a limit.
 #pragma once
 
+#include "UnitOmbrixCadeias.h"
 #include "UnitOmbrixTipos.h"
 #include "UnitOmbrixValidador.h"
 
@@ -34,10 +35,18 @@ public:
     // One guess on the board of the last run, which ended with nothing more to deduce: the cell
     // (index row * N + column, undecided) takes AEstado and the rules run from it alone, as a
     // full Aplicar would run them, without copying the board again. The caller restores the
-    // states with RestaurarEstados when it undoes the guess on the board.
+    // engine with Restaurar when it undoes the guess on the board.
     TResultadoLogico AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice, TCellState AEstado);
-    const TEstadosGrelha& Estados() const { return FEstados; }
-    void RestaurarEstados(const TEstadosGrelha& AEstados) { FEstados = AEstados; }
+    // What a guess changes in the engine, kept by the search to put back afterwards.
+    struct TInstantaneo {
+        TEstadosGrelha Estados;
+        TCadeiasPretas Cadeias;
+    };
+    TInstantaneo Instantaneo() const { return {FEstados, FCadeias}; }
+    void Restaurar(const TInstantaneo& AInstantaneo) {
+        FEstados = AInstantaneo.Estados;
+        FCadeias = AInstantaneo.Cadeias;
+    }
 
     // A lent list that receives the index (row * N + column) of every cell decided; not owned.
     std::vector<std::int32_t>* Trail() const { return FTrail; }
@@ -63,6 +72,8 @@ private:
     TOmbrixBoard* FBoard = nullptr; // the board of the run in progress; not owned
     // The run reads states from this copy of the board and writes every decision to both.
     TEstadosGrelha FEstados;
+    // The black cells joined through their corners and to the border, for the cut cells.
+    TCadeiasPretas FCadeias;
     // The numbers of the last board seen, and for each cell the first cell of its row (column)
     // holding the same number and the next one after it (-1 at the end), so that the duplicate
     // rule visits only the cells that matter. Rebuilt only when the numbers change.

@@ -1,0 +1,43 @@
+// The black cells joined through their corners, and to the border, which is one more component
+// outside the grid. When no two black cells are side by side, blackening a non-black cell cuts
+// the non-black cells apart exactly when it closes a loop: when two separate stretches of black
+// (or outside) cells around it already belong to one component.
+#pragma once
+
+#include "UnitOmbrixTipos.h"
+
+#include <array>
+#include <cstdint>
+
+class TCadeiasPretas {
+public:
+    TCadeiasPretas() = default;
+    explicit TCadeiasPretas(std::int32_t AN) { Reiniciar(AN); }
+
+    // No black cell on an N × N grid.
+    void Reiniciar(std::int32_t AN);
+
+    // Whether blackening the cell would close a loop; the cell and its orthogonal neighbours
+    // must not be black.
+    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol);
+
+    // The cell turns black: joined to the black cells at its corners and to the border.
+    void Juntar(std::int32_t ARow, std::int32_t ACol);
+
+private:
+    // Cells are numbered on the grid with a frame of outside cells, (r + 1) * (N + 2) + c + 1,
+    // so that no look-up needs a bounds check; the frame is one component from the start.
+    static constexpr std::int32_t LarguraMaxima = TamanhoMaximo + 2;
+
+    std::int16_t Encontrar(std::int16_t ANo);
+    // The component of a closed cell (black, or in the frame), -1 for an open one.
+    std::int16_t Raiz(std::int32_t ANo) {
+        return FFechada[static_cast<std::size_t>(ANo)] ? Encontrar(static_cast<std::int16_t>(ANo))
+                                                        : -1;
+    }
+
+    std::int32_t FLargura = 0;
+    std::array<std::int32_t, 8> FAnel{};
+    std::array<std::int16_t, LarguraMaxima * LarguraMaxima> FPai{};
+    std::array<std::uint8_t, LarguraMaxima * LarguraMaxima> FFechada{};
+};
