@@ -10,7 +10,13 @@
 #include <cstdint>
 
 class TCadeiasPretas {
+    // Cells are numbered on the grid with a frame of outside cells, (r + 1) * (N + 2) + c + 1,
+    // so that no look-up needs a bounds check; the frame is one component from the start.
+    static constexpr std::int32_t LarguraMaxima = TamanhoMaximo + 2;
+
 public:
+    static constexpr std::size_t CelulasComMoldura = LarguraMaxima * LarguraMaxima;
+
     TCadeiasPretas() = default;
     explicit TCadeiasPretas(std::int32_t AN) { Reiniciar(AN); }
 
@@ -25,19 +31,14 @@ public:
     void Juntar(std::int32_t ARow, std::int32_t ACol);
 
 private:
-    // Cells are numbered on the grid with a frame of outside cells, (r + 1) * (N + 2) + c + 1,
-    // so that no look-up needs a bounds check; the frame is one component from the start.
-    static constexpr std::int32_t LarguraMaxima = TamanhoMaximo + 2;
-
     std::int16_t Encontrar(std::int16_t ANo);
-    // The component of a closed cell (black, or in the frame), -1 for an open one.
-    std::int16_t Raiz(std::int32_t ANo) {
-        return FFechada[static_cast<std::size_t>(ANo)] ? Encontrar(static_cast<std::int16_t>(ANo))
-                                                        : -1;
-    }
+    // The ring places around the cell (0 above, then clockwise) where a stretch of closed cells
+    // (black, or in the frame) begins, as bits; a ring closed all round is one stretch begun at
+    // place 0.
+    std::uint32_t InicioDosTrechos(std::int32_t ACentro) const;
 
     std::int32_t FLargura = 0;
     std::array<std::int32_t, 8> FAnel{};
-    std::array<std::int16_t, LarguraMaxima * LarguraMaxima> FPai{};
-    std::array<std::uint8_t, LarguraMaxima * LarguraMaxima> FFechada{};
+    std::array<std::int16_t, CelulasComMoldura> FPai{};
+    std::array<std::uint8_t, CelulasComMoldura> FFechada{};
 };

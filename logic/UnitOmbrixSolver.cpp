@@ -42,6 +42,10 @@ void TOmbrixMotorLogico::Preparar() {
     FCortesVistos = 0;
     if (mesmosValores)
         return;
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        FLinhaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i / n);
+        FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
+    }
     // One line at a time: position p of line l is cell celula(l, p); chains go by rising p,
     // each cell linked to the nearest one before it holding the same number.
     auto encadear = [&](auto celula, auto& APrimeira, auto& ASeguinte) {
@@ -117,7 +121,7 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
     }
     if (AEstado == csBlack) {
         // Asked before the cell turns black, while the region is known to be whole.
-        FLigadas = FLigadas && PretaLigadaEmVolta(FEstados, ARow, ACol);
+        FLigadas = FLigadas && PretaNaoDivide(ARow, ACol);
         FPretasNovas = true;
         FCortesVistos = 0;
     }
@@ -132,6 +136,20 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
     if (FRegistarJogadas)
         FJogadas.push_back({ARow, ACol, AEstado, AMotivo, ARelRow, ARelCol});
     return true;
+}
+
+bool TOmbrixMotorLogico::PretaNaoDivide(std::int32_t ARow, std::int32_t ACol) {
+    if (PretaLigadaEmVolta(FEstados, ARow, ACol))
+        return true;
+    // Beside a black cell the loop test does not hold; the rules will refuse the cell anyway.
+    const std::int32_t n = FEstados.N;
+    for (std::size_t d = 0; d < 4; ++d) {
+        const std::int32_t nr = ARow + DeslocamentoLinha[d];
+        const std::int32_t nc = ACol + DeslocamentoColuna[d];
+        if (nr >= 0 && nr < n && nc >= 0 && nc < n && FEstados[nr * n + nc] == csBlack)
+            return false;
+    }
+    return !FCadeias.FechaCiclo(ARow, ACol);
 }
 
 void TOmbrixMotorLogico::AplicarPadroes() {
@@ -151,7 +169,7 @@ void TOmbrixMotorLogico::AplicarPadroes() {
                            std::int32_t ARelacionada) {
             const std::int32_t i = celulas[static_cast<std::size_t>(p)];
             const std::int32_t j = celulas[static_cast<std::size_t>(ARelacionada)];
-            DefinirCelula(i / n, i % n, AEstado, AMotivo, j / n, j % n);
+            DefinirCelula(Linha(i), Coluna(i), AEstado, AMotivo, Linha(j), Coluna(j));
             return !FContradicao;
         };
         auto valor = [&](std::int32_t p) { return valores[static_cast<std::size_t>(p)]; };
@@ -177,8 +195,8 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
     // Rising indices; a cell decided behind the walk waits for the next pass.
     for (std::int32_t i = FPorTratar.Seguinte(0); i >= 0; i = FPorTratar.Seguinte(i + 1)) {
         FPorTratar.Desligar(i);
-        const std::int32_t r = i / n;
-        const std::int32_t c = i % n;
+        const std::int32_t r = Linha(i);
+        const std::int32_t c = Coluna(i);
         const TCellState estado = FEstados[i];
         if (estado == csWhite) {
             // The cells of the row and of the column holding the same number, k by k, the row's
@@ -186,8 +204,8 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
             std::int32_t naLinha = FPrimeiraNaLinha[static_cast<std::size_t>(i)];
             std::int32_t naColuna = FPrimeiraNaColuna[static_cast<std::size_t>(i)];
             while (naLinha >= 0 || naColuna >= 0) {
-                const std::int32_t kLinha = naLinha >= 0 ? naLinha % n : n;
-                const std::int32_t kColuna = naColuna >= 0 ? naColuna / n : n;
+                const std::int32_t kLinha = naLinha >= 0 ? Coluna(naLinha) : n;
+                const std::int32_t kColuna = naColuna >= 0 ? Linha(naColuna) : n;
                 // A partner already black needs no call: it would change nothing.
                 if (kLinha <= kColuna) {
                     if (naLinha != i &&
@@ -229,13 +247,13 @@ bool TOmbrixMotorLogico::AplicarConectividade() {
     for (std::int32_t i = FCortesVistos; i < n * n; ++i) {
         if (FEstados[i] != csUnset)
             continue;
-        const std::int32_t r = i / n;
-        const std::int32_t c = i % n;
+        const std::int32_t r = Linha(i);
+        const std::int32_t c = Coluna(i);
         if (PretaLigadaEmVolta(FEstados, r, c) || !FCadeias.FechaCiclo(r, c))
             continue;
         assert(CelulasDeCorte(FEstados)[static_cast<std::size_t>(i)]);
         FCortesVistos = i + 1;
-        return DefinirCelula(i / n, i % n, csWhite, mzConectividade, -1, -1);
+        return DefinirCelula(r, c, csWhite, mzConectividade, -1, -1);
     }
     FCortesVistos = n * n;
     assert(NenhumCorteIndeciso());
@@ -303,7 +321,7 @@ TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::i
     const std::int32_t n = FEstados.N;
     assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
     // The last run ended with the non-black cells in one region.
-    FLigadas = AEstado != csBlack || PretaLigadaEmVolta(FEstados, AIndice / n, AIndice % n);
+    FLigadas = AEstado != csBlack || PretaNaoDivide(AIndice / n, AIndice % n);
     ABoard.SetState(AIndice / n, AIndice % n, AEstado);
     FEstados.Definir(AIndice, AEstado);
     if (AEstado == csBlack)

@@ -55,6 +55,10 @@ public:
 private:
     bool DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
                        TOmbrixMotivo AMotivo, std::int32_t ARelRow, std::int32_t ARelCol);
+    // Whether blackening the non-black cell keeps the non-black cells, one region now, together,
+    // as far as its surroundings and the loops of black cells show; false when only a flood
+    // fill can tell.
+    bool PretaNaoDivide(std::int32_t ARow, std::int32_t ACol);
     void AplicarPadroes();
     bool AplicarRegrasBasicas();
     bool AplicarConectividade();
@@ -82,6 +86,15 @@ private:
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaLinha{};
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaColuna{};
     std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaColuna{};
+    // Each cell's row and column, read instead of divided out.
+    std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FLinhaDe{};
+    std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FColunaDe{};
+    std::int32_t Linha(std::int32_t AIndice) const {
+        return FLinhaDe[static_cast<std::size_t>(AIndice)];
+    }
+    std::int32_t Coluna(std::int32_t AIndice) const {
+        return FColunaDe[static_cast<std::size_t>(AIndice)];
+    }
     // Decided cells that the basic rules have not handled yet in this run. A handled cell has
     // already given all its partners (or neighbours) their state, so a later pass would only
     // repeat what is done; skipping it changes no decision and no order.
