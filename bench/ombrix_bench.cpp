@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const std::uint64_t assinatura = CorrerGeracao(primeira, ultima, [](const TLinhaMedida& ALinha) {
         const double n = static_cast<double>(ALinha.TemposMs.size());
         const double total = std::accumulate(ALinha.TemposMs.begin(), ALinha.TemposMs.end(), 0.0);
-        std::printf("%-6d %s %9.2f %9.2f %9.2f %9.1f %11.0f %7d %9.1f %9.1f\n", ALinha.Tamanho,
+        std::printf("%-6d %s %9.3f %9.3f %9.3f %9.1f %11.0f %7d %9.1f %9.1f\n", ALinha.Tamanho,
                     AlinharEsquerda(ALinha.Chamada, 28).c_str(), Percentil(ALinha.TemposMs, 0.5),
                     Percentil(ALinha.TemposMs, 0.95),
                     *std::max_element(ALinha.TemposMs.begin(), ALinha.TemposMs.end()),
