@@ -23,22 +23,20 @@ public:
     // No black cell on an N × N grid.
     void Reiniciar(std::int32_t AN);
 
+    // Both take the cell's ring of open cells, the non-black cells inside the grid around it
+    // (TMascara::Anel of the non-black cells), which must agree with the black cells joined.
+
     // Whether blackening the cell would close a loop; the cell and its orthogonal neighbours
     // must not be black.
-    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol);
+    bool FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas);
 
     // The cell turns black: joined to the black cells at its corners and to the border.
-    void Juntar(std::int32_t ARow, std::int32_t ACol);
+    void Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas);
 
 private:
     std::int16_t Encontrar(std::int16_t ANo);
-    // The ring places around the cell (0 above, then clockwise) where a stretch of closed cells
-    // (black, or in the frame) begins, as bits; a ring closed all round is one stretch begun at
-    // place 0.
-    std::uint32_t InicioDosTrechos(std::int32_t ACentro) const;
 
     std::int32_t FLargura = 0;
     std::array<std::int32_t, 8> FAnel{};
     std::array<std::int16_t, CelulasComMoldura> FPai{};
-    std::array<std::uint8_t, CelulasComMoldura> FFechada{};
 };

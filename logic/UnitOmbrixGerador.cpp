@@ -67,13 +67,15 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
             AResultado.NosTotais += FProcura->Estatisticas().NosVisitados;
             if (solucoes != 1 || FProcura->Desistiu())
                 continue;
-            for (std::int32_t r = 0; r < n; ++r)
-                for (std::int32_t c = 0; c < n; ++c)
-                    if (FProcura->SolucaoEncontrada(r, c) != board->GetSolution(r, c))
-                        throw EOmbrixGerador(Formatar(
-                            "Gerador: solução única diferente do padrão construído (semente %llu, "
-                            "célula %d,%d).",
-                            static_cast<unsigned long long>(AResultado.Semente), r, c));
+            const std::span<const TCellState> solucao = FProcura->PrimeiraSolucao();
+            const std::vector<TOmbrixCell>& celulas = board->Celulas();
+            for (std::size_t i = 0; i < celulas.size(); ++i)
+                if (solucao[i] != celulas[i].Solution)
+                    throw EOmbrixGerador(Formatar(
+                        "Gerador: solução única diferente do padrão construído (semente %llu, "
+                        "célula %d,%d).",
+                        static_cast<unsigned long long>(AResultado.Semente),
+                        static_cast<std::int32_t>(i) / n, static_cast<std::int32_t>(i) % n));
             AResultado.EstatisticasSolver = FProcura->Estatisticas();
             AResultado.Pretas = pretas;
             AResultado.Densidade = static_cast<double>(pretas) / static_cast<double>(n * n);
@@ -106,12 +108,13 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
             continue;
         // The white cells are connected before every try and no black cells touch, so a black
         // cell that closes no loop keeps them so: the same answer as asking a flood fill.
-        const bool mantem = !cadeias.FechaCiclo(r, c);
+        const std::uint32_t abertas = grelha.NaoPretas().Anel(r, c);
+        const bool mantem = !cadeias.FechaCiclo(r, c, abertas);
         assert(mantem == PretaMantemLigacao(grelha, r, c));
         if (mantem) {
             ABoard.SetState(r, c, csBlack);
             grelha.Definir(indice, csBlack);
-            cadeias.Juntar(r, c);
+            cadeias.Juntar(r, c, abertas);
             ++APretas;
             // The local test agrees with a flood fill:
             // Validation.ShortcutsAgreeWithOneFloodFillPerCell.

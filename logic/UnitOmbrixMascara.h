@@ -48,6 +48,16 @@ public:
             bits |= FPalavras[w + 1] << (64 - deslocamento);
         return static_cast<std::uint32_t>(bits) & 7U;
     }
+    // The eight cells around (ARow, ACol) as bits, ring place k at bit k: 0 above, then clockwise
+    // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent.
+    std::uint32_t Anel(std::int32_t ARow, std::int32_t ACol) const {
+        const std::uint32_t cima = Tres(ARow - 1, ACol);
+        const std::uint32_t meio = Tres(ARow, ACol);
+        const std::uint32_t baixo = Tres(ARow + 1, ACol);
+        return ((cima >> 1) & 1U) | (((cima >> 2) & 1U) << 1) | (((meio >> 2) & 1U) << 2) |
+               (((baixo >> 2) & 1U) << 3) | (((baixo >> 1) & 1U) << 4) | ((baixo & 1U) << 5) |
+               ((meio & 1U) << 6) | ((cima & 1U) << 7);
+    }
     bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
     std::int32_t Contar() const {
         std::int32_t total = 0;

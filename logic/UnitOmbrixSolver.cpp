@@ -26,6 +26,8 @@ void TOmbrixMotorLogico::Preparar() {
     FEstados = TEstadosGrelha(*FBoard);
     FCadeias.Reiniciar(n);
     FPorTratar.Limpar();
+    // The black cells are joined one by one, each seeing only those joined before it.
+    TMascara semJuntas = TMascara::Grelha(n);
     const std::vector<TOmbrixCell>& celulas = FBoard->Celulas();
     for (std::int32_t i = 0; i < n * n; ++i) {
         const TOmbrixCell& celula = celulas[static_cast<std::size_t>(i)];
@@ -34,8 +36,10 @@ void TOmbrixMotorLogico::Preparar() {
         guardado = celula.Value;
         if (celula.State != csUnset)
             FPorTratar.Ligar(i);
-        if (celula.State == csBlack)
-            FCadeias.Juntar(i / n, i % n);
+        if (celula.State == csBlack) {
+            FCadeias.Juntar(i / n, i % n, semJuntas.Anel(i / n, i % n));
+            semJuntas.Desligar(i / n, i % n);
+        }
     }
     FPretasNovas = true;
     FLigadas = false;
@@ -121,15 +125,15 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
     }
     if (AEstado == csBlack) {
         // Asked before the cell turns black, while the region is known to be whole.
-        FLigadas = FLigadas && PretaNaoDivide(ARow, ACol);
+        const std::uint32_t abertas = FEstados.NaoPretas().Anel(ARow, ACol);
+        FLigadas = FLigadas && PretaNaoDivide(ARow, ACol, abertas);
         FPretasNovas = true;
         FCortesVistos = 0;
+        FCadeias.Juntar(ARow, ACol, abertas);
     }
     FEstados.Definir(ARow, ACol, AEstado);
-    if (AEstado == csBlack)
-        FCadeias.Juntar(ARow, ACol);
     FPorTratar.Ligar(ARow * n + ACol);
-    FBoard->SetState(ARow, ACol, AEstado);
+    FBoard->SetStateAt(ARow * n + ACol, AEstado);
     if (FTrail)
         FTrail->push_back(ARow * n + ACol);
     ++FContagem[AMotivo];
@@ -138,8 +142,9 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
     return true;
 }
 
-bool TOmbrixMotorLogico::PretaNaoDivide(std::int32_t ARow, std::int32_t ACol) {
-    if (PretaLigadaEmVolta(FEstados, ARow, ACol))
+bool TOmbrixMotorLogico::PretaNaoDivide(std::int32_t ARow, std::int32_t ACol,
+                                        std::uint32_t AAbertas) {
+    if (AnelAbertoLigado(AAbertas))
         return true;
     // Beside a black cell the loop test does not hold; the rules will refuse the cell anyway.
     const std::int32_t n = FEstados.N;
@@ -149,7 +154,7 @@ bool TOmbrixMotorLogico::PretaNaoDivide(std::int32_t ARow, std::int32_t ACol) {
         if (nr >= 0 && nr < n && nc >= 0 && nc < n && FEstados[nr * n + nc] == csBlack)
             return false;
     }
-    return !FCadeias.FechaCiclo(ARow, ACol);
+    return !FCadeias.FechaCiclo(ARow, ACol, AAbertas);
 }
 
 void TOmbrixMotorLogico::AplicarPadroes() {
@@ -249,7 +254,8 @@ bool TOmbrixMotorLogico::AplicarConectividade() {
             continue;
         const std::int32_t r = Linha(i);
         const std::int32_t c = Coluna(i);
-        if (PretaLigadaEmVolta(FEstados, r, c) || !FCadeias.FechaCiclo(r, c))
+        const std::uint32_t abertas = FEstados.NaoPretas().Anel(r, c);
+        if (AnelAbertoLigado(abertas) || !FCadeias.FechaCiclo(r, c, abertas))
             continue;
         assert(CelulasDeCorte(FEstados)[static_cast<std::size_t>(i)]);
         FCortesVistos = i + 1;
@@ -287,11 +293,7 @@ TResultadoLogico TOmbrixMotorLogico::Propagar() {
         if (!mudou)
             break;
     }
-    const std::int32_t n = FEstados.N;
-    for (std::int32_t i = 0; i < n * n; ++i)
-        if (FEstados[i] == csUnset)
-            return rlEstagnado;
-    return rlResolvido;
+    return FEstados.Indecisas() > 0 ? rlEstagnado : rlResolvido;
 }
 
 TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes) {
@@ -320,12 +322,17 @@ TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::i
     } libertar{FBoard};
     const std::int32_t n = FEstados.N;
     assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
+    const std::int32_t r = AIndice / n;
+    const std::int32_t c = AIndice % n;
     // The last run ended with the non-black cells in one region.
-    FLigadas = AEstado != csBlack || PretaNaoDivide(AIndice / n, AIndice % n);
-    ABoard.SetState(AIndice / n, AIndice % n, AEstado);
+    FLigadas = true;
+    if (AEstado == csBlack) {
+        const std::uint32_t abertas = FEstados.NaoPretas().Anel(r, c);
+        FLigadas = PretaNaoDivide(r, c, abertas);
+        FCadeias.Juntar(r, c, abertas);
+    }
+    ABoard.SetStateAt(AIndice, AEstado);
     FEstados.Definir(AIndice, AEstado);
-    if (AEstado == csBlack)
-        FCadeias.Juntar(AIndice / n, AIndice % n);
     assert(EspelhoCoerente());
     // The last run left every other decided cell handled and the white cells connected: only
     // the guess is new, and only a black guess can disconnect or move a cut cell. A full run
@@ -481,11 +488,10 @@ void TOmbrixMotorProcura::RegistarSolucao() {
         FPrimeiraSolucao[i] = celulas[i].State;
 }
 void TOmbrixMotorProcura::Desfazer(std::size_t AMarca) {
-    const std::int32_t n = FTrabalho->Size();
     while (FTrail.size() > AMarca) {
         const std::int32_t indice = FTrail.back();
         FTrail.pop_back();
-        FTrabalho->SetState(indice / n, indice % n, csUnset);
+        FTrabalho->SetStateAt(indice, csUnset);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
@@ -58,7 +59,8 @@ private:
     // Whether blackening the non-black cell keeps the non-black cells, one region now, together,
     // as far as its surroundings and the loops of black cells show; false when only a flood
     // fill can tell.
-    bool PretaNaoDivide(std::int32_t ARow, std::int32_t ACol);
+    // AAbertas is the cell's ring of non-black cells.
+    bool PretaNaoDivide(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas);
     void AplicarPadroes();
     bool AplicarRegrasBasicas();
     bool AplicarConectividade();
@@ -154,6 +156,10 @@ public:
     // The cell's state in the first solution of the last count; csUnset when that count found
     // none or the coordinate lies outside it.
     TCellState SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const;
+    // The whole first solution of the last count, row-major; empty when that count found none.
+    std::span<const TCellState> PrimeiraSolucao() const {
+        return {FPrimeiraSolucao.data(), static_cast<std::size_t>(FTamanhoSolucao * FTamanhoSolucao)};
+    }
 
     // Counts with a limit of 1 and, when a solution exists, copies it into Solution.
     bool Resolver(TOmbrixBoard& ABoard);

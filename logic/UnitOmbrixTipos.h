@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -113,6 +114,11 @@ public:
     }
     void SetState(std::int32_t ARow, std::int32_t ACol, TCellState AValue) {
         Celula(ARow, ACol).State = AValue;
+    }
+    // By row-major index, for callers that walk the board's own cells and so hold a valid one.
+    void SetStateAt(std::int32_t AIndice, TCellState AValue) {
+        assert(AIndice >= 0 && AIndice < FSize * FSize);
+        FCells[static_cast<std::size_t>(AIndice)].State = AValue;
     }
     TCellState GetSolution(std::int32_t ARow, std::int32_t ACol) const {
         return Celula(ARow, ACol).Solution;

@@ -114,17 +114,6 @@ constexpr std::array<bool, 256> AnelLigado = [] {
     return ligado;
 }();
 
-// The open cells around the cell as a ring pattern for AnelLigado, read from the mask.
-std::uint32_t PadraoAnel(const TMascara& AAbertas, std::int32_t ARow, std::int32_t ACol) {
-    const std::uint32_t cima = AAbertas.Tres(ARow - 1, ACol);  // NW, N, NE
-    const std::uint32_t meio = AAbertas.Tres(ARow, ACol);      // W, -, E
-    const std::uint32_t baixo = AAbertas.Tres(ARow + 1, ACol); // SW, S, SE
-    // Ring places: 0 N, 1 NE, 2 E, 3 SE, 4 S, 5 SW, 6 W, 7 NW.
-    return ((cima >> 1) & 1U) | (((cima >> 2) & 1U) << 1) | (((meio >> 2) & 1U) << 2) |
-           (((baixo >> 2) & 1U) << 3) | (((baixo >> 1) & 1U) << 4) | ((baixo & 1U) << 5) |
-           ((meio & 1U) << 6) | ((cima & 1U) << 7);
-}
-
 // Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
 // stack: a cell is a cut when blackening it would split what remains of that region.
 std::array<bool, MaximoCelulas> PontosDeCorte(const TEstadosGrelha& AGrelha, std::int32_t AInicio) {
@@ -239,6 +228,8 @@ TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
             FEstado[static_cast<std::size_t>(i)] = estado;
             if (estado == csBlack)
                 FNaoPretas.Desligar(r, c);
+            else if (estado == csUnset)
+                ++FIndecisas;
         }
 }
 
@@ -280,10 +271,14 @@ bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int3
     return PretaMantemLigacao(TEstadosGrelha(ABoard), ARow, ACol);
 }
 
-bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+bool AnelAbertoLigado(std::uint32_t AAbertas) {
     // At most one open neighbour (a region that hung on this cell alone loses nothing but the
     // cell), or all of them in one run of the ring: they reach each other around the cell.
-    return AnelLigado[PadraoAnel(AGrelha.NaoPretas(), ARow, ACol)];
+    return AnelLigado[AAbertas & 0xFFU];
+}
+
+bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
+    return AnelAbertoLigado(AGrelha.NaoPretas().Anel(ARow, ACol));
 }
 
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {

@@ -46,7 +46,9 @@ public:
         return FEstado[static_cast<std::size_t>(AIndice)];
     }
     void Definir(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
-        FEstado[static_cast<std::size_t>(ARow * N + ACol)] = AEstado;
+        auto& estado = FEstado[static_cast<std::size_t>(ARow * N + ACol)];
+        FIndecisas += (AEstado == csUnset) - (estado == csUnset);
+        estado = AEstado;
         if (AEstado == csBlack)
             FNaoPretas.Desligar(ARow, ACol);
         else
@@ -56,10 +58,12 @@ public:
         Definir(AIndice / N, AIndice % N, AEstado);
     }
     const TMascara& NaoPretas() const { return FNaoPretas; }
+    std::int32_t Indecisas() const { return FIndecisas; }
 
 private:
     std::array<TCellState, TamanhoMaximo * TamanhoMaximo> FEstado{};
     TMascara FNaoPretas;
+    std::int32_t FIndecisas = 0;
 };
 
 // Another white cell in the row (searched first) or column of the cell with the same number; the
@@ -91,6 +95,8 @@ bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::i
 // The quick half of PretaMantemLigacao: true when the eight cells around the non-black cell
 // alone show that its blackening splits nothing; false when only a flood fill can tell.
 bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol);
+// The same from the cell's ring of non-black cells (TMascara::Anel of the non-black cells).
+bool AnelAbertoLigado(std::uint32_t AAbertas);
 
 // One flag a cell, index row * N + column.
 using TMapaCelulas = std::array<bool, TamanhoMaximo * TamanhoMaximo>;

@@ -1,5 +1,7 @@
 #include "UnitOmbrixValidador.h"
 
+#include "UnitOmbrixCadeias.h"
+
 #include "TabuleiroTeste.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +150,44 @@ TEST(Validation, ShortcutsAgreeWithOneFloodFillPerCell) {
         }
     }
     EXPECT_GT(ligados, 1000);
+}
+
+// Black cells added one by one, never side by side and never splitting the white cells: before
+// each, the loops of corner-joined black cells must tell every cut cell as a flood fill would.
+// One union-find serves every grid, restarted at each size, larger and smaller.
+TEST(Validation, LoopsOfJoinedBlackCellsTellTheCutCells) {
+    std::mt19937 aleatorio(2024);
+    TCadeiasPretas cadeias;
+    std::int32_t cortes = 0;
+    for (int caso = 0; caso < 300; ++caso) {
+        const std::int32_t n = 1 + static_cast<std::int32_t>(aleatorio() % TamanhoMaximo);
+        TOmbrixBoard board(n);
+        for (std::int32_t i = 0; i < n * n; ++i)
+            board.SetState(i / n, i % n, csWhite);
+        cadeias.Reiniciar(n);
+        for (int passo = 0; passo < n * n / 2; ++passo) {
+            const TEstadosGrelha grelha(board);
+            for (std::int32_t i = 0; i < n * n; ++i) {
+                const std::int32_t r = i / n;
+                const std::int32_t c = i % n;
+                if (grelha[i] == csBlack || TemVizinhoPreto(board, r, c))
+                    continue;
+                board.SetState(r, c, csBlack);
+                const bool ligadas = BrancasLigadas(board);
+                board.SetState(r, c, csWhite);
+                cortes += ligadas ? 0 : 1;
+                EXPECT_EQ(cadeias.FechaCiclo(r, c, grelha.NaoPretas().Anel(r, c)), !ligadas)
+                    << EstadosDe(board) << " " << i;
+            }
+            const std::int32_t i = static_cast<std::int32_t>(aleatorio() % (n * n));
+            const std::int32_t r = i / n;
+            const std::int32_t c = i % n;
+            if (grelha[i] == csBlack || TemVizinhoPreto(board, r, c) ||
+                !PretaMantemLigacao(board, r, c))
+                continue;
+            cadeias.Juntar(r, c, grelha.NaoPretas().Anel(r, c));
+            board.SetState(r, c, csBlack);
+        }
+    }
+    EXPECT_GT(cortes, 1000);
 }
