@@ -34,19 +34,16 @@ public:
         return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
     }
     // The cells (ARow, ACol - 1), (ARow, ACol) and (ARow, ACol + 1) as bits 0, 1 and 2; cells
-    // outside the grid read as absent.
+    // outside the grid read as absent. A row's 16 bits never straddle two words.
     std::uint32_t Tres(std::int32_t ARow, std::int32_t ACol) const {
-        if (ARow < 0 || ARow >= Passo)
+        constexpr std::int32_t LinhasPorPalavra = 64 / Passo;
+        if (ARow < 0 || ARow >= LinhasPorPalavra * static_cast<std::int32_t>(FPalavras.size()))
             return 0;
-        const std::int32_t bit = ARow * Passo + ACol - 1;
-        if (bit < 0)
-            return static_cast<std::uint32_t>(FPalavras[0] << 1) & 7U;
-        const auto w = static_cast<std::size_t>(bit / 64);
-        const std::int32_t deslocamento = bit % 64;
-        std::uint64_t bits = FPalavras[w] >> deslocamento;
-        if (deslocamento > 61 && w + 1 < FPalavras.size())
-            bits |= FPalavras[w + 1] << (64 - deslocamento);
-        return static_cast<std::uint32_t>(bits) & 7U;
+        const auto linha = static_cast<std::uint32_t>(
+            (FPalavras[static_cast<std::size_t>(ARow / LinhasPorPalavra)] >>
+             (ARow % LinhasPorPalavra * Passo)) &
+            0xFFFFU);
+        return ((linha << 1) >> ACol) & 7U;
     }
     // The eight cells around (ARow, ACol) as bits, ring place k at bit k: 0 above, then clockwise
     // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent.
@@ -139,6 +136,8 @@ public:
         FPalavras[static_cast<std::size_t>(AIndice) / 64] &= ~(std::uint64_t{1} << (AIndice % 64));
     }
     void Limpar() { FPalavras = {}; }
+    bool Vazio() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
+    bool operator==(const TIndices&) const = default;
     // The lowest index in the set from AInicio on, or -1.
     std::int32_t Seguinte(std::int32_t AInicio) const {
         auto w = static_cast<std::size_t>(AInicio) / 64;

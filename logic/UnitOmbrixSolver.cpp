@@ -249,9 +249,9 @@ bool TOmbrixMotorLogico::AplicarConectividade() {
     // region exactly when it would close a loop of black cells. White decisions move no cut
     // cell, so the scan goes on from where the last one stopped until a cell turns black.
     const std::int32_t n = FEstados.N;
-    for (std::int32_t i = FCortesVistos; i < n * n; ++i) {
-        if (FEstados[i] != csUnset)
-            continue;
+    const TIndices& indecisas = FEstados.Indecisas();
+    for (std::int32_t i = indecisas.Seguinte(FCortesVistos); i >= 0;
+         i = indecisas.Seguinte(i + 1)) {
         const std::int32_t r = Linha(i);
         const std::int32_t c = Coluna(i);
         const std::uint32_t abertas = FEstados.NaoPretas().Anel(r, c);
@@ -293,7 +293,7 @@ TResultadoLogico TOmbrixMotorLogico::Propagar() {
         if (!mudou)
             break;
     }
-    return FEstados.Indecisas() > 0 ? rlEstagnado : rlResolvido;
+    return FEstados.Indecisas().Vazio() ? rlResolvido : rlEstagnado;
 }
 
 TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes) {

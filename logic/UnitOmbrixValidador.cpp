@@ -229,7 +229,7 @@ TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
             if (estado == csBlack)
                 FNaoPretas.Desligar(r, c);
             else if (estado == csUnset)
-                ++FIndecisas;
+                FIndecisas.Ligar(i);
         }
 }
 

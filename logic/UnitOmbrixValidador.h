@@ -46,9 +46,12 @@ public:
         return FEstado[static_cast<std::size_t>(AIndice)];
     }
     void Definir(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
-        auto& estado = FEstado[static_cast<std::size_t>(ARow * N + ACol)];
-        FIndecisas += (AEstado == csUnset) - (estado == csUnset);
-        estado = AEstado;
+        const std::int32_t i = ARow * N + ACol;
+        FEstado[static_cast<std::size_t>(i)] = AEstado;
+        if (AEstado == csUnset)
+            FIndecisas.Ligar(i);
+        else
+            FIndecisas.Desligar(i);
         if (AEstado == csBlack)
             FNaoPretas.Desligar(ARow, ACol);
         else
@@ -58,12 +61,12 @@ public:
         Definir(AIndice / N, AIndice % N, AEstado);
     }
     const TMascara& NaoPretas() const { return FNaoPretas; }
-    std::int32_t Indecisas() const { return FIndecisas; }
+    const TIndices& Indecisas() const { return FIndecisas; }
 
 private:
     std::array<TCellState, TamanhoMaximo * TamanhoMaximo> FEstado{};
     TMascara FNaoPretas;
-    std::int32_t FIndecisas = 0;
+    TIndices FIndecisas;
 };
 
 // Another white cell in the row (searched first) or column of the cell with the same number; the
