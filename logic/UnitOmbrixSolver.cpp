@@ -2,6 +2,7 @@
 
 #include "UnitOmbrixValidador.h"
 
+#include <bit>
 #include <cassert>
 #include <chrono>
 #include <numeric>
@@ -50,38 +51,40 @@ void TOmbrixMotorLogico::Preparar() {
         FLinhaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i / n);
         FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
     }
-    // One line at a time: position p of line l is cell celula(l, p); chains go by rising p,
-    // each cell linked to the nearest one before it holding the same number.
-    auto encadear = [&](auto celula, auto& APrimeira, auto& ASeguinte) {
-        std::array<std::int16_t, TamanhoMaximo + 1> ultima;
+    // One line at a time: position p of line l is cell celula(l, p). Each cell of the line gets
+    // the positions holding its number, gathered under the first position that holds it.
+    auto agrupar = [&](auto celula, auto& AIguais) {
+        std::array<std::int8_t, TamanhoMaximo + 1> primeiraDoValor;
+        std::array<std::int8_t, TamanhoMaximo> primeira;
+        std::array<std::uint16_t, TamanhoMaximo> posicoes;
         for (std::int32_t l = 0; l < n; ++l) {
-            ultima.fill(-1);
+            primeiraDoValor.fill(-1);
             for (std::int32_t p = 0; p < n; ++p) {
-                const auto i = static_cast<std::size_t>(celula(l, p));
-                const std::int32_t v = FValor[i];
-                std::int16_t anterior = -1;
+                const std::int32_t v = FValor[static_cast<std::size_t>(celula(l, p))];
+                std::int32_t q = -1;
                 if (v >= 0 && v <= TamanhoMaximo) {
-                    anterior = ultima[static_cast<std::size_t>(v)];
-                    ultima[static_cast<std::size_t>(v)] = static_cast<std::int16_t>(i);
+                    auto& guardada = primeiraDoValor[static_cast<std::size_t>(v)];
+                    if (guardada < 0)
+                        guardada = static_cast<std::int8_t>(p);
+                    q = guardada;
                 } else {
-                    // A number no puzzle holds: found by looking back along the line.
-                    for (std::int32_t q = p - 1; q >= 0 && anterior < 0; --q)
-                        if (FValor[static_cast<std::size_t>(celula(l, q))] == v)
-                            anterior = static_cast<std::int16_t>(celula(l, q));
+                    // A number no puzzle holds: found by looking along the line.
+                    for (q = 0; FValor[static_cast<std::size_t>(celula(l, q))] != v; ++q) {
+                    }
                 }
-                APrimeira[i] = anterior >= 0 ? APrimeira[static_cast<std::size_t>(anterior)]
-                                             : static_cast<std::int16_t>(i);
-                ASeguinte[i] = -1;
-                if (anterior >= 0)
-                    ASeguinte[static_cast<std::size_t>(anterior)] = static_cast<std::int16_t>(i);
+                if (q == p)
+                    posicoes[static_cast<std::size_t>(p)] = 0;
+                primeira[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(q);
+                posicoes[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1U << p);
             }
+            for (std::int32_t p = 0; p < n; ++p)
+                AIguais[static_cast<std::size_t>(celula(l, p))] =
+                    posicoes[static_cast<std::size_t>(primeira[static_cast<std::size_t>(p)])];
         }
     };
-    encadear([n](std::int32_t l, std::int32_t p) { return l * n + p; }, FPrimeiraNaLinha,
-             FSeguinteNaLinha);
-    encadear([n](std::int32_t l, std::int32_t p) { return p * n + l; }, FPrimeiraNaColuna,
-             FSeguinteNaColuna);
-    assert(CadeiasCoerentes());
+    agrupar([n](std::int32_t l, std::int32_t p) { return l * n + p; }, FIguaisNaLinha);
+    agrupar([n](std::int32_t l, std::int32_t p) { return p * n + l; }, FIguaisNaColuna);
+    assert(IguaisCoerentes());
 }
 
 bool TOmbrixMotorLogico::EspelhoCoerente() const {
@@ -96,19 +99,19 @@ bool TOmbrixMotorLogico::NenhumCorteIndeciso() const {
     return true;
 }
 
-bool TOmbrixMotorLogico::CadeiasCoerentes() const {
+bool TOmbrixMotorLogico::IguaisCoerentes() const {
     const std::int32_t n = FEstados.N;
-    auto coerente = [&](std::int32_t i, std::int32_t j, bool ALinha) {
-        return j < 0 ||
-               (FValor[static_cast<std::size_t>(j)] == FValor[static_cast<std::size_t>(i)] &&
-                (ALinha ? j / n == i / n : j % n == i % n));
+    auto valor = [&](std::int32_t r, std::int32_t c) {
+        return FValor[static_cast<std::size_t>(r * n + c)];
     };
-    for (std::int32_t i = 0; i < n * n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!coerente(i, FPrimeiraNaLinha[k], true) || !coerente(i, FSeguinteNaLinha[k], true) ||
-            !coerente(i, FPrimeiraNaColuna[k], false) || !coerente(i, FSeguinteNaColuna[k], false))
-            return false;
-    }
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            for (std::int32_t k = 0; k < n; ++k) {
+                const auto i = static_cast<std::size_t>(r * n + c);
+                if (((FIguaisNaLinha[i] >> k) & 1U) != (valor(r, k) == valor(r, c) ? 1U : 0U) ||
+                    ((FIguaisNaColuna[i] >> k) & 1U) != (valor(k, c) == valor(r, c) ? 1U : 0U))
+                    return false;
+            }
     return true;
 }
 
@@ -159,36 +162,33 @@ bool TOmbrixMotorLogico::PretaNaoDivide(std::int32_t ARow, std::int32_t ACol,
 
 void TOmbrixMotorLogico::AplicarPadroes() {
     const std::int32_t n = FEstados.N;
-    std::array<std::int32_t, TamanhoMaximo> valores{};
-    std::array<std::int32_t, TamanhoMaximo> celulas{};
-    // Lines are rows 0..N-1, then columns 0..N-1; position p runs along the line.
+    // Lines are rows 0..N-1, then columns 0..N-1; position p of a line is cell inicio + p * passo.
     for (std::int32_t linha = 0; linha < 2 * n; ++linha) {
         const bool eLinha = linha < n;
-        const std::int32_t fixo = eLinha ? linha : linha - n;
-        for (std::int32_t p = 0; p < n; ++p) {
-            celulas[static_cast<std::size_t>(p)] = eLinha ? fixo * n + p : p * n + fixo;
-            valores[static_cast<std::size_t>(p)] =
-                FValor[static_cast<std::size_t>(celulas[static_cast<std::size_t>(p)])];
-        }
+        const std::int32_t inicio = eLinha ? linha * n : linha - n;
+        const std::int32_t passo = eLinha ? 1 : n;
+        const auto& iguais = eLinha ? FIguaisNaLinha : FIguaisNaColuna;
+        // The positions holding the number of position p.
+        auto posicoes = [&](std::int32_t p) -> std::uint32_t {
+            return iguais[static_cast<std::size_t>(inicio + p * passo)];
+        };
         auto definir = [&](std::int32_t p, TCellState AEstado, TOmbrixMotivo AMotivo,
                            std::int32_t ARelacionada) {
-            const std::int32_t i = celulas[static_cast<std::size_t>(p)];
-            const std::int32_t j = celulas[static_cast<std::size_t>(ARelacionada)];
+            const std::int32_t i = inicio + p * passo;
+            const std::int32_t j = inicio + ARelacionada * passo;
             DefinirCelula(Linha(i), Coluna(i), AEstado, AMotivo, Linha(j), Coluna(j));
             return !FContradicao;
         };
-        auto valor = [&](std::int32_t p) { return valores[static_cast<std::size_t>(p)]; };
 
         for (std::int32_t p = 1; p <= n - 2; ++p)
-            if (valor(p - 1) == valor(p + 1) && !definir(p, csWhite, mzSanduiche, p - 1))
+            if (((posicoes(p - 1) >> (p + 1)) & 1U) && !definir(p, csWhite, mzSanduiche, p - 1))
                 return;
         for (std::int32_t p = 0; p <= n - 2; ++p) {
-            const std::int32_t v = valor(p);
-            if (v != valor(p + 1))
+            const std::uint32_t iguaisAoPar = posicoes(p);
+            if (!((iguaisAoPar >> (p + 1)) & 1U))
                 continue;
-            for (std::int32_t k = 0; k < n; ++k)
-                if (k != p && k != p + 1 && valor(k) == v &&
-                    !definir(k, csBlack, mzParAdjacente, p))
+            for (std::uint32_t resto = iguaisAoPar & ~(3U << p); resto != 0; resto &= resto - 1)
+                if (!definir(std::countr_zero(resto), csBlack, mzParAdjacente, p))
                     return;
         }
     }
@@ -206,25 +206,22 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
         if (estado == csWhite) {
             // The cells of the row and of the column holding the same number, k by k, the row's
             // before the column's at the same k.
-            std::int32_t naLinha = FPrimeiraNaLinha[static_cast<std::size_t>(i)];
-            std::int32_t naColuna = FPrimeiraNaColuna[static_cast<std::size_t>(i)];
-            while (naLinha >= 0 || naColuna >= 0) {
-                const std::int32_t kLinha = naLinha >= 0 ? Coluna(naLinha) : n;
-                const std::int32_t kColuna = naColuna >= 0 ? Linha(naColuna) : n;
+            const std::uint32_t naLinha = FIguaisNaLinha[static_cast<std::size_t>(i)] & ~(1U << c);
+            const std::uint32_t naColuna =
+                FIguaisNaColuna[static_cast<std::size_t>(i)] & ~(1U << r);
+            for (std::uint32_t resto = naLinha | naColuna; resto != 0; resto &= resto - 1) {
+                const std::int32_t k = std::countr_zero(resto);
                 // A partner already black needs no call: it would change nothing.
-                if (kLinha <= kColuna) {
-                    if (naLinha != i &&
-                        FEstados[naLinha] != csBlack)
-                        mudou |= DefinirCelula(r, kLinha, csBlack, mzDuplicado, r, c);
-                    naLinha = FSeguinteNaLinha[static_cast<std::size_t>(naLinha)];
-                } else {
-                    if (naColuna != i &&
-                        FEstados[naColuna] != csBlack)
-                        mudou |= DefinirCelula(kColuna, c, csBlack, mzDuplicado, r, c);
-                    naColuna = FSeguinteNaColuna[static_cast<std::size_t>(naColuna)];
+                if (((naLinha >> k) & 1U) && FEstados[r * n + k] != csBlack) {
+                    mudou |= DefinirCelula(r, k, csBlack, mzDuplicado, r, c);
+                    if (FContradicao)
+                        return mudou;
                 }
-                if (FContradicao)
-                    return mudou;
+                if (((naColuna >> k) & 1U) && FEstados[k * n + c] != csBlack) {
+                    mudou |= DefinirCelula(k, c, csBlack, mzDuplicado, r, c);
+                    if (FContradicao)
+                        return mudou;
+                }
             }
         } else if (estado == csBlack) {
             for (std::size_t d = 0; d < 4; ++d) {

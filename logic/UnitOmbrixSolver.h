@@ -68,10 +68,10 @@ private:
     TResultadoLogico Propagar();
 
     void Preparar();
-    // Debug checks: the copy of the states matches the board, and every chain of same numbers
-    // runs along one row (column) through cells holding that number.
+    // Debug checks: the copy of the states matches the board, and the positions of equal numbers
+    // match the numbers.
     bool EspelhoCoerente() const;
-    bool CadeiasCoerentes() const;
+    bool IguaisCoerentes() const;
     // Debug check: the Tarjan pass of the validator finds no undecided cut cell either.
     bool NenhumCorteIndeciso() const;
 
@@ -80,14 +80,12 @@ private:
     TEstadosGrelha FEstados;
     // The black cells joined through their corners and to the border, for the cut cells.
     TCadeiasPretas FCadeias;
-    // The numbers of the last board seen, and for each cell the first cell of its row (column)
-    // holding the same number and the next one after it (-1 at the end), so that the duplicate
-    // rule visits only the cells that matter. Rebuilt only when the numbers change.
+    // The numbers of the last board seen, and for each cell the columns of its row (the rows of
+    // its column) holding the same number, itself included, as bits: the duplicate and pattern
+    // rules visit only the cells that matter. Rebuilt only when the numbers change.
     std::array<std::int32_t, TamanhoMaximo * TamanhoMaximo> FValor{};
-    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaLinha{};
-    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaLinha{};
-    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FPrimeiraNaColuna{};
-    std::array<std::int16_t, TamanhoMaximo * TamanhoMaximo> FSeguinteNaColuna{};
+    std::array<std::uint16_t, TamanhoMaximo * TamanhoMaximo> FIguaisNaLinha{};
+    std::array<std::uint16_t, TamanhoMaximo * TamanhoMaximo> FIguaisNaColuna{};
     // Each cell's row and column, read instead of divided out.
     std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FLinhaDe{};
     std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FColunaDe{};

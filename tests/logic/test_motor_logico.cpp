@@ -148,3 +148,21 @@ TEST(LogicEngine, EachRunStartsAFreshLog) {
     EXPECT_EQ(motor.TotalJogadas(), 0);
     EXPECT_TRUE(motor.Jogadas().empty());
 }
+
+// Only equality of numbers counts: a board whose numbers lie outside 0..15 (a file may hold any)
+// gives the same moves, in the same order, as the same board numbered 1..4. The same engine
+// runs both, so the second run also rebuilds what it knows of the numbers.
+TEST(LogicEngine, AnyNumbersGiveTheSameMovesAsSmallOnes) {
+    const auto pequenos = TabuleiroDeTexto("2112 4213 3344 3423");
+    auto grandes = pequenos->Clone();
+    const std::int32_t outros[] = {0, 99, -3, 16, 1000};
+    for (std::int32_t r = 0; r < 4; ++r)
+        for (std::int32_t c = 0; c < 4; ++c)
+            grandes->SetValue(r, c, outros[pequenos->GetValue(r, c)]);
+    TOmbrixMotorLogico motor;
+    ASSERT_EQ(motor.Aplicar(*pequenos, true), rlResolvido);
+    const Jogadas esperadas = motor.Jogadas();
+    ASSERT_EQ(motor.Aplicar(*grandes, true), rlResolvido);
+    EXPECT_EQ(motor.Jogadas(), esperadas);
+    EXPECT_EQ(EstadosDe(*grandes), EstadosDe(*pequenos));
+}
