@@ -4,6 +4,8 @@
 #include "UnitOmbrixFormato.h"
 #include "UnitOmbrixValidador.h"
 
+#include <array>
+#include <bit>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -148,44 +150,48 @@ void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
                     n)]);
 }
 
+namespace {
+
+// The 16 bits of AX moved to the even places of a 32-bit word.
+std::uint32_t Espacar(std::uint32_t AX) {
+    AX = (AX | (AX << 8)) & 0x00FF00FFU;
+    AX = (AX | (AX << 4)) & 0x0F0F0F0FU;
+    AX = (AX | (AX << 2)) & 0x33333333U;
+    return (AX | (AX << 1)) & 0x55555555U;
+}
+
+} // namespace
+
 void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
                                    const std::vector<std::int32_t>& AValores) {
     const std::int32_t n = ABoard.Size();
-    const auto largura = static_cast<std::size_t>(n + 1);
-    // White cells of the solution counted along each row and column: ANTES(l, k) is the number
-    // among the first k cells of line l.
-    FBrancasLinha.assign(largura * largura, 0);
-    FBrancasColuna.assign(largura * largura, 0);
+    // The white cells of the solution, as the columns of each row and the rows of each column.
+    std::array<std::uint32_t, TamanhoMaximo> brancasLinha{};
+    std::array<std::uint32_t, TamanhoMaximo> brancasColuna{};
     const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
-    auto branca = [&](std::int32_t r, std::int32_t c) {
-        return celulas[static_cast<std::size_t>(r * n + c)].Solution == csWhite;
-    };
-    for (std::int32_t l = 0; l < n; ++l)
-        for (std::int32_t k = 0; k < n; ++k) {
-            const auto base = static_cast<std::size_t>(l) * largura + static_cast<std::size_t>(k);
-            FBrancasLinha[base + 1] = FBrancasLinha[base] + (branca(l, k) ? 1 : 0);
-            FBrancasColuna[base + 1] = FBrancasColuna[base] + (branca(k, l) ? 1 : 0);
-        }
-    auto antes = [&](const std::vector<std::int32_t>& AContagem, std::int32_t ALinha,
-                     std::int32_t AK) {
-        return AContagem[static_cast<std::size_t>(ALinha) * largura + static_cast<std::size_t>(AK)];
-    };
-    for (std::int32_t r = 0; r < n; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            if (celulas[static_cast<std::size_t>(r * n + c)].Solution != csBlack)
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            if (celulas[static_cast<std::size_t>(i)].Solution == csWhite) {
+                brancasLinha[static_cast<std::size_t>(r)] |= 1U << c;
+                brancasColuna[static_cast<std::size_t>(c)] |= 1U << r;
+            }
+    for (std::int32_t r = 0, i = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c, ++i) {
+            if (celulas[static_cast<std::size_t>(i)].Solution != csBlack)
                 continue;
             // The candidates are the row's and the column's white numbers interleaved k by k
-            // (the row's first); only the one drawn is looked for.
-            const std::int32_t total = antes(FBrancasLinha, r, n) + antes(FBrancasColuna, c, n);
+            // (the row's first): place 2k is cell (r, k), place 2k + 1 cell (k, c).
+            std::uint32_t candidatas = Espacar(brancasLinha[static_cast<std::size_t>(r)]) |
+                                       (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
+            const std::int32_t total = std::popcount(candidatas);
             if (total == 0)
                 continue;
-            const std::int32_t escolha = FRandom->NextInt(0, total - 1);
-            std::int32_t k = 0;
-            while (antes(FBrancasLinha, r, k + 1) + antes(FBrancasColuna, c, k + 1) <= escolha)
-                ++k;
-            const std::int32_t vistos = antes(FBrancasLinha, r, k) + antes(FBrancasColuna, c, k);
-            const bool daLinha = branca(r, k) && escolha == vistos;
-            const auto indice = static_cast<std::size_t>(daLinha ? r * n + k : k * n + c);
+            // Only the one drawn is looked for.
+            for (std::int32_t escolha = FRandom->NextInt(0, total - 1); escolha > 0; --escolha)
+                candidatas &= candidatas - 1;
+            const std::int32_t lugar = std::countr_zero(candidatas);
+            const std::int32_t k = lugar / 2;
+            const auto indice = static_cast<std::size_t>(lugar % 2 == 0 ? r * n + k : k * n + c);
             ABoard.SetValue(r, c, AValores[indice]);
         }
     }

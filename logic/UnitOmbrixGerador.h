@@ -123,6 +123,4 @@ private:
     std::vector<std::int32_t> FLinhas;
     std::vector<std::int32_t> FColunas;
     std::vector<std::int32_t> FSimbolos;
-    std::vector<std::int32_t> FBrancasLinha;
-    std::vector<std::int32_t> FBrancasColuna;
 };

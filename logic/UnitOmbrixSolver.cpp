@@ -24,6 +24,12 @@ std::int32_t TOmbrixMotorLogico::TotalJogadas() const {
 void TOmbrixMotorLogico::Preparar() {
     const std::int32_t n = FBoard->Size();
     bool mesmosValores = n == FEstados.N;
+    if (n != FEstados.N) {
+        for (std::int32_t i = 0; i < n * n; ++i) {
+            FLinhaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i / n);
+            FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
+        }
+    }
     FEstados = TEstadosGrelha(*FBoard);
     FCadeias.Reiniciar(n);
     FPorTratar.Limpar();
@@ -47,39 +53,32 @@ void TOmbrixMotorLogico::Preparar() {
     FCortesVistos = 0;
     if (mesmosValores)
         return;
-    for (std::int32_t i = 0; i < n * n; ++i) {
-        FLinhaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i / n);
-        FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
-    }
     // One line at a time: position p of line l is cell celula(l, p). Each cell of the line gets
-    // the positions holding its number, gathered under the first position that holds it.
+    // the positions holding its number.
     auto agrupar = [&](auto celula, auto& AIguais) {
-        std::array<std::int8_t, TamanhoMaximo + 1> primeiraDoValor;
-        std::array<std::int8_t, TamanhoMaximo> primeira;
-        std::array<std::uint16_t, TamanhoMaximo> posicoes;
+        auto valor = [&](std::int32_t l, std::int32_t p) {
+            return FValor[static_cast<std::size_t>(celula(l, p))];
+        };
+        auto pequeno = [](std::int32_t v) { return v >= 0 && v <= TamanhoMaximo; };
+        std::array<std::uint16_t, TamanhoMaximo + 1> doValor;
         for (std::int32_t l = 0; l < n; ++l) {
-            primeiraDoValor.fill(-1);
+            doValor.fill(0);
+            for (std::int32_t p = 0; p < n; ++p)
+                if (const std::int32_t v = valor(l, p); pequeno(v))
+                    doValor[static_cast<std::size_t>(v)] |= static_cast<std::uint16_t>(1U << p);
             for (std::int32_t p = 0; p < n; ++p) {
-                const std::int32_t v = FValor[static_cast<std::size_t>(celula(l, p))];
-                std::int32_t q = -1;
-                if (v >= 0 && v <= TamanhoMaximo) {
-                    auto& guardada = primeiraDoValor[static_cast<std::size_t>(v)];
-                    if (guardada < 0)
-                        guardada = static_cast<std::int8_t>(p);
-                    q = guardada;
+                const std::int32_t v = valor(l, p);
+                std::uint16_t iguais = 0;
+                if (pequeno(v)) {
+                    iguais = doValor[static_cast<std::size_t>(v)];
                 } else {
                     // A number no puzzle holds: found by looking along the line.
-                    for (q = 0; FValor[static_cast<std::size_t>(celula(l, q))] != v; ++q) {
-                    }
+                    for (std::int32_t q = 0; q < n; ++q)
+                        if (valor(l, q) == v)
+                            iguais |= static_cast<std::uint16_t>(1U << q);
                 }
-                if (q == p)
-                    posicoes[static_cast<std::size_t>(p)] = 0;
-                primeira[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(q);
-                posicoes[static_cast<std::size_t>(q)] |= static_cast<std::uint16_t>(1U << p);
+                AIguais[static_cast<std::size_t>(celula(l, p))] = iguais;
             }
-            for (std::int32_t p = 0; p < n; ++p)
-                AIguais[static_cast<std::size_t>(celula(l, p))] =
-                    posicoes[static_cast<std::size_t>(primeira[static_cast<std::size_t>(p)])];
         }
     };
     agrupar([n](std::int32_t l, std::int32_t p) { return l * n + p; }, FIguaisNaLinha);
