@@ -44,18 +44,20 @@ int main(int argc, char** argv) {
     // CPU milliseconds per call; microseconds per candidate drawn and per search node.
     std::printf("%-6s %-28s %9s %9s %9s %9s %11s %7s %9s %9s\n", "tam", "chamada", "med ms",
                 "p95 ms", "max ms", "puzzles", "nos", "falhas", "us/cand", "us/no");
-    const std::uint64_t assinatura = CorrerGeracao(primeira, ultima, [](const TLinhaMedida& ALinha) {
-        const double n = static_cast<double>(ALinha.TemposMs.size());
-        const double total = std::accumulate(ALinha.TemposMs.begin(), ALinha.TemposMs.end(), 0.0);
-        std::printf("%-6d %s %9.3f %9.3f %9.3f %9.1f %11.0f %7d %9.1f %9.1f\n", ALinha.Tamanho,
-                    AlinharEsquerda(ALinha.Chamada, 28).c_str(), Percentil(ALinha.TemposMs, 0.5),
-                    Percentil(ALinha.TemposMs, 0.95),
-                    *std::max_element(ALinha.TemposMs.begin(), ALinha.TemposMs.end()),
-                    ALinha.Puzzles / n, ALinha.Nos / n, ALinha.Falhas,
-                    ALinha.Tentativas > 0 ? 1000.0 * total / ALinha.Tentativas : 0.0,
-                    ALinha.Nos > 0 ? 1000.0 * total / ALinha.Nos : 0.0);
-        std::fflush(stdout);
-    });
+    const std::uint64_t assinatura =
+        CorrerGeracao(primeira, ultima, [](const TLinhaMedida& ALinha) {
+            const double n = static_cast<double>(ALinha.TemposMs.size());
+            const double total =
+                std::accumulate(ALinha.TemposMs.begin(), ALinha.TemposMs.end(), 0.0);
+            std::printf("%-6d %s %9.3f %9.3f %9.3f %9.1f %11.0f %7d %9.1f %9.1f\n", ALinha.Tamanho,
+                        AlinharEsquerda(ALinha.Chamada, 28).c_str(),
+                        Percentil(ALinha.TemposMs, 0.5), Percentil(ALinha.TemposMs, 0.95),
+                        *std::max_element(ALinha.TemposMs.begin(), ALinha.TemposMs.end()),
+                        ALinha.Puzzles / n, ALinha.Nos / n, ALinha.Falhas,
+                        ALinha.Tentativas > 0 ? 1000.0 * total / ALinha.Tentativas : 0.0,
+                        ALinha.Nos > 0 ? 1000.0 * total / ALinha.Nos : 0.0);
+            std::fflush(stdout);
+        });
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf("assinatura %016llx\nmemoria maxima %.1f MB\n",

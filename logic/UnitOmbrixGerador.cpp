@@ -105,8 +105,10 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
             break;
         const std::int32_t r = indice / n;
         const std::int32_t c = indice % n;
-        if ((r > 0 && grelha[indice - n] == csBlack) || (r + 1 < n && grelha[indice + n] == csBlack) ||
-            (c > 0 && grelha[indice - 1] == csBlack) || (c + 1 < n && grelha[indice + 1] == csBlack))
+        if ((r > 0 && grelha[indice - n] == csBlack) ||
+            (r + 1 < n && grelha[indice + n] == csBlack) ||
+            (c > 0 && grelha[indice - 1] == csBlack) ||
+            (c + 1 < n && grelha[indice + 1] == csBlack))
             continue;
         // The white cells are connected before every try and no black cells touch, so a black
         // cell that closes no loop keeps them so: the same answer as asking a flood fill.

@@ -226,8 +226,7 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
             for (std::size_t d = 0; d < 4; ++d) {
                 const std::int32_t nr = r + DeslocamentoLinha[d];
                 const std::int32_t nc = c + DeslocamentoColuna[d];
-                if (nr < 0 || nr >= n || nc < 0 || nc >= n ||
-                    FEstados[nr * n + nc] == csWhite)
+                if (nr < 0 || nr >= n || nc < 0 || nc >= n || FEstados[nr * n + nc] == csWhite)
                     continue;
                 mudou |= DefinirCelula(nr, nc, csWhite, mzVizinhoPreto, r, c);
                 if (FContradicao)

@@ -156,7 +156,8 @@ public:
     TCellState SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const;
     // The whole first solution of the last count, row-major; empty when that count found none.
     std::span<const TCellState> PrimeiraSolucao() const {
-        return {FPrimeiraSolucao.data(), static_cast<std::size_t>(FTamanhoSolucao * FTamanhoSolucao)};
+        return {FPrimeiraSolucao.data(),
+                static_cast<std::size_t>(FTamanhoSolucao * FTamanhoSolucao)};
     }
 
     // Counts with a limit of 1 and, when a solution exists, copies it into Solution.

@@ -1,8 +1,8 @@
 #include "UnitOmbrixValidador.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 
 namespace {
 

@@ -52,28 +52,6 @@ std::string MensagemDe(std::string_view AConteudo) {
     return "(lido sem erro)";
 }
 
-// A 9 x 9 file written from a generated puzzle, lines without the byte-order mark.
-std::vector<std::string> LinhasDeNoveAbertas() {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    const auto board = gerador.Gerar(9, 11, resultado);
-    std::string texto = TextoFicheiroObx(*board, odMedio).substr(3);
-    std::vector<std::string> linhas;
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", i);
-        linhas.push_back(texto.substr(i, fim - i));
-        i = fim + 2;
-    }
-    return linhas;
-}
-
-std::string Juntar(const std::vector<std::string>& ALinhas) {
-    std::string texto;
-    for (const std::string& linha : ALinhas)
-        texto += linha + "\r\n";
-    return texto;
-}
-
 using FicheiroObx = PastaTemporaria;
 
 } // namespace
@@ -133,81 +111,65 @@ TEST(ObxFile, ReaderToleratesLayoutAndEncodingVariants) {
     }
 }
 
+// Each fault shown in place on the 4 x 4 example: the text replaced, and what the reader says.
 TEST(ObxFile, ReaderReportsTheFirstFault) {
-    const std::vector<std::string> nove = LinhasDeNoveAbertas();
-    auto com = [&](std::size_t ALinha, const std::string& ATexto) {
-        std::vector<std::string> linhas = nove;
-        linhas[ALinha] = ATexto;
-        return Juntar(linhas);
-    };
-    auto pecaNaLinha3Coluna6 = [&](const std::string& APeca) {
-        std::vector<std::string> linhas = nove;
-        std::string& linha = linhas[4]; // VALUE row 3
-        std::vector<std::string> pecas;
-        for (std::size_t i = 0; i < linha.size(); i += 2)
-            pecas.push_back(linha.substr(i, 1));
-        pecas[5] = APeca;
-        linha.clear();
-        for (const std::string& p : pecas)
-            linha += (linha.empty() ? "" : " ") + p;
-        return Juntar(linhas);
-    };
-    std::vector<std::string> estadoCurto = nove;
-    estadoCurto[11 + 4] = "W W W W W W W W";
-    std::vector<std::string> truncado(nove.begin(), nove.begin() + 25);
-    auto solucaoCom = [&](std::size_t ALinha, const std::string& ATexto) {
-        return com(21 + ALinha, ATexto); // line 21 is the SOLUTION tag
-    };
-
-    const std::pair<std::string, std::string> casos[] = {
-        {"", "Ficheiro .obx truncado — faltam linhas."},
-        {"\xEF\xBB\xBF", "Ficheiro .obx truncado — faltam linhas."},
-        {"[OMBRIX TAMANHO=9 dificuldade=1]", "Cabeçalho .obx inválido — falta \"tamanho=\"."},
-        {"[OMBRIX tamanho=99]", "Cabeçalho .obx inválido — falta \"dificuldade=\"."},
-        {"[OMBRIX tamanho=-9 dificuldade=1]",
+    const std::string cabecalho = "[OMBRIX tamanho=4 dificuldade=0]";
+    const struct Caso {
+        std::string De;
+        std::string Para;
+        std::string Mensagem;
+    } casos[] = {
+        {ExemploObx, "", "Ficheiro .obx truncado — faltam linhas."},
+        {ExemploObx, "\xEF\xBB\xBF", "Ficheiro .obx truncado — faltam linhas."},
+        {ExemploObx.substr(ExemploObx.find("STATE")), "",
+         "Ficheiro .obx truncado — faltam linhas."},
+        {"W W B W\r\n[/OMBRIX]\r\n", "", "Ficheiro .obx truncado — faltam linhas."},
+        {cabecalho, "[OMBRIX TAMANHO=4 dificuldade=1]",
+         "Cabeçalho .obx inválido — falta \"tamanho=\"."},
+        {cabecalho, "[OMBRIX tamanho=4]", "Cabeçalho .obx inválido — falta \"dificuldade=\"."},
+        {cabecalho, "[OMBRIX tamanho=-4 dificuldade=1]",
          "Cabeçalho .obx inválido — valor de \"tamanho\" vazio."},
-        {"[OMBRIX tamanho=9 dificuldade=]",
+        {cabecalho, "[OMBRIX tamanho=4 dificuldade=]",
          "Cabeçalho .obx inválido — valor de \"dificuldade\" vazio."},
-        {"[OMBRIX tamanho=0 dificuldade=1]",
+        {cabecalho, "[OMBRIX tamanho=0 dificuldade=1]",
          "Cabeçalho .obx inválido — tamanho=0 fora do intervalo."},
-        {"[OMBRIX tamanho=16 dificuldade=9]",
+        {cabecalho, "[OMBRIX tamanho=16 dificuldade=9]",
          "Cabeçalho .obx inválido — tamanho=16 fora do intervalo."},
-        {"[OMBRIX tamanho=9 dificuldade=4]",
+        {cabecalho, "[OMBRIX tamanho=4 dificuldade=4]",
          "Cabeçalho .obx inválido — dificuldade=4 fora do intervalo."},
-        {"[OMBRIX tamanho=99999999999 dificuldade=1]",
+        {cabecalho, "[OMBRIX tamanho=99999999999 dificuldade=1]",
          "Cabeçalho .obx inválido — \"99999999999\" não é um valor inteiro válido."},
-        {com(1, ""), "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"\"."},
-        {com(11, "state"),
+        {"VALUE", "", "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"\"."},
+        {"STATE", "state",
          "Ficheiro .obx com a estrutura errada — esperava \"STATE\", encontrei \"state\"."},
-        {pecaNaLinha3Coluna6("10"),
-         "Ficheiro .obx inválido — número \"10\" na linha 3, coluna 6 (esperava 1 a 9)."},
-        {pecaNaLinha3Coluna6("0"),
-         "Ficheiro .obx inválido — número \"0\" na linha 3, coluna 6 (esperava 1 a 9)."},
-        {pecaNaLinha3Coluna6("0x5"),
-         "Ficheiro .obx inválido — número \"0x5\" na linha 3, coluna 6 (esperava 1 a 9)."},
-        {pecaNaLinha3Coluna6("99999999999999999999999"),
-         "Ficheiro .obx inválido — número \"99999999999999999999999\" na linha 3, coluna 6 "
-         "(esperava 1 a 9)."},
+        {"4 1 4 2", "4 5 4 2",
+         "Ficheiro .obx inválido — número \"5\" na linha 3, coluna 2 (esperava 1 a 4)."},
+        {"4 1 4 2", "4 0 4 2",
+         "Ficheiro .obx inválido — número \"0\" na linha 3, coluna 2 (esperava 1 a 4)."},
+        {"4 1 4 2", "4 0x1 4 2",
+         "Ficheiro .obx inválido — número \"0x1\" na linha 3, coluna 2 (esperava 1 a 4)."},
+        {"4 1 4 2", "4 99999999999999999999999 4 2",
+         "Ficheiro .obx inválido — número \"99999999999999999999999\" na linha 3, coluna 2 "
+         "(esperava 1 a 4)."},
         // Outside text is quoted with its control characters escaped and long pieces cut.
-        {pecaNaLinha3Coluna6("8\x1b[31m"),
-         "Ficheiro .obx inválido — número \"8\\x1B[31m\" na linha 3, coluna 6 (esperava 1 a 9)."},
-        {com(1, std::string(20'000'000, 'V')),
+        {"4 1 4 2", "4 1\x1b[31m 4 2",
+         "Ficheiro .obx inválido — número \"1\\x1B[31m\" na linha 3, coluna 2 (esperava 1 a 4)."},
+        {"VALUE", std::string(20'000'000, 'V'),
          "Ficheiro .obx com a estrutura errada — esperava \"VALUE\", encontrei \"" +
              std::string(40, 'V') + "…\"."},
-        {com(12, "W W W W b W W W W"), "Estado de célula desconhecido: \"b\" (esperava W ou B)."},
-        {Juntar(estadoCurto), "Ficheiro .obx inválido — a linha 4 de \"STATE\" não tem 9 valores."},
-        {Juntar(truncado), "Ficheiro .obx truncado — faltam linhas."},
-        {solucaoCom(1, "B B W W W W W W W"),
+        {"STATE\r\nW B W W", "STATE\r\nW b W W",
+         "Estado de célula desconhecido: \"b\" (esperava W ou B)."},
+        {"STATE\r\nW B W W\r\nW W W W", "STATE\r\nW B W W\r\nW W W",
+         "Ficheiro .obx inválido — a linha 2 de \"STATE\" não tem 4 valores."},
+        {"SOLUTION\r\nW B W W", "SOLUTION\r\nB B W W",
          "Ficheiro .obx inválido — a solução gravada não cumpre as regras do Ombrix."},
-        {solucaoCom(1, "W W W W W W W W W"),
+        {"SOLUTION\r\nW B W W", "SOLUTION\r\nW W W W",
          "Ficheiro .obx inválido — a solução gravada não cumpre as regras do Ombrix."},
     };
-    for (const auto& [conteudo, mensagem] : casos) {
-        const std::string texto =
-            conteudo.find('\n') == std::string::npos && conteudo.rfind("[OMBRIX", 0) == 0
-                ? com(0, conteudo)
-                : conteudo;
-        EXPECT_EQ(MensagemDe(texto), mensagem) << texto.substr(0, 200);
+    for (const Caso& caso : casos) {
+        ASSERT_NE(ExemploObx.find(caso.De), std::string::npos) << caso.De;
+        const std::string texto = Substituir(ExemploObx, caso.De, caso.Para);
+        EXPECT_EQ(MensagemDe(texto), caso.Mensagem) << texto.substr(0, 200);
     }
 }
 
