@@ -291,15 +291,16 @@ TResultadoLogico TOmbrixMotorLogico::Propagar() {
     return FEstados.Indecisas().Vazio() ? rlResolvido : rlEstagnado;
 }
 
-TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes) {
+TOmbrixMotorLogico::TCorrida TOmbrixMotorLogico::Comecar(TOmbrixBoard& ABoard) {
     FBoard = &ABoard;
     FJogadas.clear();
     FContagem.fill(0);
     FContradicao = false;
-    struct TLibertarBoard {
-        TOmbrixBoard*& Board;
-        ~TLibertarBoard() { Board = nullptr; }
-    } libertar{FBoard};
+    return TCorrida{FBoard};
+}
+
+TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluirPadroes) {
+    const TCorrida corrida = Comecar(ABoard);
     const TResultadoLogico resultado = Correr(AIncluirPadroes);
     assert(EspelhoCoerente());
     return resultado;
@@ -307,14 +308,7 @@ TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluir
 
 TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice,
                                                     TCellState AEstado) {
-    FBoard = &ABoard;
-    FJogadas.clear();
-    FContagem.fill(0);
-    FContradicao = false;
-    struct TLibertarBoard {
-        TOmbrixBoard*& Board;
-        ~TLibertarBoard() { Board = nullptr; }
-    } libertar{FBoard};
+    const TCorrida corrida = Comecar(ABoard);
     const std::int32_t n = FEstados.N;
     assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
     const std::int32_t r = AIndice / n;

@@ -67,6 +67,15 @@ private:
     TResultadoLogico Correr(bool AIncluirPadroes);
     TResultadoLogico Propagar();
 
+    // A run lends its board to the engine until it ends, and starts a fresh log and counters.
+    struct TCorrida {
+        TOmbrixBoard*& Board;
+        explicit TCorrida(TOmbrixBoard*& ABoard) : Board(ABoard) {}
+        TCorrida(const TCorrida&) = delete;
+        ~TCorrida() { Board = nullptr; }
+    };
+    [[nodiscard]] TCorrida Comecar(TOmbrixBoard& ABoard);
+
     void Preparar();
     // Debug checks: the copy of the states matches the board, and the positions of equal numbers
     // match the numbers.
