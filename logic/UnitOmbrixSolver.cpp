@@ -53,36 +53,39 @@ void TOmbrixMotorLogico::Preparar() {
     FCortesVistos = 0;
     if (mesmosValores)
         return;
-    // One line at a time: position p of line l is cell celula(l, p). Each cell of the line gets
-    // the positions holding its number.
-    auto agrupar = [&](auto celula, auto& AIguais) {
-        auto valor = [&](std::int32_t l, std::int32_t p) {
-            return FValor[static_cast<std::size_t>(celula(l, p))];
-        };
-        auto pequeno = [](std::int32_t v) { return v >= 0 && v <= TamanhoMaximo; };
-        std::array<std::uint16_t, TamanhoMaximo + 1> doValor;
-        for (std::int32_t l = 0; l < n; ++l) {
-            doValor.fill(0);
-            for (std::int32_t p = 0; p < n; ++p)
-                if (const std::int32_t v = valor(l, p); pequeno(v))
-                    doValor[static_cast<std::size_t>(v)] |= static_cast<std::uint16_t>(1U << p);
-            for (std::int32_t p = 0; p < n; ++p) {
-                const std::int32_t v = valor(l, p);
-                std::uint16_t iguais = 0;
-                if (pequeno(v)) {
-                    iguais = doValor[static_cast<std::size_t>(v)];
-                } else {
-                    // A number no puzzle holds: found by looking along the line.
-                    for (std::int32_t q = 0; q < n; ++q)
-                        if (valor(l, q) == v)
-                            iguais |= static_cast<std::uint16_t>(1U << q);
-                }
-                AIguais[static_cast<std::size_t>(celula(l, p))] = iguais;
+    // The columns of each row and the rows of each column holding each number, gathered in one
+    // pass, then handed to every cell.
+    auto pequeno = [](std::int32_t v) { return v >= 0 && v <= TamanhoMaximo; };
+    std::array<std::array<std::uint16_t, TamanhoMaximo + 1>, TamanhoMaximo> naLinha{};
+    std::array<std::array<std::uint16_t, TamanhoMaximo + 1>, TamanhoMaximo> naColuna{};
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            if (const std::int32_t v = FValor[static_cast<std::size_t>(i)]; pequeno(v)) {
+                const auto k = static_cast<std::size_t>(v);
+                naLinha[static_cast<std::size_t>(r)][k] |= static_cast<std::uint16_t>(1U << c);
+                naColuna[static_cast<std::size_t>(c)][k] |= static_cast<std::uint16_t>(1U << r);
+            }
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i) {
+            const auto celula = static_cast<std::size_t>(i);
+            const std::int32_t v = FValor[celula];
+            if (pequeno(v)) {
+                FIguaisNaLinha[celula] =
+                    naLinha[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
+                FIguaisNaColuna[celula] =
+                    naColuna[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)];
+                continue;
+            }
+            // A number no puzzle holds: found by looking along the row and the column.
+            FIguaisNaLinha[celula] = 0;
+            FIguaisNaColuna[celula] = 0;
+            for (std::int32_t k = 0; k < n; ++k) {
+                if (FValor[static_cast<std::size_t>(r * n + k)] == v)
+                    FIguaisNaLinha[celula] |= static_cast<std::uint16_t>(1U << k);
+                if (FValor[static_cast<std::size_t>(k * n + c)] == v)
+                    FIguaisNaColuna[celula] |= static_cast<std::uint16_t>(1U << k);
             }
         }
-    };
-    agrupar([n](std::int32_t l, std::int32_t p) { return l * n + p; }, FIguaisNaLinha);
-    agrupar([n](std::int32_t l, std::int32_t p) { return p * n + l; }, FIguaisNaColuna);
     assert(IguaisCoerentes());
 }
 
