@@ -98,7 +98,8 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     // Rounded half to even, as the default floating-point rounding mode does.
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
     APretas = 0;
-    TEstadosGrelha grelha(ABoard); // kept in step with the board
+    TEstadosGrelha grelha(n, csWhite); // kept in step with the board
+    assert(TEstadosGrelha(ABoard) == grelha);
     TCadeiasPretas cadeias(n);
     for (const std::int32_t indice : FOrdem) {
         if (APretas >= alvo)

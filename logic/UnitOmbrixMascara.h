@@ -7,6 +7,19 @@
 #include <cstdint>
 
 class TMascara {
+    // The ring places of the nine cells of a 3 × 3 block read as three rows of three bits (above,
+    // the row itself, below; left to right), for every such reading.
+    static constexpr std::array<std::uint8_t, 512> LugaresNoAnel = [] {
+        // Bit of each ring place in the reading: N, NE, E, SE, S, SW, W, NW.
+        constexpr std::array<std::uint32_t, 8> bitDoLugar = {1, 2, 5, 8, 7, 6, 3, 0};
+        std::array<std::uint8_t, 512> lugares{};
+        for (std::uint32_t leitura = 0; leitura < 512; ++leitura)
+            for (std::size_t k = 0; k < 8; ++k)
+                if ((leitura >> bitDoLugar[k]) & 1U)
+                    lugares[leitura] = static_cast<std::uint8_t>(lugares[leitura] | (1U << k));
+        return lugares;
+    }();
+
 public:
     static constexpr std::int32_t Passo = 16;
 
@@ -48,12 +61,9 @@ public:
     // The eight cells around (ARow, ACol) as bits, ring place k at bit k: 0 above, then clockwise
     // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent.
     std::uint32_t Anel(std::int32_t ARow, std::int32_t ACol) const {
-        const std::uint32_t cima = Tres(ARow - 1, ACol);
-        const std::uint32_t meio = Tres(ARow, ACol);
-        const std::uint32_t baixo = Tres(ARow + 1, ACol);
-        return ((cima >> 1) & 1U) | (((cima >> 2) & 1U) << 1) | (((meio >> 2) & 1U) << 2) |
-               (((baixo >> 2) & 1U) << 3) | (((baixo >> 1) & 1U) << 4) | ((baixo & 1U) << 5) |
-               ((meio & 1U) << 6) | ((cima & 1U) << 7);
+        const std::uint32_t tres =
+            Tres(ARow - 1, ACol) | (Tres(ARow, ACol) << 3) | (Tres(ARow + 1, ACol) << 6);
+        return LugaresNoAnel[tres];
     }
     bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
     std::int32_t Contar() const {
@@ -136,6 +146,17 @@ public:
         FPalavras[static_cast<std::size_t>(AIndice) / 64] &= ~(std::uint64_t{1} << (AIndice % 64));
     }
     void Limpar() { FPalavras = {}; }
+    // Every index below AFim.
+    static TIndices Ate(std::int32_t AFim) {
+        TIndices indices;
+        for (std::size_t w = 0; w < indices.FPalavras.size(); ++w) {
+            const std::int32_t bits = AFim - static_cast<std::int32_t>(w) * 64;
+            indices.FPalavras[w] = bits >= 64  ? ~std::uint64_t{0}
+                                   : bits <= 0 ? 0
+                                               : (std::uint64_t{1} << bits) - 1;
+        }
+        return indices;
+    }
     bool Vazio() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
     bool operator==(const TIndices&) const = default;
     // The lowest index in the set from AInicio on, or -1.

@@ -30,7 +30,8 @@ void TOmbrixMotorLogico::Preparar() {
             FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
         }
     }
-    FEstados = TEstadosGrelha(*FBoard);
+    // Every cell undecided, then the board's decided ones set in the same pass as the numbers.
+    FEstados = TEstadosGrelha(n, csUnset);
     FCadeias.Reiniciar(n);
     FPorTratar.Limpar();
     // The black cells are joined one by one, each seeing only those joined before it.
@@ -41,8 +42,10 @@ void TOmbrixMotorLogico::Preparar() {
         auto& guardado = FValor[static_cast<std::size_t>(i)];
         mesmosValores = mesmosValores && guardado == celula.Value;
         guardado = celula.Value;
-        if (celula.State != csUnset)
+        if (celula.State != csUnset) {
+            FEstados.Definir(i, celula.State);
             FPorTratar.Ligar(i);
+        }
         if (celula.State == csBlack) {
             FCadeias.Juntar(i / n, i % n, semJuntas.Anel(i / n, i % n));
             semJuntas.Desligar(i / n, i % n);

@@ -233,6 +233,14 @@ TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
         }
 }
 
+TEstadosGrelha::TEstadosGrelha(std::int32_t AN, TCellState AEstado) : N(AN) {
+    std::fill_n(FEstado.begin(), AN * AN, AEstado);
+    if (AEstado != csBlack)
+        FNaoPretas = TMascara::Grelha(AN);
+    if (AEstado == csUnset)
+        FIndecisas = TIndices::Ate(AN * AN);
+}
+
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol) {
     return ProcurarBrancaDesligada(TEstadosGrelha(ABoard), ARow, ACol);
 }

@@ -40,6 +40,8 @@ public:
 
     TEstadosGrelha() = default;
     explicit TEstadosGrelha(const TOmbrixBoard& ABoard);
+    // N × N cells, all in AEstado.
+    TEstadosGrelha(std::int32_t AN, TCellState AEstado);
     bool operator==(const TEstadosGrelha&) const = default;
 
     TCellState operator[](std::int32_t AIndice) const {
