@@ -2,6 +2,7 @@
 
 #include "UnitOmbrixValidador.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <chrono>
@@ -350,9 +351,10 @@ TOmbrixPropagacao TOmbrixPropagacao::De(TResultadoLogico AResultado,
     propagacao.Resultado = AResultado;
     for (std::size_t m = 0; m < NumeroMotivos; ++m)
         propagacao.Contagem[m] = AMotor.GetContagem(static_cast<TOmbrixMotivo>(m));
-    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
-        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
-            propagacao.PorDecidir += ABoard.GetState(r, c) == csUnset ? 1 : 0;
+    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
+    propagacao.PorDecidir = static_cast<std::int32_t>(
+        std::count_if(celulas.begin(), celulas.end(),
+                      [](const TOmbrixCell& ACelula) { return ACelula.State == csUnset; }));
     return propagacao;
 }
 
