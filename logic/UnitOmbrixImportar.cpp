@@ -31,7 +31,8 @@ std::vector<std::string_view> Palavras(std::string_view ALinha) {
     std::size_t inicio = ALinha.find_first_not_of(Separadores);
     while (inicio != std::string_view::npos) {
         const std::size_t fim = ALinha.find_first_of(Separadores, inicio);
-        palavras.push_back(ALinha.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio));
+        palavras.push_back(
+            ALinha.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio));
         inicio = fim == std::string_view::npos ? fim : ALinha.find_first_not_of(Separadores, fim);
     }
     return palavras;
@@ -71,7 +72,8 @@ std::vector<std::string_view> Numeros(std::string_view ALinha, std::size_t ANume
 // The number, when it lies in 1..ATamanho.
 std::int32_t Valor(std::string_view APalavra, std::size_t ATamanho, std::size_t ANumero) {
     std::int32_t valor = 0;
-    const auto [fim, erro] = std::from_chars(APalavra.data(), APalavra.data() + APalavra.size(), valor);
+    const auto [fim, erro] =
+        std::from_chars(APalavra.data(), APalavra.data() + APalavra.size(), valor);
     if (erro != std::errc{} || fim != APalavra.data() + APalavra.size() || valor < 1 ||
         static_cast<std::size_t>(valor) > ATamanho)
         Falhar(ANumero, "o número " + Citar(APalavra) +
@@ -113,8 +115,9 @@ std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto) {
     if (linhas.empty())
         throw EOmbrixGrelha("A grelha está vazia: não tem nenhuma linha de números.");
     if (linhas.size() < tamanho)
-        throw EOmbrixGrelha(Formatar("A grelha tem %zu linhas de %zu números e tem de ser quadrada.",
-                                     linhas.size(), tamanho));
+        throw EOmbrixGrelha(
+            Formatar("A grelha tem %zu linhas de %zu números e tem de ser quadrada.", linhas.size(),
+                     tamanho));
 
     const auto n = static_cast<std::int32_t>(tamanho);
     auto board = std::make_unique<TOmbrixBoard>(n);

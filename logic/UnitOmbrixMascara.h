@@ -46,31 +46,12 @@ public:
         const auto bit = static_cast<std::uint32_t>(r * Passo + c);
         return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
     }
-    // The cells (ARow, ACol - 1), (ARow, ACol) and (ARow, ACol + 1) as bits 0, 1 and 2; cells
-    // outside the grid read as absent. A row's 16 bits never straddle two words.
-    std::uint32_t Tres(std::int32_t ARow, std::int32_t ACol) const {
-        constexpr std::int32_t LinhasPorPalavra = 64 / Passo;
-        if (ARow < 0 || ARow >= LinhasPorPalavra * static_cast<std::int32_t>(FPalavras.size()))
-            return 0;
-        const auto linha = static_cast<std::uint32_t>(
-            (FPalavras[static_cast<std::size_t>(ARow / LinhasPorPalavra)] >>
-             (ARow % LinhasPorPalavra * Passo)) &
-            0xFFFFU);
-        return ((linha << 1) >> ACol) & 7U;
-    }
     // The eight cells around (ARow, ACol) as bits, ring place k at bit k: 0 above, then clockwise
     // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent.
     std::uint32_t Anel(std::int32_t ARow, std::int32_t ACol) const {
         const std::uint32_t tres =
             Tres(ARow - 1, ACol) | (Tres(ARow, ACol) << 3) | (Tres(ARow + 1, ACol) << 6);
         return LugaresNoAnel[tres];
-    }
-    bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
-    std::int32_t Contar() const {
-        std::int32_t total = 0;
-        for (const std::uint64_t p : FPalavras)
-            total += std::popcount(p);
-        return total;
     }
     // The lowest cell, which is the first in row-major order; only for a mask that is not empty.
     TMascara Primeira() const {
@@ -116,23 +97,27 @@ public:
         }
         return novo;
     }
-    // Every cell of this set that AOutra lacks.
-    TMascara Menos(const TMascara& AOutra) const {
-        TMascara resto;
-        for (std::size_t w = 0; w < FPalavras.size(); ++w)
-            resto.FPalavras[w] = FPalavras[w] & ~AOutra.FPalavras[w];
-        return resto;
-    }
     bool operator==(const TMascara&) const = default;
     // Whether the two sets share a cell.
     bool Toca(const TMascara& AOutra) const {
         return ((FPalavras[0] & AOutra.FPalavras[0]) | (FPalavras[1] & AOutra.FPalavras[1]) |
                 (FPalavras[2] & AOutra.FPalavras[2]) | (FPalavras[3] & AOutra.FPalavras[3])) != 0;
     }
-    // Whether every cell of AOutra is in this set.
-    bool Contem(const TMascara& AOutra) const { return AOutra.Menos(*this).Vazia(); }
 
 private:
+    // The cells (ARow, ACol - 1), (ARow, ACol) and (ARow, ACol + 1) as bits 0, 1 and 2; cells
+    // outside the grid read as absent. A row's 16 bits never straddle two words.
+    std::uint32_t Tres(std::int32_t ARow, std::int32_t ACol) const {
+        constexpr std::int32_t LinhasPorPalavra = 64 / Passo;
+        if (ARow < 0 || ARow >= LinhasPorPalavra * static_cast<std::int32_t>(FPalavras.size()))
+            return 0;
+        const auto linha = static_cast<std::uint32_t>(
+            (FPalavras[static_cast<std::size_t>(ARow / LinhasPorPalavra)] >>
+             (ARow % LinhasPorPalavra * Passo)) &
+            0xFFFFU);
+        return ((linha << 1) >> ACol) & 7U;
+    }
+
     std::array<std::uint64_t, 4> FPalavras{};
 };
 

@@ -229,8 +229,7 @@ std::string LerAteAoLimite(int AFd, const std::string& ANome, std::size_t ALimit
             continue;
         if (n < 0)
             throw EOmbrixSistema(Formatar("Não foi possível ler \"%s\": %s.",
-                                          Citar(ANome, 200).c_str(),
-                                          MotivoSistema(errno).c_str()));
+                                          Citar(ANome, 200).c_str(), MotivoSistema(errno).c_str()));
         if (n == 0)
             break;
         bytes.append(pedaco, static_cast<std::size_t>(n));

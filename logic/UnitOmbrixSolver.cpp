@@ -48,8 +48,8 @@ void TOmbrixMotorLogico::Preparar() {
             FPorTratar.Ligar(i);
         }
         if (celula.State == csBlack) {
-            FCadeias.Juntar(i / n, i % n, semJuntas.Anel(i / n, i % n));
-            semJuntas.Desligar(i / n, i % n);
+            FCadeias.Juntar(Linha(i), Coluna(i), semJuntas.Anel(Linha(i), Coluna(i)));
+            semJuntas.Desligar(Linha(i), Coluna(i));
         }
     }
     FPretasNovas = true;

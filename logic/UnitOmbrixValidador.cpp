@@ -57,13 +57,10 @@ struct TAnel {
     std::array<bool, 8> Aberta{};
     std::array<int, 8> Troco{};
 
-    TAnel(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
-        const std::int32_t n = AGrelha.N;
-        for (std::size_t k = 0; k < 8; ++k) {
-            const std::int32_t r = ARow + Dr[k];
-            const std::int32_t c = ACol + Dc[k];
-            Aberta[k] = r >= 0 && r < n && c >= 0 && c < n && NaoPreta(AGrelha, r * n + c);
-        }
+    // From the open places as bits (TMascara::Anel).
+    constexpr explicit TAnel(std::uint32_t AAbertas) {
+        for (std::size_t k = 0; k < 8; ++k)
+            Aberta[k] = (AAbertas >> k) & 1U;
         // Number the runs; a run that wraps round joins the first one.
         int trocos = 0;
         for (std::size_t k = 0; k < 8; ++k) {
@@ -79,38 +76,27 @@ struct TAnel {
                     t = Troco[0];
         }
     }
+
+    // At most one open orthogonal neighbour (a region that hung on this cell alone loses nothing
+    // but the cell), or all of them in one run: they reach each other around the cell.
+    constexpr bool OrtogonaisLigadas() const {
+        int unico = -1;
+        for (std::size_t k = 0; k < 8; k += 2) {
+            if (!Aberta[k])
+                continue;
+            if (unico >= 0 && Troco[k] != unico)
+                return false;
+            unico = Troco[k];
+        }
+        return true;
+    }
 };
 
-// For each pattern of open cells around a cell (bit k for ring place k), whether the open
-// orthogonal neighbours reach each other around the cell: at most one of them, or all in one
-// run of the ring.
+// TAnel::OrtogonaisLigadas for each pattern of open places.
 constexpr std::array<bool, 256> AnelLigado = [] {
     std::array<bool, 256> ligado{};
-    for (std::uint32_t padrao = 0; padrao < 256; ++padrao) {
-        std::array<bool, 8> aberta{};
-        for (std::size_t k = 0; k < 8; ++k)
-            aberta[k] = (padrao >> k) & 1U;
-        std::array<int, 8> troco{};
-        int trocos = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            troco[k] = !aberta[k] ? -1 : (k > 0 && aberta[k - 1]) ? troco[k - 1] : trocos++;
-        if (aberta[0] && aberta[7] && troco[7] != troco[0]) {
-            const int ultimo = troco[7];
-            for (int& t : troco)
-                if (t == ultimo)
-                    t = troco[0];
-        }
-        int unico = -1;
-        bool um = true;
-        for (std::size_t k = 0; k < 8; k += 2) {
-            if (!aberta[k])
-                continue;
-            if (unico >= 0 && troco[k] != unico)
-                um = false;
-            unico = troco[k];
-        }
-        ligado[padrao] = um;
-    }
+    for (std::uint32_t padrao = 0; padrao < 256; ++padrao)
+        ligado[padrao] = TAnel(padrao).OrtogonaisLigadas();
     return ligado;
 }();
 
@@ -280,21 +266,16 @@ bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int3
 }
 
 bool AnelAbertoLigado(std::uint32_t AAbertas) {
-    // At most one open neighbour (a region that hung on this cell alone loses nothing but the
-    // cell), or all of them in one run of the ring: they reach each other around the cell.
     return AnelLigado[AAbertas & 0xFFU];
 }
 
-bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
-    return AnelAbertoLigado(AGrelha.NaoPretas().Anel(ARow, ACol));
-}
-
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol) {
-    if (PretaLigadaEmVolta(AGrelha, ARow, ACol))
+    const std::uint32_t padrao = AGrelha.NaoPretas().Anel(ARow, ACol);
+    if (AnelAbertoLigado(padrao))
         return true;
     const std::int32_t n = AGrelha.N;
     const std::int32_t celula = ARow * n + ACol;
-    const TAnel anel(AGrelha, ARow, ACol);
+    const TAnel anel(padrao);
     std::array<TMascara, 4> trocos{};
     std::array<int, 4> ids{};
     std::size_t distintos = 0;

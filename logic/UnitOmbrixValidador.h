@@ -97,10 +97,9 @@ bool BrancasLigadas(const TEstadosGrelha& AGrelha);
 // blackening the cell and asking BrancasLigadas, usually without walking the whole grid.
 bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol);
-// The quick half of PretaMantemLigacao: true when the eight cells around the non-black cell
-// alone show that its blackening splits nothing; false when only a flood fill can tell.
-bool PretaLigadaEmVolta(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol);
-// The same from the cell's ring of non-black cells (TMascara::Anel of the non-black cells).
+// The quick half of PretaMantemLigacao, from the cell's ring of non-black cells (TMascara::Anel
+// of the non-black cells): true when those eight cells alone show that blackening the cell
+// splits nothing; false when only a flood fill can tell.
 bool AnelAbertoLigado(std::uint32_t AAbertas);
 
 // One flag a cell, index row * N + column.
