@@ -79,7 +79,10 @@ TFormMain::TFormMain(QWidget* APai)
     CriarControlos();
 
     FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt)"),
-                    QStringLiteral("obx"), false, {}, {}};
+                    QStringLiteral("obx"),
+                    false,
+                    {},
+                    {}};
     FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), true, {}, {}};
     FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
     FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
@@ -577,15 +580,9 @@ void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
 
 void TFormMain::AbrirJogo(const QString& AFicheiro) {
     if (QFileInfo(AFicheiro).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
-        std::string texto;
-        try {
-            texto = LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
-        } catch (const std::exception& e) {
-            Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                     QString::fromStdString(MensagemDeErro(e))});
-            return;
-        }
-        if (ImportarGrelha(texto))
+        if (ImportarGrelha([&] {
+                return LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
+            }))
             Relatar({QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
                          .arg(SoNome(AFicheiro))
                          .arg(FBoard->Size())
@@ -612,26 +609,26 @@ void TFormMain::ColarGrelha() {
     // Like the buttons that replace the board, it waits for a batch to end.
     if (FLoteEmCurso || !PodeSubstituir())
         return;
-    if (ImportarGrelha(QGuiApplication::clipboard()->text().toStdString()))
+    if (ImportarGrelha([] { return QGuiApplication::clipboard()->text().toStdString(); }))
         Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
                      .arg(FBoard->Size())
                      .arg(NomeNivel(FDificuldade))});
 }
 
-bool TFormMain::ImportarGrelha(const std::string& ATexto) {
+bool TFormMain::ImportarGrelha(const std::function<std::string()>& ALerTexto) {
+    auto falhar = [this](const std::string& AMotivo) {
+        Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                 QString::fromStdString(AMotivo)});
+        return false;
+    };
     TOmbrixImportacao importacao;
     try {
-        importacao = Importar(*LerGrelha(ATexto));
+        importacao = Importar(*LerGrelha(ALerTexto()));
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                 QString::fromStdString(MensagemDeErro(e))});
-        return false;
+        return falhar(MensagemDeErro(e));
     }
-    if (!importacao.Unica()) {
-        Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                 QString::fromStdString(importacao.Motivo())});
-        return false;
-    }
+    if (!importacao.Unica())
+        return falhar(importacao.Motivo());
     AdoptarTabuleiro(std::move(importacao.Board), importacao.Dificuldade);
     return true;
 }

@@ -9,7 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -96,8 +98,9 @@ private:
     bool PerguntarJogadasPorGravar(const QString& ATexto);
     bool ConfirmarSubstituicao(const QString& AFicheiro);
     void AbrirJogo(const QString& AFicheiro);
-    // Plays the grid when it has exactly one solution; otherwise reports why and keeps the game.
-    bool ImportarGrelha(const std::string& ATexto);
+    // Reads the grid's text and plays it when it has exactly one solution; otherwise reports why
+    // (a fault in the reading included) and keeps the game.
+    bool ImportarGrelha(const std::function<std::string()>& ALerTexto);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
     void BloquearDuranteLote(bool ABloquear);
     // The player's shading may change: a board is on screen, no batch runs, no solution shown.
