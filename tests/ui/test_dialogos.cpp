@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,11 +43,10 @@ TEST(TiposFicheiro, TheFileDialogShowsTheTypesByName) {
     auto* modelo = dialogo.findChild<QFileSystemModel*>();
     ASSERT_NE(modelo, nullptr);
     EXPECT_EQ(modelo->iconProvider(), &tipos);
-    QSignalSpy carregado(modelo, &QFileSystemModel::directoryLoaded);
     dialogo.show();
-    ASSERT_TRUE(carregado.count() > 0 || carregado.wait(5000));
-
+    // The model loads the folder in a thread of its own, after the folders above it.
     const QModelIndex raiz = modelo->index(pasta.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(raiz) > 0; }, 5000));
     QStringList vistos;
     for (int i = 0; i < modelo->rowCount(raiz); ++i) {
         const QModelIndex nome = modelo->index(i, 0, raiz);
