@@ -38,6 +38,8 @@ void TCadeiasPretas::Reiniciar(std::int32_t AN) {
     const std::int32_t l = FLargura;
     FAnel = {-l, -l + 1, 1, l + 1, l, l - 1, -1, -l - 1};
     std::copy_n(Vazias.at(static_cast<std::size_t>(AN)).begin(), l * l, FPai.begin());
+    std::fill_n(FAltura.begin(), l * l, std::uint8_t{0});
+    FAltura[0] = 1; // the frame's root, with the other frame cells under it
 }
 
 std::int16_t TCadeiasPretas::Encontrar(std::int16_t ANo) {
@@ -53,9 +55,12 @@ bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint3
     const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
     // Consecutive closed cells of the ring touch, so they are one component already: the first
     // cell of each stretch stands for it.
+    const std::uint32_t todos = InicioDosTrechos(AAbertas);
+    if ((todos & (todos - 1)) == 0)
+        return false; // a loop needs two stretches
     std::array<std::int16_t, 4> trechos{};
     std::size_t quantos = 0;
-    for (std::uint32_t inicios = InicioDosTrechos(AAbertas); inicios != 0; inicios &= inicios - 1) {
+    for (std::uint32_t inicios = todos; inicios != 0; inicios &= inicios - 1) {
         const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
         const std::int16_t raiz = Encontrar(static_cast<std::int16_t>(centro + FAnel[k]));
         for (std::size_t t = 0; t < quantos; ++t)
@@ -68,11 +73,19 @@ bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint3
 
 void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
     const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
-    const auto eu = Encontrar(static_cast<std::int16_t>(centro));
+    auto eu = Encontrar(static_cast<std::int16_t>(centro));
     for (std::uint32_t inicios = InicioDosTrechos(AAbertas); inicios != 0; inicios &= inicios - 1) {
         const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
-        const std::int16_t raiz = Encontrar(static_cast<std::int16_t>(centro + FAnel[k]));
-        if (raiz != eu)
-            FPai[static_cast<std::size_t>(raiz)] = eu;
+        std::int16_t raiz = Encontrar(static_cast<std::int16_t>(centro + FAnel[k]));
+        if (raiz == eu)
+            continue;
+        // The lower tree goes under the higher one, so that paths stay short.
+        auto& altoEu = FAltura[static_cast<std::size_t>(eu)];
+        auto& altoRaiz = FAltura[static_cast<std::size_t>(raiz)];
+        if (altoEu < altoRaiz)
+            std::swap(eu, raiz);
+        else if (altoEu == altoRaiz)
+            ++altoEu;
+        FPai[static_cast<std::size_t>(raiz)] = eu;
     }
 }

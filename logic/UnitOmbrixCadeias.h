@@ -39,4 +39,6 @@ private:
     std::int32_t FLargura = 0;
     std::array<std::int32_t, 8> FAnel{};
     std::array<std::int16_t, CelulasComMoldura> FPai{};
+    // A bound on the height of the tree under each root.
+    std::array<std::uint8_t, CelulasComMoldura> FAltura{};
 };

@@ -60,6 +60,7 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
         for (std::int32_t r = 0; r < n; ++r)
             for (std::int32_t c = 0; c < n; ++c)
                 latinos[static_cast<std::size_t>(r * n + c)] = board->GetValue(r, c);
+        CandidatasDasPretas(*board);
 
         for (std::int32_t numeracao = 0; numeracao < NumeracoesPorPadrao; ++numeracao) {
             NumerarPretas(*board, latinos);
@@ -92,44 +93,49 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
                                      std::int32_t& APretas) {
     const std::int32_t n = ABoard.Size();
     ABoard.LimparJogada();
+    // The cells in row-major order, each as row * 16 + column so that neither needs a division:
+    // the shuffle moves them exactly as it would move their indices.
     FOrdem.resize(static_cast<std::size_t>(n * n));
-    std::iota(FOrdem.begin(), FOrdem.end(), 0);
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            FOrdem[static_cast<std::size_t>(i)] = r * TMascara::Passo + c;
     FRandom->Baralhar(FOrdem);
     // Rounded half to even, as the default floating-point rounding mode does.
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
     APretas = 0;
-    TEstadosGrelha grelha(n, csWhite); // kept in step with the board
-    assert(TEstadosGrelha(ABoard) == grelha);
+    TMascara abertas = TMascara::Grelha(n); // the non-black cells
+    TMascara vedadas;                        // the black cells and their neighbours
     TCadeiasPretas cadeias(n);
-    for (const std::int32_t indice : FOrdem) {
+    for (const std::int32_t lugar : FOrdem) {
         if (APretas >= alvo)
             break;
-        const std::int32_t r = indice / n;
-        const std::int32_t c = indice % n;
-        if ((r > 0 && grelha[indice - n] == csBlack) ||
-            (r + 1 < n && grelha[indice + n] == csBlack) ||
-            (c > 0 && grelha[indice - 1] == csBlack) ||
-            (c + 1 < n && grelha[indice + 1] == csBlack))
+        const std::int32_t r = lugar / TMascara::Passo;
+        const std::int32_t c = lugar % TMascara::Passo;
+        if (vedadas.Tem(r, c))
             continue;
         // The white cells are connected before every try and no black cells touch, so a black
         // cell that closes no loop keeps them so: the same answer as asking a flood fill.
-        const std::uint32_t abertas = grelha.NaoPretas().Anel(r, c);
-        const bool mantem = !cadeias.FechaCiclo(r, c, abertas);
-        assert(mantem == PretaMantemLigacao(grelha, r, c));
-        if (mantem) {
-            ABoard.SetState(r, c, csBlack);
-            grelha.Definir(indice, csBlack);
-            cadeias.Juntar(r, c, abertas);
-            ++APretas;
-            // The local test agrees with a flood fill:
-            // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
-            assert(BrancasLigadas(grelha));
-        }
+        const std::uint32_t anel = abertas.Anel(r, c);
+        const bool mantem = !cadeias.FechaCiclo(r, c, anel);
+        assert(mantem == PretaMantemLigacao(TEstadosGrelha(ABoard), r, c));
+        if (!mantem)
+            continue;
+        ABoard.SetState(r, c, csBlack);
+        abertas.Desligar(r, c);
+        vedadas.Ligar(r, c);
+        vedadas.Ligar(r + 1, c); // rows and columns up to 15 lie inside the mask
+        vedadas.Ligar(r, c + 1);
+        if (r > 0)
+            vedadas.Ligar(r - 1, c);
+        if (c > 0)
+            vedadas.Ligar(r, c - 1);
+        cadeias.Juntar(r, c, anel);
+        ++APretas;
+        // The local test agrees with a flood fill:
+        // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
+        assert(BrancasLigadas(ABoard));
     }
-    assert(TEstadosGrelha(ABoard) == grelha);
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            ABoard.SetSolution(r, c, ABoard.GetState(r, c));
+    ABoard.FixarSolucao();
 }
 
 void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
@@ -165,8 +171,7 @@ std::uint32_t Espacar(std::uint32_t AX) {
 
 } // namespace
 
-void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
-                                   const std::vector<std::int32_t>& AValores) {
+void TOmbrixGerador::CandidatasDasPretas(const TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     // The white cells of the solution, as the columns of each row and the rows of each column.
     std::array<std::uint32_t, TamanhoMaximo> brancasLinha{};
@@ -178,25 +183,34 @@ void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
                 brancasLinha[static_cast<std::size_t>(r)] |= 1U << c;
                 brancasColuna[static_cast<std::size_t>(c)] |= 1U << r;
             }
-    for (std::int32_t r = 0, i = 0; r < n; ++r) {
+    FPretasANumerar.clear();
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c, ++i) {
             if (celulas[static_cast<std::size_t>(i)].Solution != csBlack)
                 continue;
-            // The candidates are the row's and the column's white numbers interleaved k by k
-            // (the row's first): place 2k is cell (r, k), place 2k + 1 cell (k, c).
-            std::uint32_t candidatas = Espacar(brancasLinha[static_cast<std::size_t>(r)]) |
-                                       (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
-            const std::int32_t total = std::popcount(candidatas);
-            if (total == 0)
-                continue;
-            // Only the one drawn is looked for.
-            for (std::int32_t escolha = FRandom->NextInt(0, total - 1); escolha > 0; --escolha)
-                candidatas &= candidatas - 1;
-            const std::int32_t lugar = std::countr_zero(candidatas);
-            const std::int32_t k = lugar / 2;
-            const auto indice = static_cast<std::size_t>(lugar % 2 == 0 ? r * n + k : k * n + c);
-            ABoard.SetValue(r, c, AValores[indice]);
+            // The row's and the column's white cells interleaved k by k (the row's first):
+            // place 2k is cell (r, k), place 2k + 1 cell (k, c).
+            const std::uint32_t candidatas = Espacar(brancasLinha[static_cast<std::size_t>(r)]) |
+                                             (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
+            // A cell without candidates keeps its number and draws nothing.
+            if (candidatas != 0)
+                FPretasANumerar.push_back({r, c, candidatas, std::popcount(candidatas)});
         }
+}
+
+void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
+                                   const std::vector<std::int32_t>& AValores) {
+    const std::int32_t n = ABoard.Size();
+    for (const TPretaANumerar& preta : FPretasANumerar) {
+        // Only the one drawn is looked for.
+        std::uint32_t candidatas = preta.Candidatas;
+        for (std::int32_t escolha = FRandom->NextInt(0, preta.Total - 1); escolha > 0; --escolha)
+            candidatas &= candidatas - 1;
+        const std::int32_t lugar = std::countr_zero(candidatas);
+        const std::int32_t k = lugar / 2;
+        const auto indice =
+            static_cast<std::size_t>(lugar % 2 == 0 ? preta.Linha * n + k : k * n + preta.Coluna);
+        ABoard.SetValue(preta.Linha, preta.Coluna, AValores[indice]);
     }
 }
 
@@ -247,11 +261,22 @@ double TOmbrixGerador::LimiarConectividade(std::int32_t ATamanho) {
     return LimiaresConectividade[melhor];
 }
 
+TOmbrixDificuldade TOmbrixGerador::NivelComProcura(std::int64_t ANos) {
+    return ANos > 1 ? odMuitoDificil : odDificil;
+}
+
 TOmbrixDificuldade TOmbrixGerador::Classificar(const TOmbrixMedidasDificuldade& AMedidas,
                                                std::int32_t ATamanho) {
     if (!AMedidas.ResolvidoPorLogica)
-        return AMedidas.NosProcura > 1 ? odMuitoDificil : odDificil;
+        return NivelComProcura(AMedidas.NosProcura);
     return AMedidas.FraccaoConectividade > LimiarConectividade(ATamanho) ? odMedio : odFacil;
+}
+
+bool TOmbrixGerador::TemNivel(TOmbrixDificuldade AAlvo, std::int32_t ATamanho) const {
+    if (FProcura->ResultadoInicial() != rlResolvido)
+        return NivelComProcura(FProcura->Estatisticas().NosVisitados) == AAlvo;
+    return (AAlvo == odFacil || AAlvo == odMedio) &&
+           Classificar(MedirAceite(ATamanho), ATamanho) == AAlvo;
 }
 
 // ---------------------------------------------------------------- public generation
@@ -299,12 +324,12 @@ TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade AD
         if (!board)
             continue;
         ++AResultado.PuzzlesGerados;
-        const TOmbrixMedidasDificuldade medidas = MedirAceite(ATamanho);
-        const TOmbrixDificuldade nivel = Classificar(medidas, ATamanho);
-        if (nivel == ADificuldade) {
-            AResultado.Medidas = medidas;
-            AResultado.Dificuldade = nivel;
-            AResultado.Recurso = nivel != ADificuldade;
+        const bool temNivel = TemNivel(ADificuldade, ATamanho);
+        assert(temNivel == (Classificar(MedirAceite(ATamanho), ATamanho) == ADificuldade));
+        if (temNivel) {
+            AResultado.Medidas = MedirAceite(ATamanho);
+            AResultado.Dificuldade = ADificuldade;
+            AResultado.Recurso = false;
             AResultado.Sucesso = true;
             return board;
         }

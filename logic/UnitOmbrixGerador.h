@@ -111,8 +111,18 @@ private:
     // Medir for the puzzle that TentarGerar has just accepted: its uniqueness check ran the very
     // same propagation and search on the same bare numbers, so their figures are reused.
     TOmbrixMedidasDificuldade MedirAceite(std::int32_t ATamanho) const;
+    // Whether that puzzle has the level AAlvo (Classificar). Solved by the rules alone, it is
+    // "Fácil" or "Médio", told apart by the counters of the logic engine's own run, which takes a
+    // run of its own: made only when one of these two is wanted.
+    bool TemNivel(TOmbrixDificuldade AAlvo, std::int32_t ATamanho) const;
+    // The level of a puzzle that the rules alone do not solve.
+    static TOmbrixDificuldade NivelComProcura(std::int64_t ANos);
     void ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade, std::int32_t& APretas);
     void PreencherNumeros(TOmbrixBoard& ABoard);
+    // Once a pattern: each black cell's candidate numbers, the white numbers of its row and
+    // column, as places in those lines.
+    void CandidatasDasPretas(const TOmbrixBoard& ABoard);
+    // Draws each black cell's number from its candidates, the latin square's numbers AValores.
     void NumerarPretas(TOmbrixBoard& ABoard, const std::vector<std::int32_t>& AValores);
 
     std::unique_ptr<TOmbrixRandom> FRandom;
@@ -123,4 +133,12 @@ private:
     std::vector<std::int32_t> FLinhas;
     std::vector<std::int32_t> FColunas;
     std::vector<std::int32_t> FSimbolos;
+    struct TPretaANumerar {
+        std::int32_t Linha;
+        std::int32_t Coluna;
+        // Place 2k is cell (Linha, k), place 2k + 1 cell (k, Coluna).
+        std::uint32_t Candidatas;
+        std::int32_t Total;
+    };
+    std::vector<TPretaANumerar> FPretasANumerar;
 };

@@ -79,12 +79,6 @@ public:
         }
         return novo;
     }
-    TMascara Unir(const TMascara& AOutra) const {
-        TMascara uniao;
-        for (std::size_t w = 0; w < FPalavras.size(); ++w)
-            uniao.FPalavras[w] = FPalavras[w] | AOutra.FPalavras[w];
-        return uniao;
-    }
     // This set grown by one step in the four directions and then along each row to the right as
     // far as AAbertas goes: adding the set to the open cells carries through each run from the
     // set's cells to its end, and the spare column, never open, stops the carry at the row's end.
@@ -97,6 +91,68 @@ public:
         }
         return novo;
     }
+    // Bit x of the result is bit x + ADesvio of this set (a cell's neighbour ADesvio places on,
+    // in the row-major order of 16-bit rows); bits from outside the 256 read as absent.
+    TMascara Deslocada(std::int32_t ADesvio) const {
+        TMascara novo;
+        const auto& p = FPalavras;
+        const std::size_t palavras = p.size();
+        if (ADesvio >= 0) {
+            const auto d = static_cast<std::uint32_t>(ADesvio);
+            for (std::size_t w = 0; w < palavras; ++w)
+                novo.FPalavras[w] = (p[w] >> d) | (d > 0 && w + 1 < palavras ? p[w + 1] << (64 - d) : 0);
+        } else {
+            const auto d = static_cast<std::uint32_t>(-ADesvio);
+            for (std::size_t w = 0; w < palavras; ++w)
+                novo.FPalavras[w] = (p[w] << d) | (w > 0 ? p[w - 1] >> (64 - d) : 0);
+        }
+        return novo;
+    }
+    // The cells whose orthogonal neighbours include one of this set (the set's own cells only
+    // when they have such a neighbour), spare column and all: mask with the grid.
+    TMascara Vizinhas() const {
+        return Deslocada(1) | Deslocada(-1) | Deslocada(Passo) | Deslocada(-Passo);
+    }
+    // Row ARow as the bits of its columns.
+    std::uint32_t Linha(std::int32_t ARow) const {
+        const auto bit = static_cast<std::uint32_t>(ARow * Passo);
+        return static_cast<std::uint32_t>((FPalavras[bit / 64] >> (bit % 64)) & 0xFFFFU);
+    }
+    // Adds the columns AColunas (bits, below 1 << 16) to row ARow.
+    void JuntarLinha(std::int32_t ARow, std::uint32_t AColunas) {
+        const auto bit = static_cast<std::uint32_t>(ARow * Passo);
+        FPalavras[bit / 64] |= std::uint64_t{AColunas} << (bit % 64);
+    }
+    bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
+    // Calls AVisita(row, column) for the cells of the set in row-major order while it returns
+    // true; whether every cell was visited.
+    template <typename F> bool ParaCada(F&& AVisita) const {
+        for (std::size_t w = 0; w < FPalavras.size(); ++w)
+            for (std::uint64_t resto = FPalavras[w]; resto != 0; resto &= resto - 1) {
+                const auto bit = static_cast<std::int32_t>(w * 64) + std::countr_zero(resto);
+                if (!AVisita(bit / Passo, bit % Passo))
+                    return false;
+            }
+        return true;
+    }
+    friend TMascara operator|(TMascara A, const TMascara& B) {
+        for (std::size_t w = 0; w < A.FPalavras.size(); ++w)
+            A.FPalavras[w] |= B.FPalavras[w];
+        return A;
+    }
+    friend TMascara operator&(TMascara A, const TMascara& B) {
+        for (std::size_t w = 0; w < A.FPalavras.size(); ++w)
+            A.FPalavras[w] &= B.FPalavras[w];
+        return A;
+    }
+    // The cells of this set that are not in AOutra.
+    TMascara Menos(const TMascara& AOutra) const {
+        TMascara resto;
+        for (std::size_t w = 0; w < FPalavras.size(); ++w)
+            resto.FPalavras[w] = FPalavras[w] & ~AOutra.FPalavras[w];
+        return resto;
+    }
+    TMascara& operator|=(const TMascara& AOutra) { return *this = *this | AOutra; }
     bool operator==(const TMascara&) const = default;
     // Whether the two sets share a cell.
     bool Toca(const TMascara& AOutra) const {

@@ -143,8 +143,6 @@ bool TOmbrixMotorLogico::DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCe
     FEstados.Definir(ARow, ACol, AEstado);
     FPorTratar.Ligar(ARow * n + ACol);
     FBoard->SetStateAt(ARow * n + ACol, AEstado);
-    if (FTrail)
-        FTrail->push_back(ARow * n + ACol);
     ++FContagem[AMotivo];
     if (FRegistarJogadas)
         FJogadas.push_back({ARow, ACol, AEstado, AMotivo, ARelRow, ARelCol});
@@ -313,35 +311,6 @@ TResultadoLogico TOmbrixMotorLogico::Aplicar(TOmbrixBoard& ABoard, bool AIncluir
     return resultado;
 }
 
-TResultadoLogico TOmbrixMotorLogico::AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice,
-                                                    TCellState AEstado) {
-    const TCorrida corrida = Comecar(ABoard);
-    const std::int32_t n = FEstados.N;
-    assert(ABoard.Size() == n && FEstados[AIndice] == csUnset);
-    const std::int32_t r = AIndice / n;
-    const std::int32_t c = AIndice % n;
-    // The last run ended with the non-black cells in one region.
-    FLigadas = true;
-    if (AEstado == csBlack) {
-        const std::uint32_t abertas = FEstados.NaoPretas().Anel(r, c);
-        FLigadas = PretaNaoDivide(r, c, abertas);
-        FCadeias.Juntar(r, c, abertas);
-    }
-    ABoard.SetStateAt(AIndice, AEstado);
-    FEstados.Definir(AIndice, AEstado);
-    assert(EspelhoCoerente());
-    // The last run left every other decided cell handled and the white cells connected: only
-    // the guess is new, and only a black guess can disconnect or move a cut cell. A full run
-    // would find exactly this: its pass over the old cells decides nothing.
-    FPorTratar.Limpar();
-    FPorTratar.Ligar(AIndice);
-    FPretasNovas = AEstado == csBlack;
-    FCortesVistos = 0;
-    const TResultadoLogico resultado = Propagar();
-    assert(EspelhoCoerente());
-    return resultado;
-}
-
 // ---------------------------------------------------------------- search
 
 TOmbrixPropagacao TOmbrixPropagacao::De(TResultadoLogico AResultado,
@@ -370,37 +339,53 @@ std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std
     FLimite = ALimite;
     FPrimeiraSolucao.clear();
     FTamanhoSolucao = 0;
-    FTrail.clear();
+    FInicial = ABoard;
+    FPropagacaoPronta = false;
 
-    struct TFimContagem {
-        TOmbrixMotorProcura& Procura;
-        Relogio::time_point Inicio;
-        ~TFimContagem() {
-            Procura.FMotor.SetTrail(nullptr);
-            Procura.FTrabalho.reset();
-            Procura.FStats.TempoMs =
-                std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - Inicio)
-                    .count();
-        }
-    } fim{*this, inicio};
-
-    FTrabalho = ABoard.Clone();
-    FMotor.SetTrail(nullptr);
+    FFecho.Carregar(ABoard);
     ++FStats.Propagacoes;
-    const TResultadoLogico inicial = FMotor.Aplicar(*FTrabalho, true);
-    FPropagacaoInicial = TOmbrixPropagacao::De(inicial, FMotor, *FTrabalho);
-    switch (inicial) {
+    FResultadoInicial = FFecho.Fechar(true);
+    assert(ComoOMotor(ABoard, true, FResultadoInicial));
+    switch (FResultadoInicial) {
     case rlResolvido:
         RegistarSolucao();
         break;
     case rlEstagnado:
-        FMotor.SetTrail(&FTrail);
         Procurar(1);
         break;
     case rlContradicao:
         break;
     }
+    FStats.TempoMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
     return FStats.SolucoesEncontradas;
+}
+
+const TOmbrixPropagacao& TOmbrixMotorProcura::PropagacaoInicial() {
+    if (!FPropagacaoPronta && FInicial) {
+        TOmbrixBoard board = *FInicial;
+        const TResultadoLogico resultado = FMotor.Aplicar(board, true);
+        assert(resultado == FResultadoInicial);
+        FPropagacaoInicial = TOmbrixPropagacao::De(resultado, FMotor, board);
+        FPropagacaoPronta = true;
+    }
+    return FPropagacaoInicial;
+}
+
+TOmbrixBoard TOmbrixMotorProcura::EstadosActuais() const {
+    TOmbrixBoard board = *FInicial;
+    for (std::int32_t r = 0; r < board.Size(); ++r)
+        for (std::int32_t c = 0; c < board.Size(); ++c)
+            board.SetState(r, c, FFecho.Estado(r, c));
+    return board;
+}
+
+bool TOmbrixMotorProcura::ComoOMotor(TOmbrixBoard AAntes, bool AIncluirPadroes,
+                                     TResultadoLogico AResultado) {
+    TOmbrixMotorLogico motor;
+    if (motor.Aplicar(AAntes, AIncluirPadroes) != AResultado)
+        return false;
+    return AResultado == rlContradicao || AAntes.Celulas() == EstadosActuais().Celulas();
 }
 
 void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
@@ -412,20 +397,20 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
         FStats.ProfundidadeMaxima = AProfundidade;
     std::int32_t r;
     std::int32_t c;
-    if (!EscolherCelula(r, c))
+    if (!FFecho.EscolherCelula(r, c))
         return;
-    const std::int32_t indice = r * FTrabalho->Size() + c;
-#ifndef NDEBUG
-    const TEstadosGrelha antes(*FTrabalho);
-#endif
-    // The engine's states as the parent's propagation left them, put back after each guess.
-    const TOmbrixMotorLogico::TInstantaneo antesDoPalpite = FMotor.Instantaneo();
+    // The closure as the parent's propagation left it, put back after each guess.
+    const TOmbrixFecho::TInstantaneo antesDoPalpite = FFecho.Instantaneo();
     for (const TCellState valor : {csBlack, csWhite}) {
-        const std::size_t marca = FTrail.size();
-        FTrail.push_back(indice);
         ++FStats.Decisoes;
         ++FStats.Propagacoes;
-        switch (FMotor.AplicarPalpite(*FTrabalho, indice, valor)) {
+#ifndef NDEBUG
+        TOmbrixBoard antes = EstadosActuais();
+        antes.SetState(r, c, valor);
+#endif
+        const TResultadoLogico resultado = FFecho.Palpite(r, c, valor);
+        assert(ComoOMotor(antes, false, resultado));
+        switch (resultado) {
         case rlResolvido:
             RegistarSolucao();
             break;
@@ -436,60 +421,21 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
             ++FStats.Recuos;
             break;
         }
-        Desfazer(marca);
-        FMotor.Restaurar(antesDoPalpite);
-        assert(TEstadosGrelha(*FTrabalho) == antes);
+        FFecho.Restaurar(antesDoPalpite);
         if (FStats.SolucoesEncontradas >= FLimite || FDesistiu)
             break;
     }
 }
 
-bool TOmbrixMotorProcura::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {
-    ARow = -1;
-    ACol = -1;
-    const std::int32_t n = FTrabalho->Size();
-    const std::vector<TOmbrixCell>& celulas = FTrabalho->Celulas();
-    auto celula = [&](std::int32_t r, std::int32_t c) -> const TOmbrixCell& {
-        return celulas[static_cast<std::size_t>(r * n + c)];
-    };
-    std::int32_t melhor = -1;
-    for (std::int32_t r = 0; r < n; ++r) {
-        for (std::int32_t c = 0; c < n; ++c) {
-            if (celula(r, c).State != csUnset)
-                continue;
-            const std::int32_t v = celula(r, c).Value;
-            std::int32_t pontos = 0;
-            for (std::int32_t k = 0; k < n; ++k) {
-                if (k != c && celula(r, k).Value == v && celula(r, k).State != csBlack)
-                    ++pontos;
-                if (k != r && celula(k, c).Value == v && celula(k, c).State != csBlack)
-                    ++pontos;
-            }
-            if (pontos > melhor) {
-                melhor = pontos;
-                ARow = r;
-                ACol = c;
-            }
-        }
-    }
-    return melhor >= 0;
-}
-
 void TOmbrixMotorProcura::RegistarSolucao() {
     if (++FStats.SolucoesEncontradas != 1)
         return;
-    const std::vector<TOmbrixCell>& celulas = FTrabalho->Celulas();
-    FTamanhoSolucao = FTrabalho->Size();
-    FPrimeiraSolucao.resize(celulas.size());
-    for (std::size_t i = 0; i < celulas.size(); ++i)
-        FPrimeiraSolucao[i] = celulas[i].State;
-}
-void TOmbrixMotorProcura::Desfazer(std::size_t AMarca) {
-    while (FTrail.size() > AMarca) {
-        const std::int32_t indice = FTrail.back();
-        FTrail.pop_back();
-        FTrabalho->SetStateAt(indice, csUnset);
-    }
+    const std::int32_t n = FFecho.Tamanho();
+    FTamanhoSolucao = n;
+    FPrimeiraSolucao.resize(static_cast<std::size_t>(n * n));
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            FPrimeiraSolucao[static_cast<std::size_t>(i)] = FFecho.Estado(r, c);
 }
 
 TCellState TOmbrixMotorProcura::SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const {

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "UnitOmbrixCadeias.h"
+#include "UnitOmbrixFecho.h"
 #include "UnitOmbrixTipos.h"
 #include "UnitOmbrixValidador.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
-
-enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
 
 // Decides cells of a board in place by rules that need no guessing, until the board is solved,
 // nothing more follows, or a contradiction is met. Reads Value, writes State only; cells already
@@ -32,26 +32,6 @@ public:
 
     bool RegistarJogadas() const { return FRegistarJogadas; }
     void SetRegistarJogadas(bool AValue) { FRegistarJogadas = AValue; }
-
-    // One guess on the board of the last run, which ended with nothing more to deduce: the cell
-    // (index row * N + column, undecided) takes AEstado and the rules run from it alone, as a
-    // full Aplicar would run them, without copying the board again. The caller restores the
-    // engine with Restaurar when it undoes the guess on the board.
-    TResultadoLogico AplicarPalpite(TOmbrixBoard& ABoard, std::int32_t AIndice, TCellState AEstado);
-    // What a guess changes in the engine, kept by the search to put back afterwards.
-    struct TInstantaneo {
-        TEstadosGrelha Estados;
-        TCadeiasPretas Cadeias;
-    };
-    TInstantaneo Instantaneo() const { return {FEstados, FCadeias}; }
-    void Restaurar(const TInstantaneo& AInstantaneo) {
-        FEstados = AInstantaneo.Estados;
-        FCadeias = AInstantaneo.Cadeias;
-    }
-
-    // A lent list that receives the index (row * N + column) of every cell decided; not owned.
-    std::vector<std::int32_t>* Trail() const { return FTrail; }
-    void SetTrail(std::vector<std::int32_t>* AValue) { FTrail = AValue; }
 
 private:
     bool DefinirCelula(std::int32_t ARow, std::int32_t ACol, TCellState AEstado,
@@ -120,7 +100,6 @@ private:
     std::array<std::int32_t, NumeroMotivos> FContagem{};
     bool FRegistarJogadas = true;
     bool FContradicao = false;
-    std::vector<std::int32_t>* FTrail = nullptr;
 };
 
 struct TOmbrixSolverStats {
@@ -146,8 +125,8 @@ struct TOmbrixPropagacao {
                                 const TOmbrixBoard& ABoard);
 };
 
-// Counts the solutions of a board up to a limit: one propagation with the pattern rules, then
-// depth-first guesses (black before white), each propagated and undone through a trail.
+// Counts the solutions of a board up to a limit: the closure of the rules with the pattern rules,
+// then depth-first guesses (black before white), each closed and then put back.
 class TOmbrixMotorProcura {
 public:
     static constexpr std::int64_t LimiteNosPadrao = 100000;
@@ -172,8 +151,11 @@ public:
     // Counts with a limit of 1 and, when a solution exists, copies it into Solution.
     bool Resolver(TOmbrixBoard& ABoard);
 
-    // The first propagation of the last count, before any guess.
-    const TOmbrixPropagacao& PropagacaoInicial() const { return FPropagacaoInicial; }
+    // How the first propagation of the last count, before any guess, ended.
+    TResultadoLogico ResultadoInicial() const { return FResultadoInicial; }
+    // That propagation as the logic engine runs it, with its counters: the engine runs on the
+    // last count's board at the first call after the count.
+    const TOmbrixPropagacao& PropagacaoInicial();
     bool Desistiu() const { return FDesistiu; }
     const TOmbrixSolverStats& Estatisticas() const { return FStats; }
     std::int64_t LimiteNos() const { return FLimiteNos; }
@@ -181,13 +163,17 @@ public:
 
 private:
     void RegistarSolucao();
-    void Desfazer(std::size_t AMarca);
-    bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
     void Procurar(std::int32_t AProfundidade);
+    // Debug check: the logic engine, run on AAntes, ends as the closure did.
+    bool ComoOMotor(TOmbrixBoard AAntes, bool AIncluirPadroes, TResultadoLogico AResultado);
+    // The closure's states written on a copy of the last count's board.
+    TOmbrixBoard EstadosActuais() const;
 
+    TOmbrixFecho FFecho;
     TOmbrixMotorLogico FMotor;
-    std::vector<std::int32_t> FTrail;
-    std::unique_ptr<TOmbrixBoard> FTrabalho;
+    std::optional<TOmbrixBoard> FInicial;
+    TResultadoLogico FResultadoInicial = rlContradicao;
+    bool FPropagacaoPronta = false;
     std::int32_t FLimite = 0;
     std::int64_t FLimiteNos = LimiteNosPadrao;
     bool FDesistiu = false;

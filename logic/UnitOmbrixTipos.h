@@ -52,6 +52,9 @@ enum TOmbrixMotivo : std::uint8_t {
 };
 inline constexpr std::size_t NumeroMotivos = 5;
 
+// How a run of the deduction rules ended.
+enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
+
 struct TOmbrixCell {
     std::int32_t Value = 0;
     TCellState State = csUnset;
@@ -96,6 +99,8 @@ public:
     void LimparJogada() noexcept;
     // Every State becomes csUnset: the bare numbers, as the solvers start from.
     void LimparParaMotor() noexcept;
+    // Every Solution becomes the cell's State.
+    void FixarSolucao() noexcept;
 
     TOmbrixCell GetCell(std::int32_t ARow, std::int32_t ACol) const { return Celula(ARow, ACol); }
     // Every cell, row-major (index row * N + column), for readers that walk the whole board.

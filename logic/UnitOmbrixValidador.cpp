@@ -306,7 +306,7 @@ bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::i
         for (std::size_t k = 0; k < distintos; ++k) {
             if (k == j || !novo.Toca(trocos[k]))
                 continue;
-            trocos[j] = trocos[j].Unir(trocos[k]);
+            trocos[j] |= trocos[k];
             trocos[k] = trocos[--distintos];
             juntou = true;
             break;

@@ -115,18 +115,11 @@ TEST(LogicEngine, ContradictionInThePatternsStopsBeforeTheBasicRules) {
     EXPECT_EQ(board->GetState(1, 0), csUnset); // the black cell's neighbour was never visited
 }
 
-TEST(LogicEngine, CountsWithoutLoggingAndFeedsTheTrailInMoveOrder) {
+TEST(LogicEngine, CountsWithoutLogging) {
     const auto original = TabuleiroDeTexto("2112 4213 3344 3423");
     auto comLog = original->Clone();
     TOmbrixMotorLogico registador;
-    std::vector<std::int32_t> trail;
-    registador.SetTrail(&trail);
     ASSERT_EQ(registador.Aplicar(*comLog, true), rlResolvido);
-    ASSERT_EQ(trail.size(), registador.Jogadas().size());
-    for (std::size_t i = 0; i < trail.size(); ++i) {
-        const TOmbrixJogada& jogada = registador.Jogadas()[i];
-        EXPECT_EQ(trail[i], jogada.Row * 4 + jogada.Col);
-    }
 
     auto semLog = original->Clone();
     TOmbrixMotorLogico calado;

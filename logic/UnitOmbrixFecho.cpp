@@ -1,0 +1,228 @@
+#include "UnitOmbrixFecho.h"
+
+#include "UnitOmbrixValidador.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace {
+
+// Where each ring place lies, as a step in the row-major order of 16-bit rows: above, then
+// clockwise, as TMascara::Anel numbers them.
+constexpr std::array<std::int32_t, 8> PassoDoLugar = {
+    -TMascara::Passo,     -TMascara::Passo + 1, 1, TMascara::Passo + 1,
+    TMascara::Passo,      TMascara::Passo - 1,  -1, -TMascara::Passo - 1};
+
+// The cells with at least two stretches of closed places (outside the open cells, the border
+// included) in their ring: only those can close a loop.
+TMascara DoisTrechosFechados(const TMascara& AAbertas) {
+    std::array<TMascara, 8> aberto;
+    for (std::size_t k = 0; k < 8; ++k)
+        aberto[k] = AAbertas.Deslocada(PassoDoLugar[k]);
+    TMascara um;
+    TMascara dois;
+    for (std::size_t k = 0; k < 8; ++k) {
+        // A stretch begins at a closed place after an open one.
+        const TMascara inicio = aberto[(k + 7) % 8].Menos(aberto[k]);
+        dois |= um & inicio;
+        um |= inicio;
+    }
+    return dois;
+}
+
+} // namespace
+
+void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
+    const std::int32_t n = ABoard.Size();
+    FN = n;
+    FGrelha = TMascara::Grelha(n);
+    std::fill_n(FPorNumero.begin(), std::max(FCodigos, CodigosPequenos), TMascara{});
+    std::fill_n(FPorNumeroTransposta.begin(), std::max(FCodigos, CodigosPequenos), TMascara{});
+    FNumerosGrandes.clear();
+    FCodigos = CodigosPequenos;
+    FBrancas = {};
+    FPretas = {};
+    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i) {
+            const TOmbrixCell& celula = celulas[static_cast<std::size_t>(i)];
+            std::size_t codigo = static_cast<std::size_t>(celula.Value);
+            if (celula.Value < 0 || codigo >= CodigosPequenos) {
+                const auto grande =
+                    std::find(FNumerosGrandes.begin(), FNumerosGrandes.end(), celula.Value);
+                codigo = CodigosPequenos +
+                         static_cast<std::size_t>(grande - FNumerosGrandes.begin());
+                if (grande == FNumerosGrandes.end())
+                    FNumerosGrandes.push_back(celula.Value);
+                FCodigos = std::max(FCodigos, codigo + 1);
+            }
+            FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
+            FPorNumero[codigo].Ligar(r, c);
+            FPorNumeroTransposta[codigo].Ligar(c, r);
+            if (celula.State == csWhite)
+                FBrancas.Ligar(r, c);
+            else if (celula.State == csBlack)
+                FPretas.Ligar(r, c);
+        }
+    FPretasTratadas = {};
+    FPretasJuntas = {};
+    FCadeias.Reiniciar(n);
+}
+
+void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
+    for (std::size_t codigo = 0; codigo < FCodigos; ++codigo) {
+        const TMascara& iguais = FPorNumero[codigo];
+        if (iguais.Vazia())
+            continue;
+        ABrancas |= (iguais.Deslocada(-1) & iguais.Deslocada(1)) |
+                    (iguais.Deslocada(-TMascara::Passo) & iguais.Deslocada(TMascara::Passo));
+        (iguais & iguais.Deslocada(1)).ParaCada([&](std::int32_t r, std::int32_t c) {
+            APretas.JuntarLinha(r, iguais.Linha(r) & ~(3U << c));
+            return true;
+        });
+        const TMascara& transposta = FPorNumeroTransposta[codigo];
+        (iguais & iguais.Deslocada(TMascara::Passo)).ParaCada([&](std::int32_t r, std::int32_t c) {
+            for (std::uint32_t resto = transposta.Linha(c) & ~(3U << r); resto != 0;
+                 resto &= resto - 1)
+                APretas.Ligar(std::countr_zero(resto), c);
+            return true;
+        });
+    }
+    ABrancas = ABrancas & FGrelha;
+}
+
+TResultadoLogico TOmbrixFecho::Fechar(bool AIncluirPadroes) {
+    if (AIncluirPadroes) {
+        TMascara brancas;
+        TMascara pretas;
+        Padroes(brancas, pretas);
+        if (brancas.Toca(pretas) || brancas.Toca(FPretas) || pretas.Toca(FBrancas))
+            return rlContradicao;
+        FBrancas |= brancas;
+        FPretas |= pretas;
+    }
+    return Propagar(FBrancas);
+}
+
+TResultadoLogico TOmbrixFecho::Palpite(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
+    assert(Estado(ARow, ACol) == csUnset && FPretasTratadas == FPretas && FPretasJuntas == FPretas);
+    TMascara novas;
+    if (AEstado == csBlack) {
+        FPretas.Ligar(ARow, ACol);
+    } else {
+        FBrancas.Ligar(ARow, ACol);
+        novas.Ligar(ARow, ACol);
+    }
+    return Propagar(novas);
+}
+
+void TOmbrixFecho::Restaurar(const TInstantaneo& AInstantaneo) {
+    FBrancas = AInstantaneo.Brancas;
+    FPretas = AInstantaneo.Pretas;
+    FPretasTratadas = FPretas;
+    FPretasJuntas = FPretas;
+    FCadeias = AInstantaneo.Cadeias;
+}
+
+TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas) {
+    TMascara brancasNovas = ABrancasNovas;
+    for (;;) {
+        // The basic rules until nothing follows: a white cell's equal numbers in its row and
+        // column turn black, a black cell's neighbours white.
+        do {
+            brancasNovas.ParaCada([&](std::int32_t r, std::int32_t c) {
+                FPretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(1U << c));
+                for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(1U << r); resto != 0;
+                     resto &= resto - 1)
+                    FPretas.Ligar(std::countr_zero(resto), c);
+                return true;
+            });
+            const TMascara pretasNovas = FPretas.Menos(FPretasTratadas);
+            FPretasTratadas = FPretas;
+            const TMascara brancas = FBrancas | (pretasNovas.Vizinhas() & FGrelha);
+            if (brancas.Toca(FPretas))
+                return rlContradicao;
+            brancasNovas = brancas.Menos(FBrancas);
+            FBrancas = brancas;
+        } while (!brancasNovas.Vazia());
+        if (!JuntarPretas())
+            return rlContradicao;
+        // White decisions move no cut cell: every cut cell found turns white at once.
+        brancasNovas = Cortes();
+        if (brancasNovas.Vazia())
+            break;
+        FBrancas |= brancasNovas;
+    }
+    const TResultadoLogico resultado =
+        (FBrancas | FPretas) == FGrelha ? rlResolvido : rlEstagnado;
+    assert(Coerente(resultado));
+    return resultado;
+}
+
+bool TOmbrixFecho::JuntarPretas() {
+    // No two black cells touch here, nor a black cell and an undecided one, so a black cell
+    // splits the non-black cells exactly when it closes a loop of black cells.
+    TMascara abertas = FGrelha.Menos(FPretasJuntas);
+    const bool ligadas = FPretas.Menos(FPretasJuntas).ParaCada([&](std::int32_t r, std::int32_t c) {
+        const std::uint32_t anel = abertas.Anel(r, c);
+        if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))
+            return false;
+        FCadeias.Juntar(r, c, anel);
+        abertas.Desligar(r, c);
+        return true;
+    });
+    FPretasJuntas = FPretas;
+    return ligadas;
+}
+
+TMascara TOmbrixFecho::Cortes() {
+    const TMascara abertas = FGrelha.Menos(FPretas);
+    TMascara cortes;
+    (abertas.Menos(FBrancas) & DoisTrechosFechados(abertas))
+        .ParaCada([&](std::int32_t r, std::int32_t c) {
+            const std::uint32_t anel = abertas.Anel(r, c);
+            if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))
+                cortes.Ligar(r, c);
+            return true;
+        });
+    return cortes;
+}
+
+bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {
+    ARow = -1;
+    ACol = -1;
+    std::array<std::uint32_t, TamanhoMaximo> pretasNaColuna{};
+    FPretas.ParaCada([&](std::int32_t r, std::int32_t c) {
+        pretasNaColuna[static_cast<std::size_t>(c)] |= 1U << r;
+        return true;
+    });
+    std::int32_t melhor = -1;
+    FGrelha.Menos(FBrancas | FPretas).ParaCada([&](std::int32_t r, std::int32_t c) {
+        const std::int32_t pontos =
+            std::popcount(IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) +
+            std::popcount(IguaisNaColuna(r, c) & ~pretasNaColuna[static_cast<std::size_t>(c)] &
+                          ~(1U << r));
+        if (pontos > melhor) {
+            melhor = pontos;
+            ARow = r;
+            ACol = c;
+        }
+        return true;
+    });
+    return melhor >= 0;
+}
+
+bool TOmbrixFecho::Coerente(TResultadoLogico AResultado) const {
+    if (AResultado == rlContradicao)
+        return true;
+    TEstadosGrelha estados(FN, csUnset);
+    for (std::int32_t r = 0; r < FN; ++r)
+        for (std::int32_t c = 0; c < FN; ++c)
+            estados.Definir(r, c, Estado(r, c));
+    const TMapaCelulas cortes = CelulasDeCorte(estados);
+    for (std::int32_t i = 0; i < FN * FN; ++i)
+        if (estados[i] == csUnset && cortes[static_cast<std::size_t>(i)])
+            return false;
+    return BrancasLigadas(estados) && !FBrancas.Toca(FPretas);
+}

@@ -1,0 +1,89 @@
+// The closure of the deduction rules on bit masks: the cells that a run of the logic engine
+// decides, and whether it ends solved, stuck or in a contradiction, found a whole set of cells at
+// a time, without the log or the counters. Every rule only adds decisions that all solutions of
+// the cells decided so far share, and a rule that applies keeps applying as more cells are
+// decided: the order changes which rule decides a cell, never which cells end decided nor whether
+// a contradiction is met. The search runs on this; the engine's own order is for the hints and
+// the difficulty measures.
+#pragma once
+
+#include "UnitOmbrixCadeias.h"
+#include "UnitOmbrixMascara.h"
+#include "UnitOmbrixTipos.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TOmbrixFecho {
+public:
+    // The numbers and the decided cells of a board, before any rule runs.
+    void Carregar(const TOmbrixBoard& ABoard);
+    // Runs the rules, the pattern rules too when asked, from the cells loaded.
+    TResultadoLogico Fechar(bool AIncluirPadroes);
+    // After a run that ended stuck: the undecided cell takes AEstado and the rules run from it.
+    TResultadoLogico Palpite(std::int32_t ARow, std::int32_t ACol, TCellState AEstado);
+
+    // What a guess changes, kept by the search to put back afterwards.
+    struct TInstantaneo {
+        TMascara Brancas;
+        TMascara Pretas;
+        TCadeiasPretas Cadeias;
+    };
+    TInstantaneo Instantaneo() const { return {FBrancas, FPretas, FCadeias}; }
+    void Restaurar(const TInstantaneo& AInstantaneo);
+
+    std::int32_t Tamanho() const { return FN; }
+    TCellState Estado(std::int32_t ARow, std::int32_t ACol) const {
+        return FPretas.Tem(ARow, ACol)    ? csBlack
+               : FBrancas.Tem(ARow, ACol) ? csWhite
+                                          : csUnset;
+    }
+    // The search's next guess: the undecided cell with the most non-black cells of its number in
+    // its row and column, the first in row-major order among equals; false when none is left.
+    bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
+
+private:
+    TResultadoLogico Propagar(TMascara ABrancasNovas);
+    // The black cells not joined yet join the chains one by one; false when one of them splits
+    // the non-black cells.
+    bool JuntarPretas();
+    // The undecided cells whose blackening would split the non-black cells.
+    TMascara Cortes();
+    // The pattern rules' cells: the middle of two equal numbers white, and beside two equal
+    // neighbours every other cell of that number in the line black.
+    void Padroes(TMascara& ABrancas, TMascara& APretas) const;
+    // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
+    std::uint32_t IguaisNaLinha(std::int32_t ARow, std::int32_t ACol) const {
+        return FPorNumero[Numero(ARow, ACol)].Linha(ARow);
+    }
+    std::uint32_t IguaisNaColuna(std::int32_t ARow, std::int32_t ACol) const {
+        return FPorNumeroTransposta[Numero(ARow, ACol)].Linha(ACol);
+    }
+    std::size_t Numero(std::int32_t ARow, std::int32_t ACol) const {
+        return FNumero[static_cast<std::size_t>(ARow * FN + ACol)];
+    }
+    bool Coerente(TResultadoLogico AResultado) const;
+
+    // Numbers 0 to 15 are their own code; any other number gets the next free code from 16 on.
+    static constexpr std::size_t CodigosPequenos = TamanhoMaximo + 1;
+    static constexpr std::size_t MaximoCodigos = CodigosPequenos + TamanhoMaximo * TamanhoMaximo;
+
+    std::int32_t FN = 0;
+    TMascara FGrelha;
+    // Each cell's number as a code, and the cells of each code, also with rows and columns
+    // swapped (cell (r, c) at bit c * 16 + r), so that a column reads as one row.
+    std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo> FNumero{};
+    std::array<TMascara, MaximoCodigos> FPorNumero{};
+    std::array<TMascara, MaximoCodigos> FPorNumeroTransposta{};
+    std::vector<std::int32_t> FNumerosGrandes;
+    std::size_t FCodigos = 0;
+
+    TMascara FBrancas;
+    TMascara FPretas;
+    // The black cells whose neighbours are white already, and those joined in FCadeias; both are
+    // every black cell when a run ends without contradiction.
+    TMascara FPretasTratadas;
+    TMascara FPretasJuntas;
+    TCadeiasPretas FCadeias;
+};
