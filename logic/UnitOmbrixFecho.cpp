@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -14,12 +15,16 @@ constexpr std::array<std::int32_t, 8> PassoDoLugar = {
     -TMascara::Passo,     -TMascara::Passo + 1, 1, TMascara::Passo + 1,
     TMascara::Passo,      TMascara::Passo - 1,  -1, -TMascara::Passo - 1};
 
+// For each ring place k, the cells whose place k is in AAbertas.
+template <std::size_t... K>
+std::array<TMascara, 8> VistasDoAnel(const TMascara& AAbertas, std::index_sequence<K...>) {
+    return {AAbertas.Deslocada<PassoDoLugar[K]>()...};
+}
+
 // The cells with at least two stretches of closed places (outside the open cells, the border
 // included) in their ring: only those can close a loop.
 TMascara DoisTrechosFechados(const TMascara& AAbertas) {
-    std::array<TMascara, 8> aberto;
-    for (std::size_t k = 0; k < 8; ++k)
-        aberto[k] = AAbertas.Deslocada(PassoDoLugar[k]);
+    const std::array<TMascara, 8> aberto = VistasDoAnel(AAbertas, std::make_index_sequence<8>{});
     TMascara um;
     TMascara dois;
     for (std::size_t k = 0; k < 8; ++k) {
@@ -37,8 +42,8 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     FN = n;
     FGrelha = TMascara::Grelha(n);
-    std::fill_n(FPorNumero.begin(), std::max(FCodigos, CodigosPequenos), TMascara{});
-    std::fill_n(FPorNumeroTransposta.begin(), std::max(FCodigos, CodigosPequenos), TMascara{});
+    std::fill_n(FLinhasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
+    std::fill_n(FColunasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
     FNumerosGrandes.clear();
     FCodigos = CodigosPequenos;
     FBrancas = {};
@@ -58,8 +63,10 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
                 FCodigos = std::max(FCodigos, codigo + 1);
             }
             FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
-            FPorNumero[codigo].Ligar(r, c);
-            FPorNumeroTransposta[codigo].Ligar(c, r);
+            FLinhasDoNumero[codigo][static_cast<std::size_t>(r)] |=
+                static_cast<std::uint16_t>(1U << c);
+            FColunasDoNumero[codigo][static_cast<std::size_t>(c)] |=
+                static_cast<std::uint16_t>(1U << r);
             if (celula.State == csWhite)
                 FBrancas.Ligar(r, c);
             else if (celula.State == csBlack)
@@ -72,18 +79,18 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
 
 void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
     for (std::size_t codigo = 0; codigo < FCodigos; ++codigo) {
-        const TMascara& iguais = FPorNumero[codigo];
+        const TMascara iguais = TMascara::DeLinhas(FLinhasDoNumero[codigo]);
         if (iguais.Vazia())
             continue;
-        ABrancas |= (iguais.Deslocada(-1) & iguais.Deslocada(1)) |
-                    (iguais.Deslocada(-TMascara::Passo) & iguais.Deslocada(TMascara::Passo));
-        (iguais & iguais.Deslocada(1)).ParaCada([&](std::int32_t r, std::int32_t c) {
+        ABrancas |= (iguais.Deslocada<-1>() & iguais.Deslocada<1>()) |
+                    (iguais.Deslocada<-TMascara::Passo>() & iguais.Deslocada<TMascara::Passo>());
+        (iguais & iguais.Deslocada<1>()).ParaCada([&](std::int32_t r, std::int32_t c) {
             APretas.JuntarLinha(r, iguais.Linha(r) & ~(3U << c));
             return true;
         });
-        const TMascara& transposta = FPorNumeroTransposta[codigo];
-        (iguais & iguais.Deslocada(TMascara::Passo)).ParaCada([&](std::int32_t r, std::int32_t c) {
-            for (std::uint32_t resto = transposta.Linha(c) & ~(3U << r); resto != 0;
+        const TLinhas& colunas = FColunasDoNumero[codigo];
+        (iguais & iguais.Deslocada<TMascara::Passo>()).ParaCada([&](std::int32_t r, std::int32_t c) {
+            for (std::uint32_t resto = colunas[static_cast<std::size_t>(c)] & ~(3U << r); resto != 0;
                  resto &= resto - 1)
                 APretas.Ligar(std::countr_zero(resto), c);
             return true;
@@ -187,6 +194,17 @@ TMascara TOmbrixFecho::Cortes() {
             return true;
         });
     return cortes;
+}
+
+void TOmbrixFecho::Escrever(std::vector<TCellState>& AEstados) const {
+    for (std::int32_t r = 0, i = 0; r < FN; ++r) {
+        const std::uint32_t brancas = FBrancas.Linha(r);
+        const std::uint32_t pretas = FPretas.Linha(r);
+        for (std::int32_t c = 0; c < FN; ++c, ++i)
+            AEstados[static_cast<std::size_t>(i)] = ((pretas >> c) & 1U)    ? csBlack
+                                                    : ((brancas >> c) & 1U) ? csWhite
+                                                                            : csUnset;
+    }
 }
 
 bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {

@@ -39,6 +39,9 @@ public:
                : FBrancas.Tem(ARow, ACol) ? csWhite
                                           : csUnset;
     }
+    // Every cell's state, row-major, into AEstados (N × N of them).
+    void Escrever(std::vector<TCellState>& AEstados) const;
+    const TMascara& Pretas() const { return FPretas; }
     // The search's next guess: the undecided cell with the most non-black cells of its number in
     // its row and column, the first in row-major order among equals; false when none is left.
     bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
@@ -55,10 +58,10 @@ private:
     void Padroes(TMascara& ABrancas, TMascara& APretas) const;
     // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
     std::uint32_t IguaisNaLinha(std::int32_t ARow, std::int32_t ACol) const {
-        return FPorNumero[Numero(ARow, ACol)].Linha(ARow);
+        return FLinhasDoNumero[Numero(ARow, ACol)][static_cast<std::size_t>(ARow)];
     }
     std::uint32_t IguaisNaColuna(std::int32_t ARow, std::int32_t ACol) const {
-        return FPorNumeroTransposta[Numero(ARow, ACol)].Linha(ACol);
+        return FColunasDoNumero[Numero(ARow, ACol)][static_cast<std::size_t>(ACol)];
     }
     std::size_t Numero(std::int32_t ARow, std::int32_t ACol) const {
         return FNumero[static_cast<std::size_t>(ARow * FN + ACol)];
@@ -71,11 +74,12 @@ private:
 
     std::int32_t FN = 0;
     TMascara FGrelha;
-    // Each cell's number as a code, and the cells of each code, also with rows and columns
-    // swapped (cell (r, c) at bit c * 16 + r), so that a column reads as one row.
+    // Each cell's number as a code, and the cells of each code as the columns of each row and
+    // the rows of each column.
+    using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;
     std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo> FNumero{};
-    std::array<TMascara, MaximoCodigos> FPorNumero{};
-    std::array<TMascara, MaximoCodigos> FPorNumeroTransposta{};
+    std::array<TLinhas, MaximoCodigos> FLinhasDoNumero{};
+    std::array<TLinhas, MaximoCodigos> FColunasDoNumero{};
     std::vector<std::int32_t> FNumerosGrandes;
     std::size_t FCodigos = 0;
 

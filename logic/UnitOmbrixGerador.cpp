@@ -48,7 +48,6 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
                                                           const TOmbrixCancelar& AShouldCancel) {
     auto board = std::make_unique<TOmbrixBoard>(ATamanho);
     const std::int32_t n = ATamanho;
-    std::vector<std::int32_t> latinos(static_cast<std::size_t>(n * n));
 
     for (std::int32_t padrao = 0; padrao < TentativasPadraoPorChamada; ++padrao) {
         if (Cancelado(AShouldCancel))
@@ -57,28 +56,26 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
         std::int32_t pretas = 0;
         ConstruirPadrao(*board, DensidadeAlvo, pretas);
         PreencherNumeros(*board);
-        for (std::int32_t r = 0; r < n; ++r)
-            for (std::int32_t c = 0; c < n; ++c)
-                latinos[static_cast<std::size_t>(r * n + c)] = board->GetValue(r, c);
-        CandidatasDasPretas(*board);
+        CandidatasDasPretas(n);
 
         for (std::int32_t numeracao = 0; numeracao < NumeracoesPorPadrao; ++numeracao) {
-            NumerarPretas(*board, latinos);
+            NumerarPretas(*board);
             board->LimparParaMotor();
             ++AResultado.Tentativas;
             const std::int32_t solucoes = FProcura->ContarSolucoes(*board, LimiteSolucoes);
             AResultado.NosTotais += FProcura->Estatisticas().NosVisitados;
             if (solucoes != 1 || FProcura->Desistiu())
                 continue;
-            const std::span<const TCellState> solucao = FProcura->PrimeiraSolucao();
-            const std::vector<TOmbrixCell>& celulas = board->Celulas();
-            for (std::size_t i = 0; i < celulas.size(); ++i)
-                if (solucao[i] != celulas[i].Solution)
-                    throw EOmbrixGerador(Formatar(
-                        "Gerador: solução única diferente do padrão construído (semente %llu, "
-                        "célula %d,%d).",
-                        static_cast<unsigned long long>(AResultado.Semente),
-                        static_cast<std::int32_t>(i) / n, static_cast<std::int32_t>(i) % n));
+            if (FProcura->PretasDaSolucao() != FPadrao) {
+                // The first cell where they differ.
+                std::int32_t i = 0;
+                while (FProcura->SolucaoEncontrada(i / n, i % n) == board->GetSolution(i / n, i % n))
+                    ++i;
+                throw EOmbrixGerador(Formatar(
+                    "Gerador: solução única diferente do padrão construído (semente %llu, "
+                    "célula %d,%d).",
+                    static_cast<unsigned long long>(AResultado.Semente), i / n, i % n));
+            }
             AResultado.EstatisticasSolver = FProcura->Estatisticas();
             AResultado.Pretas = pretas;
             AResultado.Densidade = static_cast<double>(pretas) / static_cast<double>(n * n);
@@ -135,6 +132,7 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
         assert(BrancasLigadas(ABoard));
     }
+    FPadrao = TMascara::Grelha(n).Menos(abertas);
     ABoard.FixarSolucao();
 }
 
@@ -150,13 +148,17 @@ void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {
     FRandom->Baralhar(FLinhas);
     FRandom->Baralhar(FColunas);
     FRandom->Baralhar(FSimbolos);
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            ABoard.SetValue(
-                r, c,
-                FSimbolos[static_cast<std::size_t>(
-                    (FLinhas[static_cast<std::size_t>(r)] + FColunas[static_cast<std::size_t>(c)]) %
-                    n)]);
+    FLatinos.resize(tamanho * tamanho);
+    for (std::int32_t r = 0, i = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c, ++i) {
+            // (row + column) mod n, both below n.
+            std::int32_t soma =
+                FLinhas[static_cast<std::size_t>(r)] + FColunas[static_cast<std::size_t>(c)];
+            if (soma >= n)
+                soma -= n;
+            FLatinos[static_cast<std::size_t>(i)] = FSimbolos[static_cast<std::size_t>(soma)];
+        }
+    ABoard.SetValues(FLatinos);
 }
 
 namespace {
@@ -171,35 +173,30 @@ std::uint32_t Espacar(std::uint32_t AX) {
 
 } // namespace
 
-void TOmbrixGerador::CandidatasDasPretas(const TOmbrixBoard& ABoard) {
-    const std::int32_t n = ABoard.Size();
-    // The white cells of the solution, as the columns of each row and the rows of each column.
-    std::array<std::uint32_t, TamanhoMaximo> brancasLinha{};
-    std::array<std::uint32_t, TamanhoMaximo> brancasColuna{};
-    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i)
-            if (celulas[static_cast<std::size_t>(i)].Solution == csWhite) {
-                brancasLinha[static_cast<std::size_t>(r)] |= 1U << c;
-                brancasColuna[static_cast<std::size_t>(c)] |= 1U << r;
-            }
+void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
+    // The white cells of the pattern, as the columns of each row and the rows of each column.
+    const std::uint32_t linha = (1U << ATamanho) - 1;
+    std::array<std::uint32_t, TamanhoMaximo> brancasColuna;
+    brancasColuna.fill(linha);
+    FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
+        brancasColuna[static_cast<std::size_t>(c)] &= ~(1U << r);
+        return true;
+    });
     FPretasANumerar.clear();
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i) {
-            if (celulas[static_cast<std::size_t>(i)].Solution != csBlack)
-                continue;
-            // The row's and the column's white cells interleaved k by k (the row's first):
-            // place 2k is cell (r, k), place 2k + 1 cell (k, c).
-            const std::uint32_t candidatas = Espacar(brancasLinha[static_cast<std::size_t>(r)]) |
-                                             (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
-            // A cell without candidates keeps its number and draws nothing.
-            if (candidatas != 0)
-                FPretasANumerar.push_back({r, c, candidatas, std::popcount(candidatas)});
-        }
+    FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
+        // The row's and the column's white cells interleaved k by k (the row's first): place 2k
+        // is cell (r, k), place 2k + 1 cell (k, c).
+        const std::uint32_t candidatas =
+            Espacar(linha & ~FPadrao.Linha(r)) |
+            (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
+        // A cell without candidates keeps its number and draws nothing.
+        if (candidatas != 0)
+            FPretasANumerar.push_back({r, c, candidatas, std::popcount(candidatas)});
+        return true;
+    });
 }
 
-void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
-                                   const std::vector<std::int32_t>& AValores) {
+void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     for (const TPretaANumerar& preta : FPretasANumerar) {
         // Only the one drawn is looked for.
@@ -210,7 +207,7 @@ void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard,
         const std::int32_t k = lugar / 2;
         const auto indice =
             static_cast<std::size_t>(lugar % 2 == 0 ? preta.Linha * n + k : k * n + preta.Coluna);
-        ABoard.SetValue(preta.Linha, preta.Coluna, AValores[indice]);
+        ABoard.SetValue(preta.Linha, preta.Coluna, FLatinos[indice]);
     }
 }
 

@@ -121,9 +121,9 @@ private:
     void PreencherNumeros(TOmbrixBoard& ABoard);
     // Once a pattern: each black cell's candidate numbers, the white numbers of its row and
     // column, as places in those lines.
-    void CandidatasDasPretas(const TOmbrixBoard& ABoard);
-    // Draws each black cell's number from its candidates, the latin square's numbers AValores.
-    void NumerarPretas(TOmbrixBoard& ABoard, const std::vector<std::int32_t>& AValores);
+    void CandidatasDasPretas(std::int32_t ATamanho);
+    // Draws each black cell's number from its candidates.
+    void NumerarPretas(TOmbrixBoard& ABoard);
 
     std::unique_ptr<TOmbrixRandom> FRandom;
     std::unique_ptr<TOmbrixMotorProcura> FProcura;
@@ -133,6 +133,8 @@ private:
     std::vector<std::int32_t> FLinhas;
     std::vector<std::int32_t> FColunas;
     std::vector<std::int32_t> FSimbolos;
+    // The latin square of the last pattern, row-major: the numbers of its white cells.
+    std::vector<std::int32_t> FLatinos;
     struct TPretaANumerar {
         std::int32_t Linha;
         std::int32_t Coluna;
@@ -141,4 +143,6 @@ private:
         std::int32_t Total;
     };
     std::vector<TPretaANumerar> FPretasANumerar;
+    // The black cells of the last pattern built.
+    TMascara FPadrao;
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <tuple>
 
 class TMascara {
     // The ring places of the nine cells of a 3 × 3 block read as three rows of three bits (above,
@@ -32,6 +33,15 @@ public:
             grelha.FPalavras[bit / 64] |= linha << (bit % 64);
         }
         return grelha;
+    }
+
+    // The set whose row r holds the columns ALinhas[r].
+    static TMascara DeLinhas(const std::array<std::uint16_t, 64 / 4>& ALinhas) {
+        TMascara mascara;
+        for (std::size_t w = 0; w < mascara.FPalavras.size(); ++w)
+            for (std::size_t k = 0; k < 4; ++k)
+                mascara.FPalavras[w] |= std::uint64_t{ALinhas[w * 4 + k]} << (k * Passo);
+        return mascara;
     }
 
     void Ligar(std::int32_t r, std::int32_t c) {
@@ -91,27 +101,27 @@ public:
         }
         return novo;
     }
-    // Bit x of the result is bit x + ADesvio of this set (a cell's neighbour ADesvio places on,
-    // in the row-major order of 16-bit rows); bits from outside the 256 read as absent.
-    TMascara Deslocada(std::int32_t ADesvio) const {
+    // Bit x of the result is bit x + D of this set (a cell's neighbour D places on, in the
+    // row-major order of 16-bit rows); bits from outside the 256 read as absent.
+    template <std::int32_t D> TMascara Deslocada() const {
+        static_assert(D > -64 && D < 64);
         TMascara novo;
         const auto& p = FPalavras;
-        const std::size_t palavras = p.size();
-        if (ADesvio >= 0) {
-            const auto d = static_cast<std::uint32_t>(ADesvio);
-            for (std::size_t w = 0; w < palavras; ++w)
-                novo.FPalavras[w] = (p[w] >> d) | (d > 0 && w + 1 < palavras ? p[w + 1] << (64 - d) : 0);
-        } else {
-            const auto d = static_cast<std::uint32_t>(-ADesvio);
-            for (std::size_t w = 0; w < palavras; ++w)
-                novo.FPalavras[w] = (p[w] << d) | (w > 0 ? p[w - 1] >> (64 - d) : 0);
+        constexpr std::size_t palavras = std::tuple_size_v<decltype(FPalavras)>;
+        for (std::size_t w = 0; w < palavras; ++w) {
+            if constexpr (D > 0)
+                novo.FPalavras[w] = (p[w] >> D) | (w + 1 < palavras ? p[w + 1] << (64 - D) : 0);
+            else if constexpr (D < 0)
+                novo.FPalavras[w] = (p[w] << -D) | (w > 0 ? p[w - 1] >> (64 + D) : 0);
+            else
+                novo.FPalavras[w] = p[w];
         }
         return novo;
     }
     // The cells whose orthogonal neighbours include one of this set (the set's own cells only
     // when they have such a neighbour), spare column and all: mask with the grid.
     TMascara Vizinhas() const {
-        return Deslocada(1) | Deslocada(-1) | Deslocada(Passo) | Deslocada(-Passo);
+        return Deslocada<1>() | Deslocada<-1>() | Deslocada<Passo>() | Deslocada<-Passo>();
     }
     // Row ARow as the bits of its columns.
     std::uint32_t Linha(std::int32_t ARow) const {

@@ -337,7 +337,7 @@ std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std
     FStats = {};
     FDesistiu = false;
     FLimite = ALimite;
-    FPrimeiraSolucao.clear();
+    FPretasDaSolucao = {};
     FTamanhoSolucao = 0;
     FInicial = ABoard;
     FPropagacaoPronta = false;
@@ -374,9 +374,10 @@ const TOmbrixPropagacao& TOmbrixMotorProcura::PropagacaoInicial() {
 
 TOmbrixBoard TOmbrixMotorProcura::EstadosActuais() const {
     TOmbrixBoard board = *FInicial;
-    for (std::int32_t r = 0; r < board.Size(); ++r)
-        for (std::int32_t c = 0; c < board.Size(); ++c)
-            board.SetState(r, c, FFecho.Estado(r, c));
+    std::vector<TCellState> estados(board.Celulas().size());
+    FFecho.Escrever(estados);
+    for (std::size_t i = 0; i < estados.size(); ++i)
+        board.SetStateAt(static_cast<std::int32_t>(i), estados[i]);
     return board;
 }
 
@@ -430,18 +431,14 @@ void TOmbrixMotorProcura::Procurar(std::int32_t AProfundidade) {
 void TOmbrixMotorProcura::RegistarSolucao() {
     if (++FStats.SolucoesEncontradas != 1)
         return;
-    const std::int32_t n = FFecho.Tamanho();
-    FTamanhoSolucao = n;
-    FPrimeiraSolucao.resize(static_cast<std::size_t>(n * n));
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i)
-            FPrimeiraSolucao[static_cast<std::size_t>(i)] = FFecho.Estado(r, c);
+    FTamanhoSolucao = FFecho.Tamanho();
+    FPretasDaSolucao = FFecho.Pretas();
 }
 
 TCellState TOmbrixMotorProcura::SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const {
     if (ARow < 0 || ARow >= FTamanhoSolucao || ACol < 0 || ACol >= FTamanhoSolucao)
         return csUnset;
-    return FPrimeiraSolucao[static_cast<std::size_t>(ARow * FTamanhoSolucao + ACol)];
+    return FPretasDaSolucao.Tem(ARow, ACol) ? csBlack : csWhite;
 }
 
 bool TOmbrixMotorProcura::Resolver(TOmbrixBoard& ABoard) {

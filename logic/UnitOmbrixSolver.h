@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 // Decides cells of a board in place by rules that need no guessing, until the board is solved,
@@ -142,11 +141,8 @@ public:
     // The cell's state in the first solution of the last count; csUnset when that count found
     // none or the coordinate lies outside it.
     TCellState SolucaoEncontrada(std::int32_t ARow, std::int32_t ACol) const;
-    // The whole first solution of the last count, row-major; empty when that count found none.
-    std::span<const TCellState> PrimeiraSolucao() const {
-        return {FPrimeiraSolucao.data(),
-                static_cast<std::size_t>(FTamanhoSolucao * FTamanhoSolucao)};
-    }
+    // The black cells of the first solution of the last count; none when that count found none.
+    const TMascara& PretasDaSolucao() const { return FPretasDaSolucao; }
 
     // Counts with a limit of 1 and, when a solution exists, copies it into Solution.
     bool Resolver(TOmbrixBoard& ABoard);
@@ -179,6 +175,6 @@ private:
     bool FDesistiu = false;
     TOmbrixSolverStats FStats;
     TOmbrixPropagacao FPropagacaoInicial;
-    std::vector<TCellState> FPrimeiraSolucao;
+    TMascara FPretasDaSolucao;
     std::int32_t FTamanhoSolucao = 0;
 };

@@ -120,6 +120,12 @@ public:
     void SetState(std::int32_t ARow, std::int32_t ACol, TCellState AValue) {
         Celula(ARow, ACol).State = AValue;
     }
+    // Every Value at once, row-major; AValores holds N × N numbers.
+    void SetValues(const std::vector<std::int32_t>& AValores) {
+        assert(AValores.size() == FCells.size());
+        for (std::size_t i = 0; i < FCells.size(); ++i)
+            FCells[i].Value = AValores[i];
+    }
     // By row-major index, for callers that walk the board's own cells and so hold a valid one.
     void SetStateAt(std::int32_t AIndice, TCellState AValue) {
         assert(AIndice >= 0 && AIndice < FSize * FSize);
