@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace {
 
@@ -43,12 +44,17 @@ void TCadeiasPretas::Reiniciar(std::int32_t AN) {
 }
 
 std::int16_t TCadeiasPretas::Encontrar(std::int16_t ANo) {
-    while (FPai[static_cast<std::size_t>(ANo)] != ANo) {
+    // Path halving, writing only where a node moves.
+    for (;;) {
         auto& pai = FPai[static_cast<std::size_t>(ANo)];
-        pai = FPai[static_cast<std::size_t>(pai)];
-        ANo = pai;
+        if (pai == ANo)
+            return ANo;
+        const std::int16_t avo = FPai[static_cast<std::size_t>(pai)];
+        if (avo == pai)
+            return pai;
+        pai = avo;
+        ANo = avo;
     }
-    return ANo;
 }
 
 bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
@@ -73,7 +79,9 @@ bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint3
 
 void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
     const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
-    auto eu = Encontrar(static_cast<std::int16_t>(centro));
+    // A cell turning black is alone in its component until now.
+    auto eu = static_cast<std::int16_t>(centro);
+    assert(Encontrar(eu) == eu);
     for (std::uint32_t inicios = InicioDosTrechos(AAbertas); inicios != 0; inicios &= inicios - 1) {
         const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
         std::int16_t raiz = Encontrar(static_cast<std::int16_t>(centro + FAnel[k]));

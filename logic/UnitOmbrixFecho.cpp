@@ -5,35 +5,24 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <utility>
 
 namespace {
 
-// Where each ring place lies, as a step in the row-major order of 16-bit rows: above, then
-// clockwise, as TMascara::Anel numbers them.
-constexpr std::array<std::int32_t, 8> PassoDoLugar = {
-    -TMascara::Passo,     -TMascara::Passo + 1, 1, TMascara::Passo + 1,
-    TMascara::Passo,      TMascara::Passo - 1,  -1, -TMascara::Passo - 1};
-
-// For each ring place k, the cells whose place k is in AAbertas.
-template <std::size_t... K>
-std::array<TMascara, 8> VistasDoAnel(const TMascara& AAbertas, std::index_sequence<K...>) {
-    return {AAbertas.Deslocada<PassoDoLugar[K]>()...};
-}
-
-// The cells with at least two stretches of closed places (outside the open cells, the border
-// included) in their ring: only those can close a loop.
-TMascara DoisTrechosFechados(const TMascara& AAbertas) {
-    const std::array<TMascara, 8> aberto = VistasDoAnel(AAbertas, std::make_index_sequence<8>{});
-    TMascara um;
-    TMascara dois;
-    for (std::size_t k = 0; k < 8; ++k) {
-        // A stretch begins at a closed place after an open one.
-        const TMascara inicio = aberto[(k + 7) % 8].Menos(aberto[k]);
-        dois |= um & inicio;
-        um |= inicio;
+// The undecided cells that may close a loop: those with two stretches of closed places (black
+// or outside the grid) in their ring. No undecided cell has a black orthogonal neighbour when
+// this is asked, so the stretches are its black diagonal neighbours, each apart, and the outside
+// of the grid, one stretch for a cell on the border: a cell needs two of these.
+TMascara DuasPontas(const TMascara& APretas, const TMascara& ABorda) {
+    const std::array<TMascara, 5> pontas = {
+        APretas.Deslocada<-TMascara::Passo - 1>(), APretas.Deslocada<-TMascara::Passo + 1>(),
+        APretas.Deslocada<TMascara::Passo - 1>(), APretas.Deslocada<TMascara::Passo + 1>(), ABorda};
+    TMascara uma;
+    TMascara duas;
+    for (const TMascara& ponta : pontas) {
+        duas |= uma & ponta;
+        uma |= ponta;
     }
-    return dois;
+    return duas;
 }
 
 } // namespace
@@ -42,6 +31,9 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     FN = n;
     FGrelha = TMascara::Grelha(n);
+    FBorda = FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
+                           FGrelha.Deslocada<TMascara::Passo>() &
+                           FGrelha.Deslocada<-TMascara::Passo>());
     std::fill_n(FLinhasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
     std::fill_n(FColunasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
     FNumerosGrandes.clear();
@@ -186,7 +178,7 @@ bool TOmbrixFecho::JuntarPretas() {
 TMascara TOmbrixFecho::Cortes() {
     const TMascara abertas = FGrelha.Menos(FPretas);
     TMascara cortes;
-    (abertas.Menos(FBrancas) & DoisTrechosFechados(abertas))
+    (abertas.Menos(FBrancas) & DuasPontas(FPretas, FBorda))
         .ParaCada([&](std::int32_t r, std::int32_t c) {
             const std::uint32_t anel = abertas.Anel(r, c);
             if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))
@@ -217,10 +209,14 @@ bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const 
     });
     std::int32_t melhor = -1;
     FGrelha.Menos(FBrancas | FPretas).ParaCada([&](std::int32_t r, std::int32_t c) {
-        const std::int32_t pontos =
-            std::popcount(IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) +
-            std::popcount(IguaisNaColuna(r, c) & ~pretasNaColuna[static_cast<std::size_t>(c)] &
-                          ~(1U << r));
+        // Few cells share a number in a line: counted bit by bit.
+        std::int32_t pontos = 0;
+        for (std::uint32_t resto = (IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) |
+                                   ((IguaisNaColuna(r, c) &
+                                     ~pretasNaColuna[static_cast<std::size_t>(c)] & ~(1U << r))
+                                    << 16);
+             resto != 0; resto &= resto - 1)
+            ++pontos;
         if (pontos > melhor) {
             melhor = pontos;
             ARow = r;

@@ -74,6 +74,7 @@ private:
 
     std::int32_t FN = 0;
     TMascara FGrelha;
+    TMascara FBorda; // the cells on the grid's edge
     // Each cell's number as a code, and the cells of each code as the columns of each row and
     // the rows of each column.
     using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;

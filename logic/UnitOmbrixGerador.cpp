@@ -182,16 +182,22 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
         brancasColuna[static_cast<std::size_t>(c)] &= ~(1U << r);
         return true;
     });
+    std::array<std::int32_t, TamanhoMaximo> quantasNaColuna{};
+    for (std::int32_t c = 0; c < ATamanho; ++c)
+        quantasNaColuna[static_cast<std::size_t>(c)] =
+            std::popcount(brancasColuna[static_cast<std::size_t>(c)]);
     FPretasANumerar.clear();
     FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
         // The row's and the column's white cells interleaved k by k (the row's first): place 2k
         // is cell (r, k), place 2k + 1 cell (k, c).
+        const std::uint32_t brancasLinha = linha & ~FPadrao.Linha(r);
         const std::uint32_t candidatas =
-            Espacar(linha & ~FPadrao.Linha(r)) |
-            (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
+            Espacar(brancasLinha) | (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
         // A cell without candidates keeps its number and draws nothing.
         if (candidatas != 0)
-            FPretasANumerar.push_back({r, c, candidatas, std::popcount(candidatas)});
+            FPretasANumerar.push_back(
+                {r, c, candidatas,
+                 std::popcount(brancasLinha) + quantasNaColuna[static_cast<std::size_t>(c)]});
         return true;
     });
 }
@@ -207,7 +213,7 @@ void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard) {
         const std::int32_t k = lugar / 2;
         const auto indice =
             static_cast<std::size_t>(lugar % 2 == 0 ? preta.Linha * n + k : k * n + preta.Coluna);
-        ABoard.SetValue(preta.Linha, preta.Coluna, FLatinos[indice]);
+        ABoard.SetValueAt(preta.Linha * n + preta.Coluna, FLatinos[indice]);
     }
 }
 

@@ -57,10 +57,25 @@ public:
         return (FPalavras[bit / 64] >> (bit % 64)) & 1U;
     }
     // The eight cells around (ARow, ACol) as bits, ring place k at bit k: 0 above, then clockwise
-    // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent.
+    // (1 above right, 2 right, ..., 7 above left). Cells outside the grid read as absent, for a
+    // set with nothing in the spare column.
     std::uint32_t Anel(std::int32_t ARow, std::int32_t ACol) const {
-        const std::uint32_t tres =
-            Tres(ARow - 1, ACol) | (Tres(ARow, ACol) << 3) | (Tres(ARow + 1, ACol) << 6);
+        // The 64 bits from the block's top left cell on hold its three rows at bits 0, 16, 32;
+        // above the first row, and left of a row's first cell (the spare column of the row
+        // before), nothing is set.
+        const std::int32_t inicio = (ARow - 1) * Passo + ACol - 1;
+        std::uint64_t janela;
+        if (inicio < 0) {
+            janela = FPalavras[0] << -inicio;
+        } else {
+            const auto w = static_cast<std::size_t>(inicio) / 64;
+            const auto desvio = static_cast<std::uint32_t>(inicio) % 64;
+            janela = FPalavras[w] >> desvio;
+            if (desvio != 0 && w + 1 < FPalavras.size())
+                janela |= FPalavras[w + 1] << (64 - desvio);
+        }
+        const auto tres = static_cast<std::size_t>((janela & 7U) | ((janela >> 13) & 070U) |
+                                                   ((janela >> 26) & 0700U));
         return LugaresNoAnel[tres];
     }
     // The lowest cell, which is the first in row-major order; only for a mask that is not empty.
@@ -171,19 +186,6 @@ public:
     }
 
 private:
-    // The cells (ARow, ACol - 1), (ARow, ACol) and (ARow, ACol + 1) as bits 0, 1 and 2; cells
-    // outside the grid read as absent. A row's 16 bits never straddle two words.
-    std::uint32_t Tres(std::int32_t ARow, std::int32_t ACol) const {
-        constexpr std::int32_t LinhasPorPalavra = 64 / Passo;
-        if (ARow < 0 || ARow >= LinhasPorPalavra * static_cast<std::int32_t>(FPalavras.size()))
-            return 0;
-        const auto linha = static_cast<std::uint32_t>(
-            (FPalavras[static_cast<std::size_t>(ARow / LinhasPorPalavra)] >>
-             (ARow % LinhasPorPalavra * Passo)) &
-            0xFFFFU);
-        return ((linha << 1) >> ACol) & 7U;
-    }
-
     std::array<std::uint64_t, 4> FPalavras{};
 };
 

@@ -5,12 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-std::int32_t TOmbrixRandom::NextInt(std::int32_t AMin, std::int32_t AMax) {
-    if (AMin > AMax)
-        throw std::invalid_argument("NextInt: intervalo vazio");
-    // Widened before the subtraction, so that the full 32-bit range cannot overflow.
-    const auto intervalo = static_cast<std::uint64_t>(static_cast<std::int64_t>(AMax) - AMin + 1);
-    return static_cast<std::int32_t>(AMin + static_cast<std::int64_t>(NextUInt() % intervalo));
+void TOmbrixRandom::FalharIntervalo() {
+    throw std::invalid_argument("NextInt: intervalo vazio");
 }
 
 void TOmbrixRandom::Baralhar(std::vector<std::int32_t>& AValores) {

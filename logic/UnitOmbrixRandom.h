@@ -19,7 +19,14 @@ public:
 
     // A number in [AMin, AMax], both included, from exactly one NextUInt (no rejection step).
     // Raises std::invalid_argument when AMin > AMax.
-    std::int32_t NextInt(std::int32_t AMin, std::int32_t AMax);
+    std::int32_t NextInt(std::int32_t AMin, std::int32_t AMax) {
+        if (AMin > AMax)
+            FalharIntervalo();
+        // Widened before the subtraction, so that the full 32-bit range cannot overflow.
+        const auto intervalo =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(AMax) - AMin + 1);
+        return static_cast<std::int32_t>(AMin + static_cast<std::int64_t>(NextUInt() % intervalo));
+    }
 
     // Fisher-Yates from the top down: n - 1 draws for n elements.
     void Baralhar(std::vector<std::int32_t>& AValores);
@@ -28,5 +35,7 @@ public:
     static std::uint64_t SementeAleatoria();
 
 private:
+    [[noreturn]] static void FalharIntervalo();
+
     std::uint64_t FState;
 };

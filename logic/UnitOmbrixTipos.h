@@ -131,6 +131,10 @@ public:
         assert(AIndice >= 0 && AIndice < FSize * FSize);
         FCells[static_cast<std::size_t>(AIndice)].State = AValue;
     }
+    void SetValueAt(std::int32_t AIndice, std::int32_t AValue) {
+        assert(AIndice >= 0 && AIndice < FSize * FSize);
+        FCells[static_cast<std::size_t>(AIndice)].Value = AValue;
+    }
     TCellState GetSolution(std::int32_t ARow, std::int32_t ACol) const {
         return Celula(ARow, ACol).Solution;
     }

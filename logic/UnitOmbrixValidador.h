@@ -2,6 +2,7 @@
 // adjacent black cells, and connectivity of the non-black cells. Nothing here changes a board.
 #pragma once
 
+#include "UnitOmbrixAnel.h"
 #include "UnitOmbrixMascara.h"
 #include "UnitOmbrixTipos.h"
 
@@ -97,10 +98,6 @@ bool BrancasLigadas(const TEstadosGrelha& AGrelha);
 // blackening the cell and asking BrancasLigadas, usually without walking the whole grid.
 bool PretaMantemLigacao(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
 bool PretaMantemLigacao(const TEstadosGrelha& AGrelha, std::int32_t ARow, std::int32_t ACol);
-// The quick half of PretaMantemLigacao, from the cell's ring of non-black cells (TMascara::Anel
-// of the non-black cells): true when those eight cells alone show that blackening the cell
-// splits nothing; false when only a flood fill can tell.
-bool AnelAbertoLigado(std::uint32_t AAbertas);
 
 // One flag a cell, index row * N + column.
 using TMapaCelulas = std::array<bool, TamanhoMaximo * TamanhoMaximo>;
