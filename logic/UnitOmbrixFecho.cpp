@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,29 @@ TMascara DuasPontas(const TMascara& APretas, const TMascara& ABorda) {
     return duas;
 }
 
+// Eight codes from AOndes on, the first in the lowest byte.
+std::uint64_t OitoBytes(const std::uint8_t* AOnde) {
+    std::uint64_t palavra;
+    std::memcpy(&palavra, AOnde, sizeof palavra);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t invertida = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            invertida |= ((palavra >> (8 * k)) & 0xFFU) << (56 - 8 * k);
+        palavra = invertida;
+    }
+    return palavra;
+}
+
+// Bit k set when byte k of AA equals byte k of AB.
+std::uint32_t BytesIguais(std::uint64_t AA, std::uint64_t AB) {
+    constexpr std::uint64_t Baixos = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Altos = 0x8080808080808080ULL;
+    const std::uint64_t x = AA ^ AB;
+    // The high bit of each byte set when the byte is zero, without carries between bytes.
+    const std::uint64_t iguais = ~(((x & Baixos) + Baixos) | x) & Altos;
+    return static_cast<std::uint32_t>((iguais * 0x0002040810204081ULL) >> 56);
+}
+
 } // namespace
 
 void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
@@ -40,10 +64,11 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     FCodigos = CodigosPequenos;
     FBrancas = {};
     FPretas = {};
-    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
+    // A local pointer: the byte stores below could alias the vector's own.
+    const TOmbrixCell* const celulas = ABoard.Celulas().data();
     for (std::int32_t r = 0, i = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c, ++i) {
-            const TOmbrixCell& celula = celulas[static_cast<std::size_t>(i)];
+            const TOmbrixCell& celula = celulas[i];
             std::size_t codigo = static_cast<std::size_t>(celula.Value);
             if (celula.Value < 0 || codigo >= CodigosPequenos) {
                 const auto grande =
@@ -55,6 +80,7 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
                 FCodigos = std::max(FCodigos, codigo + 1);
             }
             FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
+            FNumeroPorColuna[static_cast<std::size_t>(c * n + r)] = static_cast<std::uint8_t>(codigo);
             FLinhasDoNumero[codigo][static_cast<std::size_t>(r)] |=
                 static_cast<std::uint16_t>(1U << c);
             FColunasDoNumero[codigo][static_cast<std::size_t>(c)] |=
@@ -69,26 +95,38 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     FCadeias.Reiniciar(n);
 }
 
+template <typename FMeio, typename FPar>
+void TOmbrixFecho::Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const {
+    const std::int32_t n = FN;
+    for (std::int32_t linha = 0; linha < n; ++linha)
+        for (std::int32_t inicio = 0; inicio < n - 1; inicio += 8) {
+            const std::uint8_t* codigos = ACodigos.data() + linha * n + inicio;
+            const std::uint64_t aqui = OitoBytes(codigos);
+            // Places whose partner lies in the line: p + 2 < n, p + 1 < n.
+            const std::uint32_t cabem = n - 2 - inicio >= 8 ? 0xFFU : (1U << std::max(n - 2 - inicio, 0)) - 1;
+            for (std::uint32_t meio = BytesIguais(aqui, OitoBytes(codigos + 2)) & cabem; meio != 0;
+                 meio &= meio - 1)
+                AMeio(linha, inicio + std::countr_zero(meio) + 1);
+            const std::uint32_t cabemPar = n - 1 - inicio >= 8 ? 0xFFU : (1U << (n - 1 - inicio)) - 1;
+            for (std::uint32_t par = BytesIguais(aqui, OitoBytes(codigos + 1)) & cabemPar; par != 0;
+                 par &= par - 1)
+                APar(linha, inicio + std::countr_zero(par));
+        }
+}
+
 void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
-    for (std::size_t codigo = 0; codigo < FCodigos; ++codigo) {
-        const TMascara iguais = TMascara::DeLinhas(FLinhasDoNumero[codigo]);
-        if (iguais.Vazia())
-            continue;
-        ABrancas |= (iguais.Deslocada<-1>() & iguais.Deslocada<1>()) |
-                    (iguais.Deslocada<-TMascara::Passo>() & iguais.Deslocada<TMascara::Passo>());
-        (iguais & iguais.Deslocada<1>()).ParaCada([&](std::int32_t r, std::int32_t c) {
-            APretas.JuntarLinha(r, iguais.Linha(r) & ~(3U << c));
-            return true;
+    Vizinhancas(
+        FNumero, [&](std::int32_t r, std::int32_t c) { ABrancas.Ligar(r, c); },
+        [&](std::int32_t r, std::int32_t c) {
+            APretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(3U << c));
         });
-        const TLinhas& colunas = FColunasDoNumero[codigo];
-        (iguais & iguais.Deslocada<TMascara::Passo>()).ParaCada([&](std::int32_t r, std::int32_t c) {
-            for (std::uint32_t resto = colunas[static_cast<std::size_t>(c)] & ~(3U << r); resto != 0;
+    Vizinhancas(
+        FNumeroPorColuna, [&](std::int32_t c, std::int32_t r) { ABrancas.Ligar(r, c); },
+        [&](std::int32_t c, std::int32_t r) {
+            for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(3U << r); resto != 0;
                  resto &= resto - 1)
                 APretas.Ligar(std::countr_zero(resto), c);
-            return true;
         });
-    }
-    ABrancas = ABrancas & FGrelha;
 }
 
 TResultadoLogico TOmbrixFecho::Fechar(bool AIncluirPadroes) {

@@ -47,6 +47,9 @@ public:
     bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
 
 private:
+    // A code for each cell, with room to read eight at a time from any cell.
+    using TCodigos = std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo + 8>;
+
     TResultadoLogico Propagar(TMascara ABrancasNovas);
     // The black cells not joined yet join the chains one by one; false when one of them splits
     // the non-black cells.
@@ -56,6 +59,11 @@ private:
     // The pattern rules' cells: the middle of two equal numbers white, and beside two equal
     // neighbours every other cell of that number in the line black.
     void Padroes(TMascara& ABrancas, TMascara& APretas) const;
+    // Along each row (each column when ACodigos is FNumeroPorColuna), calls
+    // AMeio(line, place) for every place between two equal codes and APar(line, place) for every
+    // place whose code equals the next one.
+    template <typename FMeio, typename FPar>
+    void Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const;
     // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
     std::uint32_t IguaisNaLinha(std::int32_t ARow, std::int32_t ACol) const {
         return FLinhasDoNumero[Numero(ARow, ACol)][static_cast<std::size_t>(ARow)];
@@ -78,7 +86,9 @@ private:
     // Each cell's number as a code, and the cells of each code as the columns of each row and
     // the rows of each column.
     using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;
-    std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo> FNumero{};
+    // The codes row-major and column-major (cell (r, c) at c * N + r).
+    TCodigos FNumero{};
+    TCodigos FNumeroPorColuna{};
     std::array<TLinhas, MaximoCodigos> FLinhasDoNumero{};
     std::array<TLinhas, MaximoCodigos> FColunasDoNumero{};
     std::vector<std::int32_t> FNumerosGrandes;

@@ -111,9 +111,10 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         if (vedadas.Tem(r, c))
             continue;
         // The white cells are connected before every try and no black cells touch, so a black
-        // cell that closes no loop keeps them so: the same answer as asking a flood fill.
+        // cell that closes no loop keeps them so: the same answer as asking a flood fill. Its
+        // ring alone settles most cells.
         const std::uint32_t anel = abertas.Anel(r, c);
-        const bool mantem = !cadeias.FechaCiclo(r, c, anel);
+        const bool mantem = AnelAbertoLigado(anel) || !cadeias.FechaCiclo(r, c, anel);
         assert(mantem == PretaMantemLigacao(TEstadosGrelha(ABoard), r, c));
         if (!mantem)
             continue;
@@ -174,30 +175,37 @@ std::uint32_t Espacar(std::uint32_t AX) {
 } // namespace
 
 void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
-    // The white cells of the pattern, as the columns of each row and the rows of each column.
+    // The white cells of the pattern as the columns of each row and the rows of each column,
+    // spread to the even places of a word (the column's to the odd ones), with their numbers.
     const std::uint32_t linha = (1U << ATamanho) - 1;
-    std::array<std::uint32_t, TamanhoMaximo> brancasColuna;
-    brancasColuna.fill(linha);
+    std::array<std::uint32_t, TamanhoMaximo> pretasColuna{};
     FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
-        brancasColuna[static_cast<std::size_t>(c)] &= ~(1U << r);
+        pretasColuna[static_cast<std::size_t>(c)] |= 1U << r;
         return true;
     });
-    std::array<std::int32_t, TamanhoMaximo> quantasNaColuna{};
-    for (std::int32_t c = 0; c < ATamanho; ++c)
-        quantasNaColuna[static_cast<std::size_t>(c)] =
-            std::popcount(brancasColuna[static_cast<std::size_t>(c)]);
+    std::array<std::uint32_t, TamanhoMaximo> linhaEspacada{};
+    std::array<std::uint32_t, TamanhoMaximo> colunaEspacada{};
+    std::array<std::int32_t, TamanhoMaximo> brancasLinha{};
+    std::array<std::int32_t, TamanhoMaximo> brancasColuna{};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ATamanho); ++k) {
+        const std::uint32_t naLinha = linha & ~FPadrao.Linha(static_cast<std::int32_t>(k));
+        const std::uint32_t naColuna = linha & ~pretasColuna[k];
+        linhaEspacada[k] = Espacar(naLinha);
+        colunaEspacada[k] = Espacar(naColuna) << 1;
+        brancasLinha[k] = std::popcount(naLinha);
+        brancasColuna[k] = std::popcount(naColuna);
+    }
     FPretasANumerar.clear();
     FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
+        const auto linhaDaPreta = static_cast<std::size_t>(r);
+        const auto colunaDaPreta = static_cast<std::size_t>(c);
         // The row's and the column's white cells interleaved k by k (the row's first): place 2k
         // is cell (r, k), place 2k + 1 cell (k, c).
-        const std::uint32_t brancasLinha = linha & ~FPadrao.Linha(r);
-        const std::uint32_t candidatas =
-            Espacar(brancasLinha) | (Espacar(brancasColuna[static_cast<std::size_t>(c)]) << 1);
+        const std::uint32_t candidatas = linhaEspacada[linhaDaPreta] | colunaEspacada[colunaDaPreta];
         // A cell without candidates keeps its number and draws nothing.
         if (candidatas != 0)
             FPretasANumerar.push_back(
-                {r, c, candidatas,
-                 std::popcount(brancasLinha) + quantasNaColuna[static_cast<std::size_t>(c)]});
+                {r, c, candidatas, brancasLinha[linhaDaPreta] + brancasColuna[colunaDaPreta]});
         return true;
     });
 }
