@@ -34,11 +34,16 @@ public:
     void Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas);
 
 private:
-    std::int16_t Encontrar(std::int16_t ANo);
+    // The cells of component AMenor join component AMaior.
+    void Unir(std::int16_t AMaior, std::int16_t AMenor);
 
     std::int32_t FLargura = 0;
     std::array<std::int32_t, 8> FAnel{};
-    std::array<std::int16_t, CelulasComMoldura> FPai{};
-    // A bound on the height of the tree under each root.
-    std::array<std::uint8_t, CelulasComMoldura> FAltura{};
+    // Each cell's component, named by one of its cells: the frame's by its first cell, 0. A
+    // look-up is one read, and a union renames the smaller component's cells, found round a
+    // ring through FProximo; FTamanho counts each component's cells, the frame's as more than
+    // any other.
+    std::array<std::int16_t, CelulasComMoldura> FComponente{};
+    std::array<std::int16_t, CelulasComMoldura> FProximo{};
+    std::array<std::int16_t, CelulasComMoldura> FTamanho{};
 };

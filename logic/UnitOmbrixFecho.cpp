@@ -139,7 +139,7 @@ TResultadoLogico TOmbrixFecho::Fechar(bool AIncluirPadroes) {
         FBrancas |= brancas;
         FPretas |= pretas;
     }
-    return Propagar(FBrancas);
+    return Propagar(FBrancas, true);
 }
 
 TResultadoLogico TOmbrixFecho::Palpite(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
@@ -151,7 +151,8 @@ TResultadoLogico TOmbrixFecho::Palpite(std::int32_t ARow, std::int32_t ACol, TCe
         FBrancas.Ligar(ARow, ACol);
         novas.Ligar(ARow, ACol);
     }
-    return Propagar(novas);
+    // The last run left no undecided cut cell.
+    return Propagar(novas, false);
 }
 
 void TOmbrixFecho::Restaurar(const TInstantaneo& AInstantaneo) {
@@ -162,8 +163,9 @@ void TOmbrixFecho::Restaurar(const TInstantaneo& AInstantaneo) {
     FCadeias = AInstantaneo.Cadeias;
 }
 
-TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas) {
+TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorVer) {
     TMascara brancasNovas = ABrancasNovas;
+    bool cortesPorVer = ACortesPorVer;
     for (;;) {
         // The basic rules until nothing follows: a white cell's equal numbers in its row and
         // column turn black, a black cell's neighbours white.
@@ -176,6 +178,8 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas) {
                 return true;
             });
             const TMascara pretasNovas = FPretas.Menos(FPretasTratadas);
+            if (pretasNovas.Vazia())
+                break;
             FPretasTratadas = FPretas;
             const TMascara brancas = FBrancas | (pretasNovas.Vizinhas() & FGrelha);
             if (brancas.Toca(FPretas))
@@ -183,10 +187,15 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas) {
             brancasNovas = brancas.Menos(FBrancas);
             FBrancas = brancas;
         } while (!brancasNovas.Vazia());
+        // Only black cells make cut cells, and white decisions move none: every cut cell found
+        // turns white at once, and the next look waits for new black cells.
+        cortesPorVer = cortesPorVer || FPretas != FPretasJuntas;
         if (!JuntarPretas())
             return rlContradicao;
-        // White decisions move no cut cell: every cut cell found turns white at once.
+        if (!cortesPorVer)
+            break;
         brancasNovas = Cortes();
+        cortesPorVer = false;
         if (brancasNovas.Vazia())
             break;
         FBrancas |= brancasNovas;

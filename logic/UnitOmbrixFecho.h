@@ -50,7 +50,9 @@ private:
     // A code for each cell, with room to read eight at a time from any cell.
     using TCodigos = std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo + 8>;
 
-    TResultadoLogico Propagar(TMascara ABrancasNovas);
+    // The rules from the new white cells and the black cells not handled yet; ACortesPorVer
+    // when cut cells may be undecided before any new black cell.
+    TResultadoLogico Propagar(TMascara ABrancasNovas, bool ACortesPorVer);
     // The black cells not joined yet join the chains one by one; false when one of them splits
     // the non-black cells.
     bool JuntarPretas();
