@@ -170,13 +170,7 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorV
         // The basic rules until nothing follows: a white cell's equal numbers in its row and
         // column turn black, a black cell's neighbours white.
         do {
-            brancasNovas.ParaCada([&](std::int32_t r, std::int32_t c) {
-                FPretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(1U << c));
-                for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(1U << r); resto != 0;
-                     resto &= resto - 1)
-                    FPretas.Ligar(std::countr_zero(resto), c);
-                return true;
-            });
+            PretasDasBrancas(brancasNovas);
             const TMascara pretasNovas = FPretas.Menos(FPretasTratadas);
             if (pretasNovas.Vazia())
                 break;
@@ -204,6 +198,26 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorV
         (FBrancas | FPretas) == FGrelha ? rlResolvido : rlEstagnado;
     assert(Coerente(resultado));
     return resultado;
+}
+
+void TOmbrixFecho::PretasDasBrancas(const TMascara& ABrancas) {
+    // A word's white cells give their row partners to the same word, gathered in a register.
+    TMascara naColuna;
+    for (std::size_t w = 0; w < TMascara::Palavras; ++w) {
+        std::uint64_t naPalavra = 0;
+        for (std::uint64_t resto = ABrancas.Palavra(w); resto != 0; resto &= resto - 1) {
+            const auto bit = static_cast<std::uint32_t>(std::countr_zero(resto));
+            const auto r = static_cast<std::int32_t>(w * 4 + bit / TMascara::Passo);
+            const auto c = static_cast<std::int32_t>(bit % TMascara::Passo);
+            naPalavra |= std::uint64_t{IguaisNaLinha(r, c) & ~(1U << c)}
+                         << (bit & ~std::uint32_t{TMascara::Passo - 1});
+            for (std::uint32_t outras = IguaisNaColuna(r, c) & ~(1U << r); outras != 0;
+                 outras &= outras - 1)
+                naColuna.Ligar(std::countr_zero(outras), c);
+        }
+        FPretas.JuntarPalavra(w, naPalavra);
+    }
+    FPretas |= naColuna;
 }
 
 bool TOmbrixFecho::JuntarPretas() {

@@ -53,6 +53,8 @@ private:
     // The rules from the new white cells and the black cells not handled yet; ACortesPorVer
     // when cut cells may be undecided before any new black cell.
     TResultadoLogico Propagar(TMascara ABrancasNovas, bool ACortesPorVer);
+    // The cells holding the number of a cell of ABrancas in its row or column turn black.
+    void PretasDasBrancas(const TMascara& ABrancas);
     // The black cells not joined yet join the chains one by one; false when one of them splits
     // the non-black cells.
     bool JuntarPretas();

@@ -172,6 +172,38 @@ std::uint32_t Espacar(std::uint32_t AX) {
     return (AX | (AX << 1)) & 0x55555555U;
 }
 
+// For each byte and each k, the place of its k-th set bit (from 0, lowest first).
+constexpr auto BitNoByte = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> lugares{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t k = 0;
+        for (std::uint32_t bit = 0; bit < 8; ++bit)
+            if ((byte >> bit) & 1U)
+                lugares[byte][k++] = static_cast<std::uint8_t>(bit);
+    }
+    return lugares;
+}();
+
+// The place of the AOrdem-th set bit of AConjunto (from 0, lowest first), which has more than
+// AOrdem set bits: by the set bits of each byte, with no branch on the data.
+std::int32_t BitDeOrdem(std::uint32_t AConjunto, std::uint32_t AOrdem) {
+    std::uint32_t contagem = AConjunto - ((AConjunto >> 1) & 0x55555555U);
+    contagem = (contagem & 0x33333333U) + ((contagem >> 2) & 0x33333333U);
+    contagem = (contagem + (contagem >> 4)) & 0x0F0F0F0FU;
+    // Byte j: the set bits of bytes 0 to j.
+    const std::uint32_t ate = contagem * 0x01010101U;
+    std::uint32_t byte = 0;
+    std::uint32_t antes = 0;
+    for (std::uint32_t j = 0; j < 3; ++j) {
+        const std::uint32_t ateAqui = (ate >> (8 * j)) & 0xFFU;
+        const std::uint32_t passa = ateAqui <= AOrdem ? 1U : 0U;
+        byte += passa;
+        antes = passa != 0 ? ateAqui : antes;
+    }
+    const std::uint32_t bits = (AConjunto >> (8 * byte)) & 0xFFU;
+    return static_cast<std::int32_t>(8 * byte + BitNoByte[bits][AOrdem - antes]);
+}
+
 } // namespace
 
 void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
@@ -213,11 +245,8 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
 void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     for (const TPretaANumerar& preta : FPretasANumerar) {
-        // Only the one drawn is looked for.
-        std::uint32_t candidatas = preta.Candidatas;
-        for (std::int32_t escolha = FRandom->NextInt(0, preta.Total - 1); escolha > 0; --escolha)
-            candidatas &= candidatas - 1;
-        const std::int32_t lugar = std::countr_zero(candidatas);
+        const std::int32_t lugar = BitDeOrdem(
+            preta.Candidatas, static_cast<std::uint32_t>(FRandom->NextInt(0, preta.Total - 1)));
         const std::int32_t k = lugar / 2;
         const auto indice =
             static_cast<std::size_t>(lugar % 2 == 0 ? preta.Linha * n + k : k * n + preta.Coluna);

@@ -149,6 +149,10 @@ public:
         FPalavras[bit / 64] |= std::uint64_t{AColunas} << (bit % 64);
     }
     bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
+    // The set as four 64-bit words of four rows each, row 4w + k at bits 16k of word w.
+    static constexpr std::size_t Palavras = 4;
+    std::uint64_t Palavra(std::size_t AW) const { return FPalavras[AW]; }
+    void JuntarPalavra(std::size_t AW, std::uint64_t ABits) { FPalavras[AW] |= ABits; }
     // Calls AVisita(row, column) for the cells of the set in row-major order while it returns
     // true; whether every cell was visited.
     template <typename F> bool ParaCada(F&& AVisita) const {
@@ -186,7 +190,7 @@ public:
     }
 
 private:
-    std::array<std::uint64_t, 4> FPalavras{};
+    std::array<std::uint64_t, Palavras> FPalavras{};
 };
 
 // A set of cells by row-major index (row * N + column), walked in rising order.
