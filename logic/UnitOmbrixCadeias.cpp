@@ -58,6 +58,7 @@ void TCadeiasPretas::Reiniciar(std::int32_t AN) {
     std::copy_n(Vazias.at(static_cast<std::size_t>(AN)).begin(), l * l, FComponente.begin());
     std::copy_n(Sos.begin(), l * l, FProximo.begin());
     std::copy_n(Unitarios.begin(), l * l, FTamanho.begin());
+    FUnioes = 0;
 }
 
 bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
@@ -90,6 +91,8 @@ void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t 
         const std::int16_t outro = FComponente[static_cast<std::size_t>(centro + FAnel[k])];
         if (outro == eu)
             continue;
+        if (eu != centro)
+            ++FUnioes; // the cell has joined one component already
         if (FTamanho[static_cast<std::size_t>(outro)] >= FTamanho[static_cast<std::size_t>(eu)]) {
             Unir(outro, eu);
             eu = outro;

@@ -33,6 +33,10 @@ public:
     // The cell turns black: joined to the black cells at its corners and to the border.
     void Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas);
 
+    // How many times a black cell joined two components into one. While it does not change,
+    // a cell's loop test changes only when a black cell joins at its corner.
+    std::int32_t Unioes() const { return FUnioes; }
+
 private:
     // The cells of component AMenor join component AMaior.
     void Unir(std::int16_t AMaior, std::int16_t AMenor);
@@ -46,4 +50,5 @@ private:
     std::array<std::int16_t, CelulasComMoldura> FComponente{};
     std::array<std::int16_t, CelulasComMoldura> FProximo{};
     std::array<std::int16_t, CelulasComMoldura> FTamanho{};
+    std::int32_t FUnioes = 0;
 };

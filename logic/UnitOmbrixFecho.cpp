@@ -93,39 +93,54 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     FPretasTratadas = {};
     FPretasJuntas = {};
     FCadeias.Reiniciar(n);
+    FUnioesNaBusca = -1;
 }
 
 template <typename FMeio, typename FPar>
 void TOmbrixFecho::Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const {
     const std::int32_t n = FN;
-    for (std::int32_t linha = 0; linha < n; ++linha)
+    // The places p of a line with p + 2 < n, and with p + 1 < n.
+    const std::uint32_t comDois = (1U << std::max(n - 2, 0)) - 1;
+    const std::uint32_t comUm = (1U << (n - 1)) - 1;
+    for (std::int32_t linha = 0; linha < n; ++linha) {
+        std::uint32_t meio = 0;
+        std::uint32_t par = 0;
         for (std::int32_t inicio = 0; inicio < n - 1; inicio += 8) {
             const std::uint8_t* codigos = ACodigos.data() + linha * n + inicio;
             const std::uint64_t aqui = OitoBytes(codigos);
-            // Places whose partner lies in the line: p + 2 < n, p + 1 < n.
-            const std::uint32_t cabem = n - 2 - inicio >= 8 ? 0xFFU : (1U << std::max(n - 2 - inicio, 0)) - 1;
-            for (std::uint32_t meio = BytesIguais(aqui, OitoBytes(codigos + 2)) & cabem; meio != 0;
-                 meio &= meio - 1)
-                AMeio(linha, inicio + std::countr_zero(meio) + 1);
-            const std::uint32_t cabemPar = n - 1 - inicio >= 8 ? 0xFFU : (1U << (n - 1 - inicio)) - 1;
-            for (std::uint32_t par = BytesIguais(aqui, OitoBytes(codigos + 1)) & cabemPar; par != 0;
-                 par &= par - 1)
-                APar(linha, inicio + std::countr_zero(par));
+            meio |= BytesIguais(aqui, OitoBytes(codigos + 2)) << inicio;
+            par |= BytesIguais(aqui, OitoBytes(codigos + 1)) << inicio;
         }
+        // Place p between equal codes is the middle place p + 1.
+        if ((meio &= comDois) != 0)
+            AMeio(linha, meio << 1);
+        if ((par &= comUm) != 0)
+            APar(linha, par);
+    }
 }
 
 void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
     Vizinhancas(
-        FNumero, [&](std::int32_t r, std::int32_t c) { ABrancas.Ligar(r, c); },
-        [&](std::int32_t r, std::int32_t c) {
-            APretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(3U << c));
+        FNumero, [&](std::int32_t r, std::uint32_t AColunas) { ABrancas.JuntarLinha(r, AColunas); },
+        [&](std::int32_t r, std::uint32_t AColunas) {
+            for (; AColunas != 0; AColunas &= AColunas - 1) {
+                const std::int32_t c = std::countr_zero(AColunas);
+                APretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(3U << c));
+            }
         });
     Vizinhancas(
-        FNumeroPorColuna, [&](std::int32_t c, std::int32_t r) { ABrancas.Ligar(r, c); },
-        [&](std::int32_t c, std::int32_t r) {
-            for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(3U << r); resto != 0;
-                 resto &= resto - 1)
-                APretas.Ligar(std::countr_zero(resto), c);
+        FNumeroPorColuna,
+        [&](std::int32_t c, std::uint32_t ALinhas) {
+            for (; ALinhas != 0; ALinhas &= ALinhas - 1)
+                ABrancas.Ligar(std::countr_zero(ALinhas), c);
+        },
+        [&](std::int32_t c, std::uint32_t ALinhas) {
+            for (; ALinhas != 0; ALinhas &= ALinhas - 1) {
+                const std::int32_t r = std::countr_zero(ALinhas);
+                for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(3U << r); resto != 0;
+                     resto &= resto - 1)
+                    APretas.Ligar(std::countr_zero(resto), c);
+            }
         });
 }
 
@@ -161,6 +176,9 @@ void TOmbrixFecho::Restaurar(const TInstantaneo& AInstantaneo) {
     FPretasTratadas = FPretas;
     FPretasJuntas = FPretas;
     FCadeias = AInstantaneo.Cadeias;
+    // The state put back ended a run, with cut cells looked for.
+    FPretasNaBusca = FPretas;
+    FUnioesNaBusca = FCadeias.Unioes();
 }
 
 TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorVer) {
@@ -238,8 +256,18 @@ bool TOmbrixFecho::JuntarPretas() {
 
 TMascara TOmbrixFecho::Cortes() {
     const TMascara abertas = FGrelha.Menos(FPretas);
+    TMascara candidatas = abertas.Menos(FBrancas) & DuasPontas(FPretas, FBorda);
+    if (FCadeias.Unioes() == FUnioesNaBusca) {
+        // No components joined since the last look: only a new black cell's corners changed.
+        const TMascara novas = FPretas.Menos(FPretasNaBusca);
+        candidatas = candidatas &
+                     (novas.Deslocada<-TMascara::Passo - 1>() | novas.Deslocada<-TMascara::Passo + 1>() |
+                      novas.Deslocada<TMascara::Passo - 1>() | novas.Deslocada<TMascara::Passo + 1>());
+    }
+    FPretasNaBusca = FPretas;
+    FUnioesNaBusca = FCadeias.Unioes();
     TMascara cortes;
-    (abertas.Menos(FBrancas) & DuasPontas(FPretas, FBorda))
+    candidatas
         .ParaCada([&](std::int32_t r, std::int32_t c) {
             const std::uint32_t anel = abertas.Anel(r, c);
             if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))

@@ -63,9 +63,9 @@ private:
     // The pattern rules' cells: the middle of two equal numbers white, and beside two equal
     // neighbours every other cell of that number in the line black.
     void Padroes(TMascara& ABrancas, TMascara& APretas) const;
-    // Along each row (each column when ACodigos is FNumeroPorColuna), calls
-    // AMeio(line, place) for every place between two equal codes and APar(line, place) for every
-    // place whose code equals the next one.
+    // Along each row (each column when ACodigos is FNumeroPorColuna), calls AMeio(line, places)
+    // with the places between two equal codes and APar(line, places) with the places whose code
+    // equals the next one, as bits, when there are any.
     template <typename FMeio, typename FPar>
     void Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const;
     // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
@@ -105,4 +105,7 @@ private:
     TMascara FPretasTratadas;
     TMascara FPretasJuntas;
     TCadeiasPretas FCadeias;
+    // The black cells and the chains' unions when cut cells were last looked for (-1: never).
+    TMascara FPretasNaBusca;
+    std::int32_t FUnioesNaBusca = -1;
 };

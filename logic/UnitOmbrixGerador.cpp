@@ -89,7 +89,6 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
 void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
                                      std::int32_t& APretas) {
     const std::int32_t n = ABoard.Size();
-    ABoard.LimparJogada();
     // The cells in row-major order, each as row * 16 + column so that neither needs a division:
     // the shuffle moves them exactly as it would move their indices.
     FOrdem.resize(static_cast<std::size_t>(n * n));
@@ -103,6 +102,16 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     TMascara abertas = TMascara::Grelha(n); // the non-black cells
     TMascara vedadas;                        // the black cells and their neighbours
     TCadeiasPretas cadeias(n);
+#ifndef NDEBUG
+    const auto estados = [&] {
+        TEstadosGrelha grelha(n, csWhite);
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c)
+                if (!abertas.Tem(r, c))
+                    grelha.Definir(r, c, csBlack);
+        return grelha;
+    };
+#endif
     for (const std::int32_t lugar : FOrdem) {
         if (APretas >= alvo)
             break;
@@ -115,10 +124,9 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         // ring alone settles most cells.
         const std::uint32_t anel = abertas.Anel(r, c);
         const bool mantem = AnelAbertoLigado(anel) || !cadeias.FechaCiclo(r, c, anel);
-        assert(mantem == PretaMantemLigacao(TEstadosGrelha(ABoard), r, c));
+        assert(mantem == PretaMantemLigacao(estados(), r, c));
         if (!mantem)
             continue;
-        ABoard.SetState(r, c, csBlack);
         abertas.Desligar(r, c);
         vedadas.Ligar(r, c);
         vedadas.Ligar(r + 1, c); // rows and columns up to 15 lie inside the mask
@@ -131,10 +139,14 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         ++APretas;
         // The local test agrees with a flood fill:
         // Validation.ShortcutsAgreeWithOneFloodFillPerCell.
-        assert(BrancasLigadas(ABoard));
+        assert(BrancasLigadas(estados()));
     }
     FPadrao = TMascara::Grelha(n).Menos(abertas);
-    ABoard.FixarSolucao();
+    for (std::int32_t r = 0, i = 0; r < n; ++r) {
+        const std::uint32_t pretas = FPadrao.Linha(r);
+        for (std::int32_t c = 0; c < n; ++c, ++i)
+            ABoard.SetSolutionAt(i, ((pretas >> c) & 1U) != 0 ? csBlack : csWhite);
+    }
 }
 
 void TOmbrixGerador::PreencherNumeros(TOmbrixBoard& ABoard) {

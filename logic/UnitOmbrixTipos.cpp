@@ -23,11 +23,6 @@ void TOmbrixBoard::LimparParaMotor() noexcept {
         celula.State = csUnset;
 }
 
-void TOmbrixBoard::FixarSolucao() noexcept {
-    for (TOmbrixCell& celula : FCells)
-        celula.Solution = celula.State;
-}
-
 void TOmbrixBoard::FalharCoordenada(std::int32_t ARow, std::int32_t ACol) const {
     throw EOmbrixCoordenada(Formatar("Coordenada fora do tabuleiro: (%d,%d) num tabuleiro %dx%d.",
                                      ARow, ACol, FSize, FSize));

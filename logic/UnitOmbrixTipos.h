@@ -99,8 +99,6 @@ public:
     void LimparJogada() noexcept;
     // Every State becomes csUnset: the bare numbers, as the solvers start from.
     void LimparParaMotor() noexcept;
-    // Every Solution becomes the cell's State.
-    void FixarSolucao() noexcept;
 
     TOmbrixCell GetCell(std::int32_t ARow, std::int32_t ACol) const { return Celula(ARow, ACol); }
     // Every cell, row-major (index row * N + column), for readers that walk the whole board.
@@ -130,6 +128,10 @@ public:
     void SetStateAt(std::int32_t AIndice, TCellState AValue) {
         assert(AIndice >= 0 && AIndice < FSize * FSize);
         FCells[static_cast<std::size_t>(AIndice)].State = AValue;
+    }
+    void SetSolutionAt(std::int32_t AIndice, TCellState AValue) {
+        assert(AIndice >= 0 && AIndice < FSize * FSize);
+        FCells[static_cast<std::size_t>(AIndice)].Solution = AValue;
     }
     void SetValueAt(std::int32_t AIndice, std::int32_t AValue) {
         assert(AIndice >= 0 && AIndice < FSize * FSize);
