@@ -219,6 +219,8 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorV
 }
 
 void TOmbrixFecho::PretasDasBrancas(const TMascara& ABrancas) {
+    constexpr std::uint32_t LinhaDeFora = 1U << TamanhoMaximo;
+    static_assert(TamanhoMaximo < TMascara::Passo);
     // A word's white cells give their row partners to the same word, gathered in a register.
     TMascara naColuna;
     for (std::size_t w = 0; w < TMascara::Palavras; ++w) {
@@ -229,13 +231,18 @@ void TOmbrixFecho::PretasDasBrancas(const TMascara& ABrancas) {
             const auto c = static_cast<std::int32_t>(bit % TMascara::Passo);
             naPalavra |= std::uint64_t{IguaisNaLinha(r, c) & ~(1U << c)}
                          << (bit & ~std::uint32_t{TMascara::Passo - 1});
-            for (std::uint32_t outras = IguaisNaColuna(r, c) & ~(1U << r); outras != 0;
-                 outras &= outras - 1)
+            // Mostly none, one or two: the first two without a branch, an absent one marking
+            // row 15, which no grid reaches.
+            std::uint32_t outras = IguaisNaColuna(r, c) & ~(1U << r);
+            naColuna.Ligar(std::countr_zero(outras | LinhaDeFora), c);
+            outras &= outras - 1;
+            naColuna.Ligar(std::countr_zero(outras | LinhaDeFora), c);
+            for (outras &= outras - 1; outras != 0; outras &= outras - 1)
                 naColuna.Ligar(std::countr_zero(outras), c);
         }
         FPretas.JuntarPalavra(w, naPalavra);
     }
-    FPretas |= naColuna;
+    FPretas |= naColuna & FGrelha;
 }
 
 bool TOmbrixFecho::JuntarPretas() {
