@@ -59,6 +59,23 @@ void TCadeiasPretas::Reiniciar(std::int32_t AN) {
     std::copy_n(Sos.begin(), l * l, FProximo.begin());
     std::copy_n(Unitarios.begin(), l * l, FTamanho.begin());
     FUnioes = 0;
+    FGuardarMudancas = false;
+    FMudancas.clear();
+}
+
+std::int16_t& TCadeiasPretas::Entrada(std::size_t ALugar) {
+    constexpr std::size_t n = CelulasComMoldura;
+    return ALugar < n       ? FComponente[ALugar]
+           : ALugar < 2 * n ? FProximo[ALugar - n]
+                            : FTamanho[ALugar - 2 * n];
+}
+
+void TCadeiasPretas::Desfazer(const TMarca& AMarca) {
+    while (FMudancas.size() > AMarca.Mudancas) {
+        Entrada(FMudancas.back().Lugar) = FMudancas.back().Antes;
+        FMudancas.pop_back();
+    }
+    FUnioes = AMarca.Unioes;
 }
 
 bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
@@ -85,14 +102,32 @@ void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t 
     const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
     // A cell turning black is alone in its component until now.
     auto eu = static_cast<std::int16_t>(centro);
-    assert(FComponente[static_cast<std::size_t>(eu)] == eu && FTamanho[static_cast<std::size_t>(eu)] == 1);
+    assert(FComponente[static_cast<std::size_t>(eu)] == eu &&
+           FTamanho[static_cast<std::size_t>(eu)] == 1);
     for (std::uint32_t inicios = InicioDosTrechos(AAbertas); inicios != 0; inicios &= inicios - 1) {
         const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
         const std::int16_t outro = FComponente[static_cast<std::size_t>(centro + FAnel[k])];
         if (outro == eu)
             continue;
-        if (eu != centro)
-            ++FUnioes; // the cell has joined one component already
+        if (eu == centro) {
+            // Alone so far: the cell goes into the other component's ring.
+            const auto o = static_cast<std::size_t>(outro);
+            const auto e = static_cast<std::size_t>(centro);
+            if (FGuardarMudancas) {
+                constexpr std::size_t n = CelulasComMoldura;
+                FMudancas.push_back({static_cast<std::uint16_t>(e), FComponente[e]});
+                FMudancas.push_back({static_cast<std::uint16_t>(n + e), FProximo[e]});
+                FMudancas.push_back({static_cast<std::uint16_t>(n + o), FProximo[o]});
+                FMudancas.push_back({static_cast<std::uint16_t>(2 * n + o), FTamanho[o]});
+            }
+            FComponente[e] = outro;
+            FProximo[e] = FProximo[o];
+            FProximo[o] = eu;
+            ++FTamanho[o];
+            eu = outro;
+            continue;
+        }
+        ++FUnioes; // two components that were apart become one
         if (FTamanho[static_cast<std::size_t>(outro)] >= FTamanho[static_cast<std::size_t>(eu)]) {
             Unir(outro, eu);
             eu = outro;
@@ -103,14 +138,16 @@ void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t 
 }
 
 void TCadeiasPretas::Unir(std::int16_t AMaior, std::int16_t AMenor) {
+    const auto maior = static_cast<std::size_t>(AMaior);
+    const auto menor = static_cast<std::size_t>(AMenor);
     std::int16_t celula = AMenor;
     do {
-        FComponente[static_cast<std::size_t>(celula)] = AMaior;
+        Escrever<Componente>(static_cast<std::size_t>(celula), AMaior);
         celula = FProximo[static_cast<std::size_t>(celula)];
     } while (celula != AMenor);
     // Two rings become one by trading one successor each.
-    std::swap(FProximo[static_cast<std::size_t>(AMaior)], FProximo[static_cast<std::size_t>(AMenor)]);
-    FTamanho[static_cast<std::size_t>(AMaior)] =
-        static_cast<std::int16_t>(FTamanho[static_cast<std::size_t>(AMaior)] +
-                                  FTamanho[static_cast<std::size_t>(AMenor)]);
+    const std::int16_t depoisDoMaior = FProximo[maior];
+    Escrever<Proximo>(maior, FProximo[menor]);
+    Escrever<Proximo>(menor, depoisDoMaior);
+    Escrever<Tamanho>(maior, static_cast<std::int16_t>(FTamanho[maior] + FTamanho[menor]));
 }

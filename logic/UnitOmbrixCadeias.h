@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TCadeiasPretas {
     // Cells are numbered on the grid with a frame of outside cells, (r + 1) * (N + 2) + c + 1,
@@ -37,9 +38,42 @@ public:
     // a cell's loop test changes only when a black cell joins at its corner.
     std::int32_t Unioes() const { return FUnioes; }
 
+    // From the first mark on (until Reiniciar), every change is kept so that Desfazer can take
+    // the chains back to any mark: a search step undoes a few writes instead of copying them all.
+    struct TMarca {
+        std::size_t Mudancas = 0;
+        std::int32_t Unioes = 0;
+    };
+    TMarca Marcar() {
+        FGuardarMudancas = true;
+        return {FMudancas.size(), FUnioes};
+    }
+    void Desfazer(const TMarca& AMarca);
+
 private:
     // The cells of component AMenor join component AMaior.
     void Unir(std::int16_t AMaior, std::int16_t AMenor);
+
+    // A change to one of the tables, kept when asked; Lugar counts the cells of the tables
+    // before it.
+    struct TMudanca {
+        std::uint16_t Lugar;
+        std::int16_t Antes;
+    };
+    static constexpr std::size_t Componente = 0;
+    static constexpr std::size_t Proximo = 1;
+    static constexpr std::size_t Tamanho = 2;
+    std::int16_t& Entrada(std::size_t ALugar);
+    template <std::size_t ATabela> void Escrever(std::size_t ACelula, std::int16_t AValor) {
+        auto& tabela = ATabela == Componente ? FComponente
+                       : ATabela == Proximo  ? FProximo
+                                             : FTamanho;
+        std::int16_t& entrada = tabela[ACelula];
+        if (FGuardarMudancas)
+            FMudancas.push_back(
+                {static_cast<std::uint16_t>(ATabela * CelulasComMoldura + ACelula), entrada});
+        entrada = AValor;
+    }
 
     std::int32_t FLargura = 0;
     std::array<std::int32_t, 8> FAnel{};
@@ -51,4 +85,6 @@ private:
     std::array<std::int16_t, CelulasComMoldura> FProximo{};
     std::array<std::int16_t, CelulasComMoldura> FTamanho{};
     std::int32_t FUnioes = 0;
+    bool FGuardarMudancas = false;
+    std::vector<TMudanca> FMudancas;
 };

@@ -58,8 +58,8 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     FBorda = FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
                            FGrelha.Deslocada<TMascara::Passo>() &
                            FGrelha.Deslocada<-TMascara::Passo>());
-    std::fill_n(FLinhasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
-    std::fill_n(FColunasDoNumero.begin(), std::max(FCodigos, CodigosPequenos), TLinhas{});
+    std::fill(FLinhasDoNumero.begin(), FLinhasDoNumero.end(), TLinhas{});
+    std::fill(FColunasDoNumero.begin(), FColunasDoNumero.end(), TLinhas{});
     FNumerosGrandes.clear();
     FCodigos = CodigosPequenos;
     FBrancas = {};
@@ -78,6 +78,10 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
                 if (grande == FNumerosGrandes.end())
                     FNumerosGrandes.push_back(celula.Value);
                 FCodigos = std::max(FCodigos, codigo + 1);
+                if (FLinhasDoNumero.size() < FCodigos) {
+                    FLinhasDoNumero.resize(FCodigos);
+                    FColunasDoNumero.resize(FCodigos);
+                }
             }
             FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
             FNumeroPorColuna[static_cast<std::size_t>(c * n + r)] = static_cast<std::uint8_t>(codigo);
@@ -175,7 +179,7 @@ void TOmbrixFecho::Restaurar(const TInstantaneo& AInstantaneo) {
     FPretas = AInstantaneo.Pretas;
     FPretasTratadas = FPretas;
     FPretasJuntas = FPretas;
-    FCadeias = AInstantaneo.Cadeias;
+    FCadeias.Desfazer(AInstantaneo.Cadeias);
     // The state put back ended a run, with cut cells looked for.
     FPretasNaBusca = FPretas;
     FUnioesNaBusca = FCadeias.Unioes();

@@ -28,9 +28,9 @@ public:
     struct TInstantaneo {
         TMascara Brancas;
         TMascara Pretas;
-        TCadeiasPretas Cadeias;
+        TCadeiasPretas::TMarca Cadeias;
     };
-    TInstantaneo Instantaneo() const { return {FBrancas, FPretas, FCadeias}; }
+    TInstantaneo Instantaneo() { return {FBrancas, FPretas, FCadeias.Marcar()}; }
     void Restaurar(const TInstantaneo& AInstantaneo);
 
     std::int32_t Tamanho() const { return FN; }
@@ -82,7 +82,6 @@ private:
 
     // Numbers 0 to 15 are their own code; any other number gets the next free code from 16 on.
     static constexpr std::size_t CodigosPequenos = TamanhoMaximo + 1;
-    static constexpr std::size_t MaximoCodigos = CodigosPequenos + TamanhoMaximo * TamanhoMaximo;
 
     std::int32_t FN = 0;
     TMascara FGrelha;
@@ -93,8 +92,8 @@ private:
     // The codes row-major and column-major (cell (r, c) at c * N + r).
     TCodigos FNumero{};
     TCodigos FNumeroPorColuna{};
-    std::array<TLinhas, MaximoCodigos> FLinhasDoNumero{};
-    std::array<TLinhas, MaximoCodigos> FColunasDoNumero{};
+    std::vector<TLinhas> FLinhasDoNumero = std::vector<TLinhas>(CodigosPequenos);
+    std::vector<TLinhas> FColunasDoNumero = std::vector<TLinhas>(CodigosPequenos);
     std::vector<std::int32_t> FNumerosGrandes;
     std::size_t FCodigos = 0;
 
