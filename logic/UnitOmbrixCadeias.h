@@ -7,6 +7,8 @@
 #include "UnitOmbrixTipos.h"
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +53,15 @@ public:
     void Desfazer(const TMarca& AMarca);
 
 private:
+    // The ring places where a stretch of closed cells (black, or outside the grid) begins, as bits:
+    // closed places whose predecessor (place k - 1, 7 before 0) is open. A ring closed all round is
+    // one stretch, begun at place 0.
+    static std::uint32_t InicioDosTrechos(std::uint32_t AAbertas) {
+        const std::uint32_t fechadas = ~AAbertas & 0xFFU;
+        const std::uint32_t antes = ((fechadas << 1) | (fechadas >> 7)) & 0xFFU;
+        return fechadas == 0xFFU ? 1U : fechadas & ~antes;
+    }
+
     // The cells of component AMenor join component AMaior.
     void Unir(std::int16_t AMaior, std::int16_t AMenor);
 
@@ -88,3 +99,63 @@ private:
     bool FGuardarMudancas = false;
     std::vector<TMudanca> FMudancas;
 };
+
+inline bool TCadeiasPretas::FechaCiclo(std::int32_t ARow, std::int32_t ACol,
+                                       std::uint32_t AAbertas) {
+    const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
+    const std::uint32_t todos = InicioDosTrechos(AAbertas);
+    if ((todos & (todos - 1)) == 0)
+        return false; // a loop needs two stretches
+    // Consecutive closed cells of the ring touch, so they are one component already: the first
+    // cell of each stretch stands for it.
+    std::array<std::int16_t, 4> trechos{};
+    std::size_t quantos = 0;
+    for (std::uint32_t inicios = todos; inicios != 0; inicios &= inicios - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
+        const std::int16_t componente = FComponente[static_cast<std::size_t>(centro + FAnel[k])];
+        for (std::size_t t = 0; t < quantos; ++t)
+            if (trechos[t] == componente)
+                return true;
+        trechos[quantos++] = componente;
+    }
+    return false;
+}
+
+inline void TCadeiasPretas::Juntar(std::int32_t ARow, std::int32_t ACol, std::uint32_t AAbertas) {
+    const std::int32_t centro = (ARow + 1) * FLargura + ACol + 1;
+    // A cell turning black is alone in its component until now.
+    auto eu = static_cast<std::int16_t>(centro);
+    assert(FComponente[static_cast<std::size_t>(eu)] == eu &&
+           FTamanho[static_cast<std::size_t>(eu)] == 1);
+    for (std::uint32_t inicios = InicioDosTrechos(AAbertas); inicios != 0; inicios &= inicios - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(inicios));
+        const std::int16_t outro = FComponente[static_cast<std::size_t>(centro + FAnel[k])];
+        if (outro == eu)
+            continue;
+        if (eu == centro) {
+            // Alone so far: the cell goes into the other component's ring.
+            const auto o = static_cast<std::size_t>(outro);
+            const auto e = static_cast<std::size_t>(centro);
+            if (FGuardarMudancas) {
+                constexpr std::size_t n = CelulasComMoldura;
+                FMudancas.push_back({static_cast<std::uint16_t>(e), FComponente[e]});
+                FMudancas.push_back({static_cast<std::uint16_t>(n + e), FProximo[e]});
+                FMudancas.push_back({static_cast<std::uint16_t>(n + o), FProximo[o]});
+                FMudancas.push_back({static_cast<std::uint16_t>(2 * n + o), FTamanho[o]});
+            }
+            FComponente[e] = outro;
+            FProximo[e] = FProximo[o];
+            FProximo[o] = eu;
+            ++FTamanho[o];
+            eu = outro;
+            continue;
+        }
+        ++FUnioes; // two components that were apart become one
+        if (FTamanho[static_cast<std::size_t>(outro)] >= FTamanho[static_cast<std::size_t>(eu)]) {
+            Unir(outro, eu);
+            eu = outro;
+        } else {
+            Unir(eu, outro);
+        }
+    }
+}

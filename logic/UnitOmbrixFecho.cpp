@@ -55,9 +55,9 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
     FN = n;
     FGrelha = TMascara::Grelha(n);
-    FBorda = FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
-                           FGrelha.Deslocada<TMascara::Passo>() &
-                           FGrelha.Deslocada<-TMascara::Passo>());
+    FBorda =
+        FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
+                      FGrelha.Deslocada<TMascara::Passo>() & FGrelha.Deslocada<-TMascara::Passo>());
     std::fill(FLinhasDoNumero.begin(), FLinhasDoNumero.end(), TLinhas{});
     std::fill(FColunasDoNumero.begin(), FColunasDoNumero.end(), TLinhas{});
     FNumerosGrandes.clear();
@@ -73,8 +73,8 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
             if (celula.Value < 0 || codigo >= CodigosPequenos) {
                 const auto grande =
                     std::find(FNumerosGrandes.begin(), FNumerosGrandes.end(), celula.Value);
-                codigo = CodigosPequenos +
-                         static_cast<std::size_t>(grande - FNumerosGrandes.begin());
+                codigo =
+                    CodigosPequenos + static_cast<std::size_t>(grande - FNumerosGrandes.begin());
                 if (grande == FNumerosGrandes.end())
                     FNumerosGrandes.push_back(celula.Value);
                 FCodigos = std::max(FCodigos, codigo + 1);
@@ -84,7 +84,8 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
                 }
             }
             FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
-            FNumeroPorColuna[static_cast<std::size_t>(c * n + r)] = static_cast<std::uint8_t>(codigo);
+            FNumeroPorColuna[static_cast<std::size_t>(c * n + r)] =
+                static_cast<std::uint8_t>(codigo);
             FLinhasDoNumero[codigo][static_cast<std::size_t>(r)] |=
                 static_cast<std::uint16_t>(1U << c);
             FColunasDoNumero[codigo][static_cast<std::size_t>(c)] |=
@@ -216,8 +217,7 @@ TResultadoLogico TOmbrixFecho::Propagar(TMascara ABrancasNovas, bool ACortesPorV
             break;
         FBrancas |= brancasNovas;
     }
-    const TResultadoLogico resultado =
-        (FBrancas | FPretas) == FGrelha ? rlResolvido : rlEstagnado;
+    const TResultadoLogico resultado = (FBrancas | FPretas) == FGrelha ? rlResolvido : rlEstagnado;
     assert(Coerente(resultado));
     return resultado;
 }
@@ -271,20 +271,20 @@ TMascara TOmbrixFecho::Cortes() {
     if (FCadeias.Unioes() == FUnioesNaBusca) {
         // No components joined since the last look: only a new black cell's corners changed.
         const TMascara novas = FPretas.Menos(FPretasNaBusca);
-        candidatas = candidatas &
-                     (novas.Deslocada<-TMascara::Passo - 1>() | novas.Deslocada<-TMascara::Passo + 1>() |
-                      novas.Deslocada<TMascara::Passo - 1>() | novas.Deslocada<TMascara::Passo + 1>());
+        candidatas =
+            candidatas &
+            (novas.Deslocada<-TMascara::Passo - 1>() | novas.Deslocada<-TMascara::Passo + 1>() |
+             novas.Deslocada<TMascara::Passo - 1>() | novas.Deslocada<TMascara::Passo + 1>());
     }
     FPretasNaBusca = FPretas;
     FUnioesNaBusca = FCadeias.Unioes();
     TMascara cortes;
-    candidatas
-        .ParaCada([&](std::int32_t r, std::int32_t c) {
-            const std::uint32_t anel = abertas.Anel(r, c);
-            if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))
-                cortes.Ligar(r, c);
-            return true;
-        });
+    candidatas.ParaCada([&](std::int32_t r, std::int32_t c) {
+        const std::uint32_t anel = abertas.Anel(r, c);
+        if (!AnelAbertoLigado(anel) && FCadeias.FechaCiclo(r, c, anel))
+            cortes.Ligar(r, c);
+        return true;
+    });
     return cortes;
 }
 
@@ -311,10 +311,10 @@ bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const 
     FGrelha.Menos(FBrancas | FPretas).ParaCada([&](std::int32_t r, std::int32_t c) {
         // Few cells share a number in a line: counted bit by bit.
         std::int32_t pontos = 0;
-        for (std::uint32_t resto = (IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) |
-                                   ((IguaisNaColuna(r, c) &
-                                     ~pretasNaColuna[static_cast<std::size_t>(c)] & ~(1U << r))
-                                    << 16);
+        for (std::uint32_t resto =
+                 (IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) |
+                 ((IguaisNaColuna(r, c) & ~pretasNaColuna[static_cast<std::size_t>(c)] & ~(1U << r))
+                  << 16);
              resto != 0; resto &= resto - 1)
             ++pontos;
         if (pontos > melhor) {

@@ -35,9 +35,7 @@ public:
 
     std::int32_t Tamanho() const { return FN; }
     TCellState Estado(std::int32_t ARow, std::int32_t ACol) const {
-        return FPretas.Tem(ARow, ACol)    ? csBlack
-               : FBrancas.Tem(ARow, ACol) ? csWhite
-                                          : csUnset;
+        return FPretas.Tem(ARow, ACol) ? csBlack : FBrancas.Tem(ARow, ACol) ? csWhite : csUnset;
     }
     // Every cell's state, row-major, into AEstados (N × N of them).
     void Escrever(std::vector<TCellState>& AEstados) const;

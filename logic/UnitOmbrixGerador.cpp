@@ -69,12 +69,13 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
             if (FProcura->PretasDaSolucao() != FPadrao) {
                 // The first cell where they differ.
                 std::int32_t i = 0;
-                while (FProcura->SolucaoEncontrada(i / n, i % n) == board->GetSolution(i / n, i % n))
+                while (FProcura->SolucaoEncontrada(i / n, i % n) ==
+                       board->GetSolution(i / n, i % n))
                     ++i;
-                throw EOmbrixGerador(Formatar(
-                    "Gerador: solução única diferente do padrão construído (semente %llu, "
-                    "célula %d,%d).",
-                    static_cast<unsigned long long>(AResultado.Semente), i / n, i % n));
+                throw EOmbrixGerador(
+                    Formatar("Gerador: solução única diferente do padrão construído (semente %llu, "
+                             "célula %d,%d).",
+                             static_cast<unsigned long long>(AResultado.Semente), i / n, i % n));
             }
             AResultado.EstatisticasSolver = FProcura->Estatisticas();
             AResultado.Pretas = pretas;
@@ -100,7 +101,7 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
     APretas = 0;
     TMascara abertas = TMascara::Grelha(n); // the non-black cells
-    TMascara vedadas;                        // the black cells and their neighbours
+    TMascara vedadas;                       // the black cells and their neighbours
     TCadeiasPretas cadeias(n);
 #ifndef NDEBUG
     const auto estados = [&] {
@@ -245,7 +246,8 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
         const auto colunaDaPreta = static_cast<std::size_t>(c);
         // The row's and the column's white cells interleaved k by k (the row's first): place 2k
         // is cell (r, k), place 2k + 1 cell (k, c).
-        const std::uint32_t candidatas = linhaEspacada[linhaDaPreta] | colunaEspacada[colunaDaPreta];
+        const std::uint32_t candidatas =
+            linhaEspacada[linhaDaPreta] | colunaEspacada[colunaDaPreta];
         // A cell without candidates keeps its number and draws nothing.
         if (candidatas != 0)
             FPretasANumerar.push_back(

@@ -363,10 +363,10 @@ std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std
 
 const TOmbrixPropagacao& TOmbrixMotorProcura::PropagacaoInicial() {
     if (!FPropagacaoPronta && FInicial) {
-        TOmbrixBoard board = *FInicial;
-        const TResultadoLogico resultado = FMotor.Aplicar(board, true);
+        FPropagado = *FInicial; // reuses the last copy's cells
+        const TResultadoLogico resultado = FMotor.Aplicar(*FPropagado, true);
         assert(resultado == FResultadoInicial);
-        FPropagacaoInicial = TOmbrixPropagacao::De(resultado, FMotor, board);
+        FPropagacaoInicial = TOmbrixPropagacao::De(resultado, FMotor, *FPropagado);
         FPropagacaoPronta = true;
     }
     return FPropagacaoInicial;

@@ -167,7 +167,9 @@ private:
 
     TOmbrixFecho FFecho;
     TOmbrixMotorLogico FMotor;
+    // The last count's board, and a copy that the logic engine decides.
     std::optional<TOmbrixBoard> FInicial;
+    std::optional<TOmbrixBoard> FPropagado;
     TResultadoLogico FResultadoInicial = rlContradicao;
     bool FPropagacaoPronta = false;
     std::int32_t FLimite = 0;

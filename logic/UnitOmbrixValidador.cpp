@@ -45,7 +45,6 @@ TMascara Alcance(const TMascara& AAbertas) {
     }
 }
 
-
 // Tarjan's cut vertices of the non-black region that holds AInicio, walked with an explicit
 // stack: a cell is a cut when blackening it would split what remains of that region.
 std::array<bool, MaximoCelulas> PontosDeCorte(const TEstadosGrelha& AGrelha, std::int32_t AInicio) {
