@@ -82,8 +82,9 @@ TEST(Closure, DecidesWhatTheLogicEngineDecidesAndUndoesItsGuesses) {
             comPalpite->SetState(r, c, palpite);
             const TResultadoLogico esperado = motor.Aplicar(*comPalpite, false);
             ASSERT_EQ(fecho.Palpite(r, c, palpite), esperado) << nome;
-            if (esperado != rlContradicao)
+            if (esperado != rlContradicao) {
                 EXPECT_EQ(EstadosDoFecho(fecho, *board), EstadosDe(*comPalpite)) << nome;
+            }
             fecho.Restaurar(antes);
             EXPECT_EQ(EstadosDoFecho(fecho, *board), EstadosDe(*decidido)) << nome;
             ++palpites;
