@@ -117,8 +117,7 @@ void TOmbrixFecho::Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& A
             par |= BytesIguais(aqui, OitoBytes(codigos + 1)) << inicio;
         }
         // Place p between equal codes is the middle place p + 1.
-        if ((meio &= comDois) != 0)
-            AMeio(linha, meio << 1);
+        AMeio(linha, (meio & comDois) << 1);
         if ((par &= comUm) != 0)
             APar(linha, par);
     }

@@ -62,8 +62,8 @@ private:
     // neighbours every other cell of that number in the line black.
     void Padroes(TMascara& ABrancas, TMascara& APretas) const;
     // Along each row (each column when ACodigos is FNumeroPorColuna), calls AMeio(line, places)
-    // with the places between two equal codes and APar(line, places) with the places whose code
-    // equals the next one, as bits, when there are any.
+    // with the places between two equal codes, and APar(line, places) with the places whose code
+    // equals the next one when there are any, as bits.
     template <typename FMeio, typename FPar>
     void Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const;
     // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
