@@ -287,17 +287,6 @@ TMascara TOmbrixFecho::Cortes() {
     return cortes;
 }
 
-void TOmbrixFecho::Escrever(std::vector<TCellState>& AEstados) const {
-    for (std::int32_t r = 0, i = 0; r < FN; ++r) {
-        const std::uint32_t brancas = FBrancas.Linha(r);
-        const std::uint32_t pretas = FPretas.Linha(r);
-        for (std::int32_t c = 0; c < FN; ++c, ++i)
-            AEstados[static_cast<std::size_t>(i)] = ((pretas >> c) & 1U)    ? csBlack
-                                                    : ((brancas >> c) & 1U) ? csWhite
-                                                                            : csUnset;
-    }
-}
-
 bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const {
     ARow = -1;
     ACol = -1;

@@ -37,8 +37,6 @@ public:
     TCellState Estado(std::int32_t ARow, std::int32_t ACol) const {
         return FPretas.Tem(ARow, ACol) ? csBlack : FBrancas.Tem(ARow, ACol) ? csWhite : csUnset;
     }
-    // Every cell's state, row-major, into AEstados (N × N of them).
-    void Escrever(std::vector<TCellState>& AEstados) const;
     const TMascara& Pretas() const { return FPretas; }
     // The search's next guess: the undecided cell with the most non-black cells of its number in
     // its row and column, the first in row-major order among equals; false when none is left.

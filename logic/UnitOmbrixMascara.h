@@ -35,15 +35,6 @@ public:
         return grelha;
     }
 
-    // The set whose row r holds the columns ALinhas[r].
-    static TMascara DeLinhas(const std::array<std::uint16_t, 64 / 4>& ALinhas) {
-        TMascara mascara;
-        for (std::size_t w = 0; w < mascara.FPalavras.size(); ++w)
-            for (std::size_t k = 0; k < 4; ++k)
-                mascara.FPalavras[w] |= std::uint64_t{ALinhas[w * 4 + k]} << (k * Passo);
-        return mascara;
-    }
-
     void Ligar(std::int32_t r, std::int32_t c) {
         const auto bit = static_cast<std::uint32_t>(r * Passo + c);
         FPalavras[bit / 64] |= std::uint64_t{1} << (bit % 64);

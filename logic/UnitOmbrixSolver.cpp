@@ -374,10 +374,9 @@ const TOmbrixPropagacao& TOmbrixMotorProcura::PropagacaoInicial() {
 
 TOmbrixBoard TOmbrixMotorProcura::EstadosActuais() const {
     TOmbrixBoard board = *FInicial;
-    std::vector<TCellState> estados(board.Celulas().size());
-    FFecho.Escrever(estados);
-    for (std::size_t i = 0; i < estados.size(); ++i)
-        board.SetStateAt(static_cast<std::int32_t>(i), estados[i]);
+    for (std::int32_t r = 0; r < board.Size(); ++r)
+        for (std::int32_t c = 0; c < board.Size(); ++c)
+            board.SetState(r, c, FFecho.Estado(r, c));
     return board;
 }
 
