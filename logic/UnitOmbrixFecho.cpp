@@ -58,41 +58,16 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
     FBorda =
         FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
                       FGrelha.Deslocada<TMascara::Passo>() & FGrelha.Deslocada<-TMascara::Passo>());
-    std::fill(FLinhasDoNumero.begin(), FLinhasDoNumero.end(), TLinhas{});
-    std::fill(FColunasDoNumero.begin(), FColunasDoNumero.end(), TLinhas{});
-    FNumerosGrandes.clear();
-    FCodigos = CodigosPequenos;
+    FIguais.Carregar(ABoard);
     FBrancas = {};
     FPretas = {};
-    // A local pointer: the byte stores below could alias the vector's own.
-    const TOmbrixCell* const celulas = ABoard.Celulas().data();
+    const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
     for (std::int32_t r = 0, i = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c, ++i) {
-            const TOmbrixCell& celula = celulas[i];
-            std::size_t codigo = static_cast<std::size_t>(celula.Value);
-            if (celula.Value < 0 || codigo >= CodigosPequenos) {
-                const auto grande =
-                    std::find(FNumerosGrandes.begin(), FNumerosGrandes.end(), celula.Value);
-                codigo =
-                    CodigosPequenos + static_cast<std::size_t>(grande - FNumerosGrandes.begin());
-                if (grande == FNumerosGrandes.end())
-                    FNumerosGrandes.push_back(celula.Value);
-                FCodigos = std::max(FCodigos, codigo + 1);
-                if (FLinhasDoNumero.size() < FCodigos) {
-                    FLinhasDoNumero.resize(FCodigos);
-                    FColunasDoNumero.resize(FCodigos);
-                }
-            }
-            FNumero[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
-            FNumeroPorColuna[static_cast<std::size_t>(c * n + r)] =
-                static_cast<std::uint8_t>(codigo);
-            FLinhasDoNumero[codigo][static_cast<std::size_t>(r)] |=
-                static_cast<std::uint16_t>(1U << c);
-            FColunasDoNumero[codigo][static_cast<std::size_t>(c)] |=
-                static_cast<std::uint16_t>(1U << r);
-            if (celula.State == csWhite)
+            const TCellState estado = celulas[static_cast<std::size_t>(i)].State;
+            if (estado == csWhite)
                 FBrancas.Ligar(r, c);
-            else if (celula.State == csBlack)
+            else if (estado == csBlack)
                 FPretas.Ligar(r, c);
         }
     FPretasTratadas = {};
@@ -102,7 +77,8 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
 }
 
 template <typename FMeio, typename FPar>
-void TOmbrixFecho::Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const {
+void TOmbrixFecho::Vizinhancas(const TNumerosIguais::TCodigos& ACodigos, FMeio&& AMeio,
+                               FPar&& APar) const {
     const std::int32_t n = FN;
     // The places p of a line with p + 2 < n, and with p + 1 < n.
     const std::uint32_t comDois = (1U << std::max(n - 2, 0)) - 1;
@@ -125,15 +101,16 @@ void TOmbrixFecho::Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& A
 
 void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
     Vizinhancas(
-        FNumero, [&](std::int32_t r, std::uint32_t AColunas) { ABrancas.JuntarLinha(r, AColunas); },
+        FIguais.PorLinha(),
+        [&](std::int32_t r, std::uint32_t AColunas) { ABrancas.JuntarLinha(r, AColunas); },
         [&](std::int32_t r, std::uint32_t AColunas) {
             for (; AColunas != 0; AColunas &= AColunas - 1) {
                 const std::int32_t c = std::countr_zero(AColunas);
-                APretas.JuntarLinha(r, IguaisNaLinha(r, c) & ~(3U << c));
+                APretas.JuntarLinha(r, FIguais.NaLinha(r, c) & ~(3U << c));
             }
         });
     Vizinhancas(
-        FNumeroPorColuna,
+        FIguais.PorColuna(),
         [&](std::int32_t c, std::uint32_t ALinhas) {
             for (; ALinhas != 0; ALinhas &= ALinhas - 1)
                 ABrancas.Ligar(std::countr_zero(ALinhas), c);
@@ -141,7 +118,7 @@ void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
         [&](std::int32_t c, std::uint32_t ALinhas) {
             for (; ALinhas != 0; ALinhas &= ALinhas - 1) {
                 const std::int32_t r = std::countr_zero(ALinhas);
-                for (std::uint32_t resto = IguaisNaColuna(r, c) & ~(3U << r); resto != 0;
+                for (std::uint32_t resto = FIguais.NaColuna(r, c) & ~(3U << r); resto != 0;
                      resto &= resto - 1)
                     APretas.Ligar(std::countr_zero(resto), c);
             }
@@ -232,11 +209,11 @@ void TOmbrixFecho::PretasDasBrancas(const TMascara& ABrancas) {
             const auto bit = static_cast<std::uint32_t>(std::countr_zero(resto));
             const auto r = static_cast<std::int32_t>(w * 4 + bit / TMascara::Passo);
             const auto c = static_cast<std::int32_t>(bit % TMascara::Passo);
-            naPalavra |= std::uint64_t{IguaisNaLinha(r, c) & ~(1U << c)}
+            naPalavra |= std::uint64_t{FIguais.NaLinha(r, c) & ~(1U << c)}
                          << (bit & ~std::uint32_t{TMascara::Passo - 1});
             // Mostly none, one or two: the first two without a branch, an absent one marking
             // row 15, which no grid reaches.
-            std::uint32_t outras = IguaisNaColuna(r, c) & ~(1U << r);
+            std::uint32_t outras = FIguais.NaColuna(r, c) & ~(1U << r);
             naColuna.Ligar(std::countr_zero(outras | LinhaDeFora), c);
             outras &= outras - 1;
             naColuna.Ligar(std::countr_zero(outras | LinhaDeFora), c);
@@ -299,10 +276,10 @@ bool TOmbrixFecho::EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const 
     FGrelha.Menos(FBrancas | FPretas).ParaCada([&](std::int32_t r, std::int32_t c) {
         // Few cells share a number in a line: counted bit by bit.
         std::int32_t pontos = 0;
-        for (std::uint32_t resto =
-                 (IguaisNaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) |
-                 ((IguaisNaColuna(r, c) & ~pretasNaColuna[static_cast<std::size_t>(c)] & ~(1U << r))
-                  << 16);
+        for (std::uint32_t resto = (FIguais.NaLinha(r, c) & ~FPretas.Linha(r) & ~(1U << c)) |
+                                   ((FIguais.NaColuna(r, c) &
+                                     ~pretasNaColuna[static_cast<std::size_t>(c)] & ~(1U << r))
+                                    << 16);
              resto != 0; resto &= resto - 1)
             ++pontos;
         if (pontos > melhor) {

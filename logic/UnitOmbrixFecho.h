@@ -8,12 +8,11 @@
 #pragma once
 
 #include "UnitOmbrixCadeias.h"
+#include "UnitOmbrixIguais.h"
 #include "UnitOmbrixMascara.h"
 #include "UnitOmbrixTipos.h"
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 class TOmbrixFecho {
 public:
@@ -43,9 +42,6 @@ public:
     bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
 
 private:
-    // A code for each cell, with room to read eight at a time from any cell.
-    using TCodigos = std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo + 8>;
-
     // The rules from the new white cells and the black cells not handled yet; ACortesPorVer
     // when cut cells may be undecided before any new black cell.
     TResultadoLogico Propagar(TMascara ABrancasNovas, bool ACortesPorVer);
@@ -59,39 +55,17 @@ private:
     // The pattern rules' cells: the middle of two equal numbers white, and beside two equal
     // neighbours every other cell of that number in the line black.
     void Padroes(TMascara& ABrancas, TMascara& APretas) const;
-    // Along each row (each column when ACodigos is FNumeroPorColuna), calls AMeio(line, places)
+    // Along each row (each column when ACodigos are the codes by column), calls AMeio(line, places)
     // with the places between two equal codes, and APar(line, places) with the places whose code
     // equals the next one when there are any, as bits.
     template <typename FMeio, typename FPar>
-    void Vizinhancas(const TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const;
-    // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
-    std::uint32_t IguaisNaLinha(std::int32_t ARow, std::int32_t ACol) const {
-        return FLinhasDoNumero[Numero(ARow, ACol)][static_cast<std::size_t>(ARow)];
-    }
-    std::uint32_t IguaisNaColuna(std::int32_t ARow, std::int32_t ACol) const {
-        return FColunasDoNumero[Numero(ARow, ACol)][static_cast<std::size_t>(ACol)];
-    }
-    std::size_t Numero(std::int32_t ARow, std::int32_t ACol) const {
-        return FNumero[static_cast<std::size_t>(ARow * FN + ACol)];
-    }
+    void Vizinhancas(const TNumerosIguais::TCodigos& ACodigos, FMeio&& AMeio, FPar&& APar) const;
     bool Coerente(TResultadoLogico AResultado) const;
-
-    // Numbers 0 to 15 are their own code; any other number gets the next free code from 16 on.
-    static constexpr std::size_t CodigosPequenos = TamanhoMaximo + 1;
 
     std::int32_t FN = 0;
     TMascara FGrelha;
     TMascara FBorda; // the cells on the grid's edge
-    // Each cell's number as a code, and the cells of each code as the columns of each row and
-    // the rows of each column.
-    using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;
-    // The codes row-major and column-major (cell (r, c) at c * N + r).
-    TCodigos FNumero{};
-    TCodigos FNumeroPorColuna{};
-    std::vector<TLinhas> FLinhasDoNumero = std::vector<TLinhas>(CodigosPequenos);
-    std::vector<TLinhas> FColunasDoNumero = std::vector<TLinhas>(CodigosPequenos);
-    std::vector<std::int32_t> FNumerosGrandes;
-    std::size_t FCodigos = 0;
+    TNumerosIguais FIguais;
 
     TMascara FBrancas;
     TMascara FPretas;

@@ -24,14 +24,13 @@ std::int32_t TOmbrixMotorLogico::TotalJogadas() const {
 
 void TOmbrixMotorLogico::Preparar() {
     const std::int32_t n = FBoard->Size();
-    bool mesmosValores = n == FEstados.N;
     if (n != FEstados.N) {
         for (std::int32_t i = 0; i < n * n; ++i) {
             FLinhaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i / n);
             FColunaDe[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % n);
         }
     }
-    // Every cell undecided, then the board's decided ones set in the same pass as the numbers.
+    // Every cell undecided, then the board's decided ones set.
     FEstados = TEstadosGrelha(n, csUnset);
     FCadeias.Reiniciar(n);
     FPorTratar.Limpar();
@@ -39,15 +38,12 @@ void TOmbrixMotorLogico::Preparar() {
     TMascara semJuntas = TMascara::Grelha(n);
     const std::vector<TOmbrixCell>& celulas = FBoard->Celulas();
     for (std::int32_t i = 0; i < n * n; ++i) {
-        const TOmbrixCell& celula = celulas[static_cast<std::size_t>(i)];
-        auto& guardado = FValor[static_cast<std::size_t>(i)];
-        mesmosValores = mesmosValores && guardado == celula.Value;
-        guardado = celula.Value;
-        if (celula.State != csUnset) {
-            FEstados.Definir(i, celula.State);
+        const TCellState estado = celulas[static_cast<std::size_t>(i)].State;
+        if (estado != csUnset) {
+            FEstados.Definir(i, estado);
             FPorTratar.Ligar(i);
         }
-        if (celula.State == csBlack) {
+        if (estado == csBlack) {
             FCadeias.Juntar(Linha(i), Coluna(i), semJuntas.Anel(Linha(i), Coluna(i)));
             semJuntas.Desligar(Linha(i), Coluna(i));
         }
@@ -55,42 +51,7 @@ void TOmbrixMotorLogico::Preparar() {
     FPretasNovas = true;
     FLigadas = false;
     FCortesVistos = 0;
-    if (mesmosValores)
-        return;
-    // The columns of each row and the rows of each column holding each number, gathered in one
-    // pass, then handed to every cell.
-    auto pequeno = [](std::int32_t v) { return v >= 0 && v <= TamanhoMaximo; };
-    std::array<std::array<std::uint16_t, TamanhoMaximo + 1>, TamanhoMaximo> naLinha{};
-    std::array<std::array<std::uint16_t, TamanhoMaximo + 1>, TamanhoMaximo> naColuna{};
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i)
-            if (const std::int32_t v = FValor[static_cast<std::size_t>(i)]; pequeno(v)) {
-                const auto k = static_cast<std::size_t>(v);
-                naLinha[static_cast<std::size_t>(r)][k] |= static_cast<std::uint16_t>(1U << c);
-                naColuna[static_cast<std::size_t>(c)][k] |= static_cast<std::uint16_t>(1U << r);
-            }
-    for (std::int32_t r = 0, i = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c, ++i) {
-            const auto celula = static_cast<std::size_t>(i);
-            const std::int32_t v = FValor[celula];
-            if (pequeno(v)) {
-                FIguaisNaLinha[celula] =
-                    naLinha[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)];
-                FIguaisNaColuna[celula] =
-                    naColuna[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)];
-                continue;
-            }
-            // A number no puzzle holds: found by looking along the row and the column.
-            FIguaisNaLinha[celula] = 0;
-            FIguaisNaColuna[celula] = 0;
-            for (std::int32_t k = 0; k < n; ++k) {
-                if (FValor[static_cast<std::size_t>(r * n + k)] == v)
-                    FIguaisNaLinha[celula] |= static_cast<std::uint16_t>(1U << k);
-                if (FValor[static_cast<std::size_t>(k * n + c)] == v)
-                    FIguaisNaColuna[celula] |= static_cast<std::uint16_t>(1U << k);
-            }
-        }
-    assert(IguaisCoerentes());
+    FIguais.Carregar(*FBoard);
 }
 
 bool TOmbrixMotorLogico::EspelhoCoerente() const {
@@ -102,22 +63,6 @@ bool TOmbrixMotorLogico::NenhumCorteIndeciso() const {
     for (std::int32_t i = 0; i < FEstados.N * FEstados.N; ++i)
         if (FEstados[i] == csUnset && cortes[static_cast<std::size_t>(i)])
             return false;
-    return true;
-}
-
-bool TOmbrixMotorLogico::IguaisCoerentes() const {
-    const std::int32_t n = FEstados.N;
-    auto valor = [&](std::int32_t r, std::int32_t c) {
-        return FValor[static_cast<std::size_t>(r * n + c)];
-    };
-    for (std::int32_t r = 0; r < n; ++r)
-        for (std::int32_t c = 0; c < n; ++c)
-            for (std::int32_t k = 0; k < n; ++k) {
-                const auto i = static_cast<std::size_t>(r * n + c);
-                if (((FIguaisNaLinha[i] >> k) & 1U) != (valor(r, k) == valor(r, c) ? 1U : 0U) ||
-                    ((FIguaisNaColuna[i] >> k) & 1U) != (valor(k, c) == valor(r, c) ? 1U : 0U))
-                    return false;
-            }
     return true;
 }
 
@@ -171,10 +116,11 @@ void TOmbrixMotorLogico::AplicarPadroes() {
         const bool eLinha = linha < n;
         const std::int32_t inicio = eLinha ? linha * n : linha - n;
         const std::int32_t passo = eLinha ? 1 : n;
-        const auto& iguais = eLinha ? FIguaisNaLinha : FIguaisNaColuna;
         // The positions holding the number of position p.
         auto posicoes = [&](std::int32_t p) -> std::uint32_t {
-            return iguais[static_cast<std::size_t>(inicio + p * passo)];
+            const std::int32_t i = inicio + p * passo;
+            return eLinha ? FIguais.NaLinha(Linha(i), Coluna(i))
+                          : FIguais.NaColuna(Linha(i), Coluna(i));
         };
         auto definir = [&](std::int32_t p, TCellState AEstado, TOmbrixMotivo AMotivo,
                            std::int32_t ARelacionada) {
@@ -210,9 +156,8 @@ bool TOmbrixMotorLogico::AplicarRegrasBasicas() {
         if (estado == csWhite) {
             // The cells of the row and of the column holding the same number, k by k, the row's
             // before the column's at the same k.
-            const std::uint32_t naLinha = FIguaisNaLinha[static_cast<std::size_t>(i)] & ~(1U << c);
-            const std::uint32_t naColuna =
-                FIguaisNaColuna[static_cast<std::size_t>(i)] & ~(1U << r);
+            const std::uint32_t naLinha = FIguais.NaLinha(r, c) & ~(1U << c);
+            const std::uint32_t naColuna = FIguais.NaColuna(r, c) & ~(1U << r);
             for (std::uint32_t resto = naLinha | naColuna; resto != 0; resto &= resto - 1) {
                 const std::int32_t k = std::countr_zero(resto);
                 // A partner already black needs no call: it would change nothing.

@@ -4,6 +4,7 @@
 
 #include "UnitOmbrixCadeias.h"
 #include "UnitOmbrixFecho.h"
+#include "UnitOmbrixIguais.h"
 #include "UnitOmbrixTipos.h"
 #include "UnitOmbrixValidador.h"
 
@@ -56,10 +57,8 @@ private:
     [[nodiscard]] TCorrida Comecar(TOmbrixBoard& ABoard);
 
     void Preparar();
-    // Debug checks: the copy of the states matches the board, and the positions of equal numbers
-    // match the numbers.
+    // Debug check: the copy of the states matches the board.
     bool EspelhoCoerente() const;
-    bool IguaisCoerentes() const;
     // Debug check: the Tarjan pass of the validator finds no undecided cut cell either.
     bool NenhumCorteIndeciso() const;
 
@@ -68,12 +67,9 @@ private:
     TEstadosGrelha FEstados;
     // The black cells joined through their corners and to the border, for the cut cells.
     TCadeiasPretas FCadeias;
-    // The numbers of the last board seen, and for each cell the columns of its row (the rows of
-    // its column) holding the same number, itself included, as bits: the duplicate and pattern
-    // rules visit only the cells that matter. Rebuilt only when the numbers change.
-    std::array<std::int32_t, TamanhoMaximo * TamanhoMaximo> FValor{};
-    std::array<std::uint16_t, TamanhoMaximo * TamanhoMaximo> FIguaisNaLinha{};
-    std::array<std::uint16_t, TamanhoMaximo * TamanhoMaximo> FIguaisNaColuna{};
+    // The cells holding the same number as each cell along its row and its column: the duplicate
+    // and pattern rules visit only the cells that matter.
+    TNumerosIguais FIguais;
     // Each cell's row and column, read instead of divided out.
     std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FLinhaDe{};
     std::array<std::int8_t, TamanhoMaximo * TamanhoMaximo> FColunaDe{};
