@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -283,8 +284,18 @@ int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
 
 // ------------------------------------------------------------------ the parser
 
-// The parser's own messages are English; say in Portuguese what kind of mistake it was.
-std::string MotivoUtilizacao(const CLI::ParseError& AErro) {
+// The parser's own messages are English; say in Portuguese what kind of mistake it was. A word
+// the parser did not know is named first: it is the likelier mistake than anything it then missed.
+std::string MotivoUtilizacao(const CLI::App& AApp, const CLI::ParseError& AErro) {
+    const std::vector<std::string> sobras = AApp.remaining(true);
+    if (!sobras.empty()) {
+        const std::string& palavra = sobras.front();
+        if (palavra.size() > 1 && palavra.front() == '-')
+            return "opção desconhecida: \"" + Citar(palavra) + "\".";
+        if (AApp.get_subcommands().empty())
+            return "comando desconhecido: \"" + Citar(palavra) + "\".";
+        return "argumento a mais: \"" + Citar(palavra) + "\".";
+    }
     if (dynamic_cast<const CLI::RequiredError*>(&AErro))
         return "falta um argumento obrigatório.";
     if (dynamic_cast<const CLI::ExtrasError*>(&AErro))
@@ -298,7 +309,51 @@ std::string MotivoUtilizacao(const CLI::ParseError& AErro) {
     return AErro.what();
 }
 
+// CLI11's help glues "Excludes: --x" to an option's value word and pads its columns by bytes,
+// so that an accented value word ("NÍVEL") shifts the description; here the exclusion follows the
+// description and the columns are padded by characters.
+class TFormatador : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* AOpcao, bool APosicional) const override {
+        // A positional's name is its value word already.
+        const std::string nome =
+            "  " + make_option_name(AOpcao, APosicional) +
+            (!APosicional                ? make_option_opts(AOpcao)
+             : AOpcao->get_required() ? " " + get_label("REQUIRED")
+                                      : std::string());
+        const std::size_t largura = get_column_width();
+        const std::size_t caracteres = static_cast<std::size_t>(
+            std::count_if(nome.begin(), nome.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+        const std::string descricao = make_option_desc(AOpcao);
+        if (descricao.empty())
+            return nome + "\n";
+        if (caracteres >= largura)
+            return nome + "\n" + std::string(largura, ' ') + descricao + "\n";
+        return nome + std::string(largura - caracteres, ' ') + descricao + "\n";
+    }
+
+    std::string make_option_opts(const CLI::Option* AOpcao) const override {
+        std::string texto;
+        if (AOpcao->get_type_size() != 0) {
+            if (!AOpcao->get_type_name().empty())
+                texto += " " + get_label(AOpcao->get_type_name());
+            if (AOpcao->get_required())
+                texto += " " + get_label("REQUIRED");
+        }
+        return texto;
+    }
+
+    std::string make_option_desc(const CLI::Option* AOpcao) const override {
+        std::string texto = AOpcao->get_description();
+        const auto& exclui = AOpcao->get_excludes();
+        for (auto i = exclui.begin(); i != exclui.end(); ++i)
+            texto += (i == exclui.begin() ? "; não vai com " : ", ") + (*i)->get_name();
+        return texto;
+    }
+};
+
 void TraduzirAjuda(CLI::App& AApp) {
+    AApp.formatter(std::make_shared<TFormatador>());
     auto formatador = AApp.get_formatter();
     formatador->label("Usage", "Utilização");
     formatador->label("OPTIONS", "OPÇÕES");
@@ -309,8 +364,12 @@ void TraduzirAjuda(CLI::App& AApp) {
     formatador->label("Options", "Opções");
     formatador->label("Subcommands", "Comandos");
     formatador->label("TEXT", "TEXTO");
-    formatador->label("Excludes", "Exclui");
 }
+
+// The words that stand for an option's value in the help.
+constexpr const char* PalavraNumero = "NÚMERO";
+constexpr const char* PalavraNivel = "NÍVEL";
+constexpr const char* PalavraFicheiro = "FICHEIRO";
 
 CLI::App* NovoComando(CLI::App& AApp, const char* ANome, const char* AAjuda) {
     auto* comando = AApp.add_subcommand(ANome, AAjuda)->group("Comandos");
@@ -320,6 +379,7 @@ CLI::App* NovoComando(CLI::App& AApp, const char* ANome, const char* AAjuda) {
 
 CLI::Option* OpcaoSemente(CLI::App& AComando, std::string& ASemente, const char* AAjuda) {
     return AComando.add_option("--semente", ASemente, AAjuda)
+        ->type_name(PalavraNumero)
         ->check(Intervalo<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
 }
 
@@ -335,15 +395,19 @@ struct TArgumentos {
 void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
     auto* cmd = NovoComando(AApp, "gerar", "Gera um puzzle com uma só solução e grava-o");
     cmd->add_option("--tamanho", AArgs.Gerar.Tamanho, "Lado da grelha, de 1 a 15")
+        ->type_name(PalavraNumero)
         ->required()
         ->check(Intervalo<std::int32_t>(TamanhoMinimo, TamanhoMaximo));
     cmd->add_option("--nivel", AArgs.Gerar.Nivel,
                     "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
                     "(sem ele, um puzzle de qualquer nível)")
+        ->type_name(PalavraNivel)
         ->check(VerificarNivel);
     OpcaoSemente(*cmd, AArgs.Gerar.Semente, "Semente (sem ela, uma semente nova)");
-    cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")->required();
-    cmd->callback([&] { ACodigo = Gerar(AArgs.Gerar); });
+    cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")
+        ->type_name(PalavraFicheiro)
+        ->required();
+    cmd->callback([&AArgs, &ACodigo] { ACodigo = Gerar(AArgs.Gerar); });
 }
 
 template <typename Comando>
@@ -351,7 +415,7 @@ void RegistarComandoDeFicheiro(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo,
                                const char* AAjuda, Comando AComando) {
     auto* cmd = NovoComando(AApp, ANome, AAjuda);
     cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
-    cmd->callback([&, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
+    cmd->callback([&AArgs, &ACodigo, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
 }
 
 void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
@@ -382,15 +446,20 @@ void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
     cmd->add_option("GRELHA", AArgs.Importar.Grelha,
                     "Ficheiro de texto com N linhas de N números (- para a entrada padrão)")
         ->required();
-    cmd->add_option("--saida", AArgs.Importar.Saida, "Ficheiro .obx a escrever");
-    cmd->callback([&] { ACodigo = Importar(AArgs.Importar); });
+    cmd->add_option("--saida", AArgs.Importar.Saida, "Ficheiro .obx a escrever")
+        ->type_name(PalavraFicheiro);
+    cmd->callback([&AArgs, &ACodigo] { ACodigo = Importar(AArgs.Importar); });
 }
 
+// The callbacks run inside the parser, after this function has returned: they capture argv's
+// value, never the parameter.
 void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
     auto* cmd = NovoComando(AApp, "pdf", "Exporta o puzzle do ficheiro e a solução para PDF");
     cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
-    cmd->add_option("--saida", AArgs.SaidaPdf, "Ficheiro PDF a escrever")->required();
-    cmd->callback([&] {
+    cmd->add_option("--saida", AArgs.SaidaPdf, "Ficheiro PDF a escrever")
+        ->type_name(PalavraFicheiro)
+        ->required();
+    cmd->callback([&AArgs, &ACodigo, &argc, argv] {
         ACodigo = ComFicheiro(AArgs.Ficheiro,
                               [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
                                   return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf);
@@ -401,6 +470,7 @@ void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, ch
 void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
     auto* cmd = NovoComando(AApp, "lote", "Gera um lote de puzzles e exporta o livro em PDF");
     cmd->add_option("--tamanho", AArgs.Lote.Tamanho, "Lado da grelha: 7, 9, 12 ou 15")
+        ->type_name(PalavraNumero)
         ->required()
         ->check([](const std::string& ATexto) {
             for (const std::int32_t tamanho : TamanhosTabuleiro)
@@ -411,17 +481,23 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
     auto* opcaoNivel = cmd->add_option("--nivel", AArgs.Lote.Nivel,
                                        "Nível de todos os puzzles: 0-3, facil, medio, dificil "
                                        "ou muito-dificil")
+                           ->type_name(PalavraNivel)
                            ->check(VerificarNivel);
     cmd->add_flag("--progressivo", AArgs.Lote.Progressivo, "Níveis de Fácil a Muito Difícil")
         ->excludes(opcaoNivel);
     cmd->add_option("--quantidade", AArgs.Lote.Quantidade, "Número de puzzles, de 1 a 40")
+        ->type_name(PalavraNumero)
         ->required()
         ->check(Intervalo<std::int32_t>(1, QuantidadeMaximaLote));
-    cmd->add_option("--titulo", AArgs.Lote.Titulo, "Título da capa");
+    cmd->add_option("--titulo", AArgs.Lote.Titulo, "Título da capa")->type_name("TEXTO");
     OpcaoSemente(*cmd, AArgs.Lote.Semente,
                  "Semente: o mesmo livro para a mesma semente (sem ela, sementes novas)");
-    cmd->add_option("--saida", AArgs.Lote.Saida, "Ficheiro PDF a escrever")->required();
-    cmd->callback([&] { ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote); });
+    cmd->add_option("--saida", AArgs.Lote.Saida, "Ficheiro PDF a escrever")
+        ->type_name(PalavraFicheiro)
+        ->required();
+    cmd->callback([&AArgs, &ACodigo, &argc, argv] {
+        ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote);
+    });
 }
 
 // Output that could not be written (a full disk, a closed pipe) is a failure, not a success.
@@ -466,10 +542,8 @@ int main(int argc, char** argv) {
         std::cout << e.what() << '\n';
         return TerminarSaida(0);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "ombrix-cli: utilização inválida — " << MotivoUtilizacao(e) << "\n\n";
-        const CLI::App* comando =
-            app.get_subcommands().empty() ? &app : app.get_subcommands().front();
-        std::cerr << comando->help();
+        std::cerr << "ombrix-cli: utilização inválida — " << MotivoUtilizacao(app, e) << "\n\n";
+        std::cerr << app.help(); // the chosen command's help, named in full as --help names it
         return SaidaUtilizacao;
     } catch (const std::exception& e) {
         std::cerr << "ombrix-cli: " << MensagemDeErro(e) << '\n';

@@ -1,5 +1,8 @@
 #include "UnitOmbrixHistorico.h"
 
+#include "UnitOmbrixEngine.h"
+#include "UnitOmbrixFormato.h"
+
 #include <cassert>
 #include <utility>
 
@@ -18,11 +21,27 @@ void TOmbrixHistorico::Limpar() {
     FDesfeitos.clear();
 }
 
-void TOmbrixHistorico::Registar(TSombreado AAntes, TSombreado ADepois) {
+std::string FraseHistorico(const TMudancaHistorico& AMudanca, const TOmbrixBoard& ABoard,
+                           bool ARefeito) {
+    if (AMudanca.Celulas.empty())
+        return ARefeito ? "Não há jogadas para refazer." : "Não há jogadas para desfazer.";
+    if (AMudanca.Tipo == tpLimpeza)
+        return ARefeito ? "Limpeza refeita: todas as células voltaram a ser brancas."
+                        : "Limpeza desfeita: as jogadas apagadas voltaram.";
+    const std::int32_t n = ABoard.Size();
+    const std::int32_t celula = AMudanca.Celulas.front();
+    const std::string nome = NomeCelula(celula / n, celula % n);
+    const char* cor = ABoard.GetState(celula / n, celula % n) == csBlack ? "preta" : "branca";
+    return Formatar("%s %s: a célula da %s %s %s.", AMudanca.Tipo == tpDica ? "Dica" : "Jogada",
+                    ARefeito ? "refeita" : "desfeita", nome.c_str(),
+                    ARefeito ? "ficou" : "voltou a ser", cor);
+}
+
+void TOmbrixHistorico::Registar(TTipoPasso ATipo, TSombreado AAntes, TSombreado ADepois) {
     assert(AAntes.size() == ADepois.size());
     if (AAntes == ADepois)
         return;
-    FFeitos.push_back({std::move(AAntes), std::move(ADepois)});
+    FFeitos.push_back({ATipo, std::move(AAntes), std::move(ADepois)});
     FDesfeitos.clear();
 }
 
@@ -45,22 +64,22 @@ std::vector<std::int32_t> TOmbrixHistorico::Aplicar(TOmbrixBoard& ABoard,
     return mudadas;
 }
 
-std::vector<std::int32_t> TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard) {
+TMudancaHistorico TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard) {
     if (FFeitos.empty())
         return {};
     TPasso passo = std::move(FFeitos.back());
     FFeitos.pop_back();
-    auto mudadas = Aplicar(ABoard, passo.Antes);
+    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.Antes)};
     FDesfeitos.push_back(std::move(passo));
-    return mudadas;
+    return mudanca;
 }
 
-std::vector<std::int32_t> TOmbrixHistorico::Refazer(TOmbrixBoard& ABoard) {
+TMudancaHistorico TOmbrixHistorico::Refazer(TOmbrixBoard& ABoard) {
     if (FDesfeitos.empty())
         return {};
     TPasso passo = std::move(FDesfeitos.back());
     FDesfeitos.pop_back();
-    auto mudadas = Aplicar(ABoard, passo.Depois);
+    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.Depois)};
     FFeitos.push_back(std::move(passo));
-    return mudadas;
+    return mudanca;
 }

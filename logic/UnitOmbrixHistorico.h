@@ -4,10 +4,25 @@
 
 #include "UnitOmbrixTipos.h"
 
+#include <string>
 #include <vector>
 
 // The player's states of every cell, row-major.
 using TSombreado = std::vector<TCellState>;
+
+// What made a step: the line that reports its undoing names it.
+enum TTipoPasso : std::uint8_t { tpJogada, tpDica, tpLimpeza };
+
+// A step undone or redone: its kind and the cells that changed, row-major indexes (empty when
+// there was nothing to do).
+struct TMudancaHistorico {
+    TTipoPasso Tipo = tpJogada;
+    std::vector<std::int32_t> Celulas;
+};
+
+// The information line after an undo (ARefeito false) or a redo, in the board's new shading.
+std::string FraseHistorico(const TMudancaHistorico& AMudanca, const TOmbrixBoard& ABoard,
+                           bool ARefeito);
 
 TSombreado SombreadoDe(const TOmbrixBoard& ABoard);
 
@@ -18,18 +33,19 @@ public:
 
     // Records a change from AAntes to ADepois and drops what could be redone. A change that
     // changes nothing is not a step.
-    void Registar(TSombreado AAntes, TSombreado ADepois);
+    void Registar(TTipoPasso ATipo, TSombreado AAntes, TSombreado ADepois);
 
     bool PodeDesfazer() const { return !FFeitos.empty(); }
     bool PodeRefazer() const { return !FDesfeitos.empty(); }
 
     // Puts the board's shading back to before the last step (after the last undone step) and
-    // returns the cells that changed, row-major indexes; empty when there was nothing to do.
-    std::vector<std::int32_t> Desfazer(TOmbrixBoard& ABoard);
-    std::vector<std::int32_t> Refazer(TOmbrixBoard& ABoard);
+    // says what changed.
+    TMudancaHistorico Desfazer(TOmbrixBoard& ABoard);
+    TMudancaHistorico Refazer(TOmbrixBoard& ABoard);
 
 private:
     struct TPasso {
+        TTipoPasso Tipo;
         TSombreado Antes;
         TSombreado Depois;
     };

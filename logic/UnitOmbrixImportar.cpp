@@ -42,6 +42,11 @@ bool SoAlgarismos(std::string_view APalavra) {
     return !APalavra.empty() && APalavra.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Digits with an optional minus sign: a negative number is a number, outside the range.
+bool Inteiro(std::string_view APalavra) {
+    return SoAlgarismos(APalavra.substr(APalavra.starts_with('-') ? 1 : 0));
+}
+
 [[noreturn]] void Falhar(std::size_t ALinha, const std::string& AMotivo) {
     throw EOmbrixGrelha(Formatar("Linha %zu: %s", ALinha, AMotivo.c_str()));
 }
@@ -64,7 +69,7 @@ std::vector<std::string_view> Numeros(std::string_view ALinha, std::size_t ANume
         return palavras;
     }
     for (const std::string_view palavra : palavras)
-        if (!SoAlgarismos(palavra))
+        if (!Inteiro(palavra))
             Falhar(ANumero, "\"" + Citar(palavra) + "\" não é um número.");
     return palavras;
 }

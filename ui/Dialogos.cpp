@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,13 +49,40 @@ void TDialogosQt::Informar(const QString& ATexto) {
     caixa.exec();
 }
 
+QString ExtensaoDoFiltro(const QString& AFiltro) {
+    static const QRegularExpression padrao(QStringLiteral(R"(\(\*\.([^ ()*]+)\)$)"));
+    const QRegularExpressionMatch encontrado = padrao.match(AFiltro);
+    return encontrado.hasMatch() ? encontrado.captured(1) : QString();
+}
+
+namespace {
+
+// The extension Qt appends to a name typed without one: the chosen filter's, but none to a
+// name that already is a file (a grid saved as "grelha" opens as typed).
+void ActualizarExtensao(QFileDialog& ADialogo) {
+    QString extensao = ExtensaoDoFiltro(ADialogo.selectedNameFilter());
+    if (ADialogo.acceptMode() == QFileDialog::AcceptOpen) {
+        const auto* nome = ADialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nome && !nome->text().isEmpty() &&
+            QFileInfo(ADialogo.directory().filePath(nome->text())).isFile())
+            extensao.clear();
+    }
+    ADialogo.setDefaultSuffix(extensao);
+}
+
+} // namespace
+
 void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APedido,
                              TTiposFicheiro& ATipos) {
     ADialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     ADialogo.setIconProvider(&ATipos);
     ADialogo.setNameFilter(APedido.Filtro);
-    ADialogo.setDefaultSuffix(APedido.Extensao);
     ADialogo.setAcceptMode(APedido.Gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    const auto actualizar = [&ADialogo] { ActualizarExtensao(ADialogo); };
+    QObject::connect(&ADialogo, &QFileDialog::filterSelected, &ADialogo, actualizar);
+    QObject::connect(&ADialogo, &QFileDialog::directoryEntered, &ADialogo, actualizar);
+    if (auto* nome = ADialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(nome, &QLineEdit::textChanged, &ADialogo, actualizar);
     ADialogo.setFileMode(APedido.Gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks about overwriting itself.
     ADialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -72,6 +101,7 @@ void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APed
         ADialogo.setDirectory(QFileInfo(APedido.Ficheiro).absolutePath());
     if (!QFileInfo(APedido.Ficheiro).fileName().isEmpty())
         ADialogo.selectFile(QFileInfo(APedido.Ficheiro).fileName());
+    ActualizarExtensao(ADialogo);
 }
 
 bool TDialogosQt::EscolherFicheiro(TDialogoFicheiro& ADialogo) {

@@ -15,8 +15,7 @@ class QWidget;
 
 // A file dialog kept for the life of the window: it reopens with the name chosen last time.
 struct TDialogoFicheiro {
-    QString Filtro;   // "Ombrix (*.obx)"
-    QString Extensao; // default suffix, "obx"
+    QString Filtro; // "Ombrix (*.obx)"; a filter of one "*.ext" appends ".ext" to a bare name
     bool Gravar = true;
     QString Ficheiro; // the full name chosen last time, or one proposed before it opens
     QString Pasta;    // the initial folder, when set
@@ -37,9 +36,13 @@ public:
 };
 
 // Sets up a file dialog for ADialogo: Qt's own dialog with Portuguese words, file types decided by
-// name (ATipos must outlive the dialog), the folder and the name proposed.
+// name (ATipos must outlive the dialog), the folder and the name proposed. A name typed without an
+// extension gets the chosen filter's, unless it is a file that exists as typed.
 void PrepararDialogoFicheiro(QFileDialog& ADialogo, const TDialogoFicheiro& APedido,
                              TTiposFicheiro& ATipos);
+
+// The extension of a filter with a single "*.ext" pattern ("Ombrix (*.obx)": "obx"), else empty.
+QString ExtensaoDoFiltro(const QString& AFiltro);
 
 // A question with custom buttons, the first being the default; returns the buttons in order.
 QList<QAbstractButton*> PrepararPergunta(QMessageBox& ACaixa, const QString& ATexto,

@@ -2,15 +2,28 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
+QString FamiliaJanela() {
+    // fontconfig answers a family it lacks with its default face (DejaVu Sans, much wider), so
+    // Qt would never reach the next name of a list: ask which families are really installed,
+    // once (the grid asks at every paint).
+    static const QString escolhida = [] {
+        for (const QString& familia :
+             {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")})
+            if (QFontDatabase::hasFamily(familia))
+                return familia;
+        return QStringLiteral("Sans Serif");
+    }();
+    return escolhida;
+}
+
 QFont FonteJanela(int APontos) {
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont fonte(FamiliaJanela());
     fonte.setPointSize(APontos);
     return fonte;
 }

@@ -8,7 +8,9 @@ class QDialog;
 class QPushButton;
 class QString;
 
-// "Segoe UI" where it exists, the system's sans-serif otherwise.
+// "Segoe UI" where it exists, else Liberation Sans (which the package depends on), else the
+// system's sans-serif.
+QString FamiliaJanela();
 QFont FonteJanela(int APontos = 9);
 QFont FonteJanelaPixeis(int APixeis);
 

@@ -33,7 +33,6 @@
 
 namespace {
 
-const QString FonteGrelha = QStringLiteral("Segoe UI");
 const QStringList SimNaoCancelar = {QStringLiteral("Sim"), QStringLiteral("Não"),
                                     QStringLiteral("Cancelar")};
 
@@ -78,14 +77,14 @@ TFormMain::TFormMain(QWidget* APai)
     resize(944, 698);
     CriarControlos();
 
-    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt)"),
-                    QStringLiteral("obx"),
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
+                                   "Todos os ficheiros (*)"),
                     false,
                     {},
                     {}};
-    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), true, {}, {}};
-    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
-    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, {}, {}};
+    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), true, {}, {}};
+    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
+    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
 
     FEngine = std::make_unique<TOmbrixEngine>();
     TOmbrixResultadoGeracao resultado;
@@ -242,7 +241,7 @@ void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect&
     const bool preta = FGameState == gsSolutionShown ? FBoard->GetSolution(ARow, ACol) == csBlack
                                                      : FBoard->GetState(ARow, ACol) == csBlack;
     DesenharCelula(ACanvas, ARect, FBoard->GetValue(ARow, ACol), preta, AspectoCelula(ARow, ACol),
-                   FonteGrelha, true);
+                   FamiliaJanela(), true);
     if (AFocada) {
         ACanvas.save();
         ACanvas.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -366,7 +365,7 @@ void TFormMain::AlternarCelula(int ARow, int ACol) {
         return;
     TSombreado antes = SombreadoDe(*FBoard);
     FBoard->SetState(ARow, ACol, FBoard->GetState(ARow, ACol) == csBlack ? csWhite : csBlack);
-    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
+    FHistorico.Registar(tpJogada, std::move(antes), SombreadoDe(*FBoard));
     DepoisDeMudarSombreado({ARow * FBoard->Size() + ACol});
 }
 
@@ -385,13 +384,21 @@ bool TFormMain::PodeMudarSombreado() const {
 }
 
 void TFormMain::Desfazer() {
-    if (PodeMudarSombreado() && FHistorico.PodeDesfazer())
-        DepoisDeMudarSombreado(FHistorico.Desfazer(*FBoard));
+    if (!PodeMudarSombreado())
+        return;
+    const TMudancaHistorico mudanca = FHistorico.Desfazer(*FBoard);
+    if (!mudanca.Celulas.empty())
+        DepoisDeMudarSombreado(mudanca.Celulas);
+    Relatar({QString::fromStdString(FraseHistorico(mudanca, *FBoard, false))});
 }
 
 void TFormMain::Refazer() {
-    if (PodeMudarSombreado() && FHistorico.PodeRefazer())
-        DepoisDeMudarSombreado(FHistorico.Refazer(*FBoard));
+    if (!PodeMudarSombreado())
+        return;
+    const TMudancaHistorico mudanca = FHistorico.Refazer(*FBoard);
+    if (!mudanca.Celulas.empty())
+        DepoisDeMudarSombreado(mudanca.Celulas);
+    Relatar({QString::fromStdString(FraseHistorico(mudanca, *FBoard, true))});
 }
 
 void TFormMain::BitBtnGerarClick() {
@@ -476,7 +483,7 @@ void TFormMain::BitBtnLimparClick() {
         return;
     TSombreado antes = SombreadoDe(*FBoard);
     FBoard->LimparJogada();
-    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
+    FHistorico.Registar(tpLimpeza, std::move(antes), SombreadoDe(*FBoard));
     FGameState = gsPlaying;
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
     LimparMarcas();
@@ -495,7 +502,7 @@ void TFormMain::BitBtnDicaClick() {
         return;
     TSombreado antes = SombreadoDe(*FBoard);
     FBoard->SetState(dica.Row, dica.Col, csBlack);
-    FHistorico.Registar(std::move(antes), SombreadoDe(*FBoard));
+    FHistorico.Registar(tpDica, std::move(antes), SombreadoDe(*FBoard));
     FDica = dica;
     FDicaVisivel = true;
     FGrelha->DefinirCelulaActual(dica.Row, dica.Col);

@@ -105,26 +105,72 @@ TEST_F(LinhaDeComandos, GenerateThatFindsNothingWritesNoFile) {
     EXPECT_FALSE(fs::exists(saida));
 }
 
-TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoAndShowTheUsage) {
-    const std::vector<std::vector<std::string>> casos = {
-        {},
-        {"voar"},
-        {"gerar", "--saida", "x.obx"},
-        {"gerar", "--tamanho", "16", "--saida", "x.obx"},
-        {"gerar", "--tamanho", "sete", "--saida", "x.obx"},
-        {"gerar", "--tamanho", "7", "--nivel", "impossivel", "--saida", "x.obx"},
-        {"contar"},
-        {"contar", "a.obx", "b.obx"},
+TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsage) {
+    struct Caso {
+        std::vector<std::string> Argumentos;
+        std::string Motivo; // empty: the parser's own check names it
+        std::string Utilizacao;
     };
-    for (const auto& argumentos : casos) {
-        const Execucao execucao = Correr(argumentos);
-        EXPECT_EQ(execucao.Codigo, 2) << testing::PrintToString(argumentos);
-        EXPECT_NE(execucao.Erro.find("Utilização:"), std::string::npos) << execucao.Erro;
+    const std::string geral = "Utilização: ombrix-cli [OPÇÕES] COMANDO";
+    const std::vector<Caso> casos = {
+        {{}, "falta um argumento obrigatório", geral},
+        {{"voar"}, "comando desconhecido: \"voar\"", geral},
+        {{"--bogus"}, "opção desconhecida: \"--bogus\"", geral},
+        {{"gerar", "--saida", "x.obx"},
+         "falta um argumento obrigatório",
+         "Utilização: ombrix-cli gerar [OPÇÕES]"},
+        {{"gerar", "--bogus", "--tamanho", "7", "--saida", "x.obx"},
+         "opção desconhecida: \"--bogus\"",
+         "Utilização: ombrix-cli gerar [OPÇÕES]"},
+        {{"gerar", "--tamanho", "16", "--saida", "x.obx"}, "", "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "sete", "--saida", "x.obx"}, "", "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--nivel", "impossivel", "--saida", "x.obx"},
+         "",
+         "Utilização: ombrix-cli gerar"},
+        {{"contar"}, "falta um argumento obrigatório", "Utilização: ombrix-cli contar"},
+        {{"contar", "a.obx", "b.obx"},
+         "argumento a mais: \"b.obx\"",
+         "Utilização: ombrix-cli contar [OPÇÕES] FICHEIRO"},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao execucao = Correr(caso.Argumentos);
+        SCOPED_TRACE(testing::PrintToString(caso.Argumentos) + "\n" + execucao.Erro);
+        EXPECT_EQ(execucao.Codigo, 2);
+        EXPECT_NE(execucao.Erro.find("ombrix-cli: utilização inválida — " + caso.Motivo),
+                  std::string::npos);
+        EXPECT_NE(execucao.Erro.find(caso.Utilizacao), std::string::npos);
         EXPECT_TRUE(execucao.Saida.empty());
     }
     const Execucao ajuda = Correr({"--help"});
     EXPECT_EQ(ajuda.Codigo, 0);
     EXPECT_NE(ajuda.Saida.find("gerar"), std::string::npos);
+}
+
+TEST_F(LinhaDeComandos, HelpNamesWhatEachOptionTakes) {
+    const Execucao gerar = Correr({"gerar", "--help"});
+    EXPECT_NE(gerar.Saida.find("Utilização: ombrix-cli gerar [OPÇÕES]"), std::string::npos);
+    EXPECT_NE(gerar.Saida.find("--tamanho NÚMERO (obrigatório)"), std::string::npos);
+    EXPECT_NE(gerar.Saida.find("--semente NÚMERO    "), std::string::npos);
+    EXPECT_NE(gerar.Saida.find("--nivel NÍVEL       "), std::string::npos);
+    EXPECT_EQ(gerar.Saida.find("TEXTO"), std::string::npos) << gerar.Saida;
+
+    const Execucao lote = Correr({"lote", "--help"});
+    EXPECT_NE(lote.Saida.find("--quantidade NÚMERO (obrigatório)"), std::string::npos);
+    EXPECT_NE(lote.Saida.find("ou muito-dificil; não vai com --progressivo\n"), std::string::npos)
+        << lote.Saida;
+    EXPECT_EQ(lote.Saida.find("Exclui"), std::string::npos);
+    // The descriptions start in one column, whatever the accents of the words before them.
+    const auto coluna = [&](const std::string& AOpcao) {
+        const std::size_t inicio = lote.Saida.rfind('\n', lote.Saida.find(AOpcao)) + 1;
+        const std::string linha = lote.Saida.substr(inicio, lote.Saida.find('\n', inicio) - inicio);
+        const std::size_t descricao = linha.find("  ", linha.find(AOpcao));
+        std::size_t caracteres = 0;
+        for (std::size_t i = 0; i < linha.find_first_not_of(' ', descricao); ++i)
+            caracteres += (static_cast<unsigned char>(linha[i]) & 0xC0) != 0x80;
+        return caracteres;
+    };
+    EXPECT_EQ(coluna("--nivel NÍVEL"), coluna("--titulo TEXTO"));
+    EXPECT_EQ(coluna("--semente NÚMERO"), coluna("--titulo TEXTO"));
 }
 
 TEST_F(LinhaDeComandos, CountPrintsTheFirstSolutionAsRows) {

@@ -86,6 +86,37 @@ TEST_F(Instalacao, InstalledProgramsPrintTheProjectVersion) {
     }
 }
 
+// Groff's hyphenation hyphen (U+2010) at a line's end splits a word by English rules.
+TEST_F(Instalacao, ManualPagesSplitNoWord) {
+    for (const char* pagina : {"ombrix.6.gz", "ombrix-cli.6.gz"})
+        for (const int largura : {60, 80, 100, 120}) {
+            const TExecucao execucao = CorrerComando(
+                "LC_ALL=C.UTF-8 MANWIDTH=" + std::to_string(largura) + " man -l " +
+                Citado(Prefixo / "share/man/man6" / pagina) + " 2>&1");
+            ASSERT_EQ(execucao.Codigo, 0) << execucao.Saida;
+            EXPECT_EQ(execucao.Saida.find("\u2010\n"), std::string::npos)
+                << pagina << " at " << largura << " columns:\n"
+                << execucao.Saida;
+        }
+}
+
+// Ombrix speaks Portuguese only: the menu's default texts are the Portuguese ones, so that no
+// locale shows English.
+TEST_F(Instalacao, MenuEntryDefaultsArePortuguese) {
+    const std::string entrada =
+        LerTudo(Prefixo / "share/applications" / (Id + ".desktop"));
+    for (const std::string chave : {"GenericName", "Comment", "Keywords"}) {
+        const auto valor = [&](const std::string& ANome) {
+            const std::size_t inicio = entrada.find("\n" + ANome + "=");
+            if (inicio == std::string::npos)
+                return std::string("(none)");
+            const std::size_t texto = inicio + ANome.size() + 2;
+            return entrada.substr(texto, entrada.find('\n', texto) - texto);
+        };
+        EXPECT_EQ(valor(chave), valor(chave + "[pt]")) << chave;
+    }
+}
+
 // A saved game is recognised by its name and, renamed, by its header line.
 TEST_F(Instalacao, SavedGamesAreRecognisedAsOmbrixGames) {
     const fs::path mime = Prefixo / "share/mime";
@@ -101,13 +132,18 @@ TEST_F(Instalacao, SavedGamesAreRecognisedAsOmbrixGames) {
 
     // The database reads XDG_DATA_DIRS when it is first used, which is here.
     ::setenv("XDG_DATA_DIRS", (Prefixo / "share").c_str(), 1);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     const QMimeDatabase tipos;
-    for (const fs::path& ficheiro : {jogo, Prefixo / "sem-extensao"}) {
-        const QMimeType tipo = tipos.mimeTypeForFile(QString::fromStdString(ficheiro.string()));
-        EXPECT_EQ(tipo.name().toStdString(), "application/x-ombrix") << ficheiro;
-        EXPECT_EQ(tipo.comment().toStdString(), "Jogo Ombrix") << ficheiro;
-        EXPECT_EQ(tipo.iconName().toStdString(), Id);
+    for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale::c(),
+                                 QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        QLocale::setDefault(local);
+        for (const fs::path& ficheiro : {jogo, Prefixo / "sem-extensao"}) {
+            const QMimeType tipo =
+                tipos.mimeTypeForFile(QString::fromStdString(ficheiro.string()));
+            EXPECT_EQ(tipo.name().toStdString(), "application/x-ombrix") << ficheiro;
+            EXPECT_EQ(tipo.comment().toStdString(), "Jogo Ombrix")
+                << ficheiro << " in " << local.name().toStdString();
+            EXPECT_EQ(tipo.iconName().toStdString(), Id);
+        }
     }
 }
 

@@ -10,10 +10,15 @@ namespace {
 
 // A change as the window makes it: the shading before, the change, the shading after.
 template <typename Mudanca>
-void Jogar(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard, Mudanca&& AMudanca) {
+void Jogar(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard, Mudanca&& AMudanca,
+           TTipoPasso ATipo = tpJogada) {
     TSombreado antes = SombreadoDe(ABoard);
     AMudanca(ABoard);
-    AHistorico.Registar(std::move(antes), SombreadoDe(ABoard));
+    AHistorico.Registar(ATipo, std::move(antes), SombreadoDe(ABoard));
+}
+
+std::vector<std::int32_t> Celulas(const TMudancaHistorico& AMudanca) {
+    return AMudanca.Celulas;
 }
 
 void Alternar(TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
@@ -28,18 +33,19 @@ TEST(Historico, UndoesAndRedoesEachStepInOrder) {
     EXPECT_FALSE(historico.PodeDesfazer());
     Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 0, 1); });
     Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 2, 0); });
-    Jogar(historico, *board, [](TOmbrixBoard& b) { b.LimparJogada(); }); // one step for all
+    Jogar(
+        historico, *board, [](TOmbrixBoard& b) { b.LimparJogada(); }, tpLimpeza); // one step
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 
-    EXPECT_EQ(historico.Desfazer(*board), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_EQ(Celulas(historico.Desfazer(*board)), (std::vector<std::int32_t>{1, 8}));
     EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/BWWW/WWWW");
-    EXPECT_EQ(historico.Desfazer(*board), std::vector<std::int32_t>{8});
+    EXPECT_EQ(Celulas(historico.Desfazer(*board)), std::vector<std::int32_t>{8});
     EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/WWWW/WWWW");
     EXPECT_TRUE(historico.PodeRefazer());
-    EXPECT_EQ(historico.Refazer(*board), std::vector<std::int32_t>{8});
-    EXPECT_EQ(historico.Refazer(*board), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_EQ(Celulas(historico.Refazer(*board)), std::vector<std::int32_t>{8});
+    EXPECT_EQ(Celulas(historico.Refazer(*board)), (std::vector<std::int32_t>{1, 8}));
     EXPECT_FALSE(historico.PodeRefazer());
-    EXPECT_TRUE(historico.Refazer(*board).empty());
+    EXPECT_TRUE(historico.Refazer(*board).Celulas.empty());
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 }
 
@@ -56,10 +62,39 @@ TEST(Historico, ANewChangeDropsTheRedoStepsAndANullChangeIsNoStep) {
     historico.Desfazer(*board);
     historico.Desfazer(*board);
     EXPECT_FALSE(historico.PodeDesfazer());
-    EXPECT_TRUE(historico.Desfazer(*board).empty());
+    EXPECT_TRUE(historico.Desfazer(*board).Celulas.empty());
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 
     historico.Limpar();
     EXPECT_FALSE(historico.PodeDesfazer());
     EXPECT_FALSE(historico.PodeRefazer());
+}
+
+TEST(Historico, EachUndoAndRedoSaysWhatItChanged) {
+    auto board = CriarTabuleiroExemplo();
+    TOmbrixHistorico historico;
+    Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 0, 1); });
+    Jogar(
+        historico, *board, [](TOmbrixBoard& b) { b.SetState(2, 3, csBlack); }, tpDica);
+    Jogar(
+        historico, *board, [](TOmbrixBoard& b) { b.LimparJogada(); }, tpLimpeza);
+    struct Caso {
+        bool Refazer;
+        const char* Frase;
+    };
+    const Caso casos[] = {
+        {false, "Limpeza desfeita: as jogadas apagadas voltaram."},
+        {false, "Dica desfeita: a célula da linha 3, coluna 4 voltou a ser branca."},
+        {false, "Jogada desfeita: a célula da linha 1, coluna 2 voltou a ser branca."},
+        {false, "Não há jogadas para desfazer."},
+        {true, "Jogada refeita: a célula da linha 1, coluna 2 ficou preta."},
+        {true, "Dica refeita: a célula da linha 3, coluna 4 ficou preta."},
+        {true, "Limpeza refeita: todas as células voltaram a ser brancas."},
+        {true, "Não há jogadas para refazer."},
+    };
+    for (const Caso& caso : casos) {
+        const TMudancaHistorico mudanca =
+            caso.Refazer ? historico.Refazer(*board) : historico.Desfazer(*board);
+        EXPECT_EQ(FraseHistorico(mudanca, *board, caso.Refazer), caso.Frase);
+    }
 }

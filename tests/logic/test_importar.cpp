@@ -101,7 +101,9 @@ TEST(LerGrelha, RefusesWhatIsNotAGridNamingTheLine) {
         {"a huge number", "1 99999999999999999999\n2 1\n",
          "Linha 1: o número 99999999999999999999 está fora do intervalo de 1 a 2."},
         {"a word", "1 2 3\n2 três 1\n3 1 2\n", "Linha 2: \"três\" não é um número."},
-        {"a sign", "1 -2\n2 1\n", "Linha 1: \"-2\" não é um número."},
+        {"a negative number", "1 -2\n2 1\n", "Linha 1: o número -2 está fora do intervalo de 1 a 2."},
+        {"a lone minus", "1 -\n2 1\n", "Linha 1: \"-\" não é um número."},
+        {"a plus sign", "1 +2\n2 1\n", "Linha 1: \"+2\" não é um número."},
         {"a control byte", "1 2\x01\n2 1\n", "Linha 1: \"2\\x01\" não é um número."},
         {"nothing", "\n# only a comment\n", "A grelha está vazia: não tem nenhuma linha de números."},
     };

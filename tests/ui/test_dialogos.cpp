@@ -1,9 +1,12 @@
 // The file dialogs decide types by name, never by reading a file.
 #include "Dialogos.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,8 +40,7 @@ TEST(TiposFicheiro, TheFileDialogShowsTheTypesByName) {
 
     TTiposFicheiro tipos;
     QFileDialog dialogo;
-    TDialogoFicheiro pedido{QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), false,
-                            QString(), pasta.path()};
+    TDialogoFicheiro pedido{QStringLiteral("Ombrix (*.obx)"), false, QString(), pasta.path()};
     PrepararDialogoFicheiro(dialogo, pedido, tipos);
     auto* modelo = dialogo.findChild<QFileSystemModel*>();
     ASSERT_NE(modelo, nullptr);
@@ -54,4 +56,39 @@ TEST(TiposFicheiro, TheFileDialogShowsTheTypesByName) {
                       modelo->index(i, 2, raiz).data().toString();
     }
     EXPECT_EQ(vistos.join(QLatin1Char('|')).toStdString(), "jogo.obx: Jogo Ombrix");
+}
+
+// Qt appends the default extension to a name typed without one; opening, it must follow the
+// chosen filter and leave alone a name that is a file as typed.
+TEST(DialogoFicheiro, AppendsTheChosenFiltersExtensionOnlyToANameThatIsNoFile) {
+    QTemporaryDir pasta;
+    for (const char* nome : {"grelha", "jogo.obx"}) {
+        QFile ficheiro(pasta.filePath(QString::fromUtf8(nome)));
+        ASSERT_TRUE(ficheiro.open(QIODevice::WriteOnly));
+    }
+    TTiposFicheiro tipos;
+    QFileDialog dialogo;
+    const TDialogoFicheiro pedido{QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
+                                                 "Todos os ficheiros (*)"),
+                                  false, QString(), pasta.path()};
+    PrepararDialogoFicheiro(dialogo, pedido, tipos);
+    auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* filtros = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(nome, nullptr);
+    ASSERT_NE(filtros, nullptr);
+    struct Caso {
+        int Filtro;
+        const char* Escrito;
+        const char* Extensao;
+    };
+    for (const Caso& caso : {Caso{0, "jogo", "obx"}, Caso{0, "grelha", ""}, Caso{1, "jogo", "txt"},
+                             Caso{1, "grelha", ""}, Caso{2, "jogo", ""}}) {
+        filtros->setCurrentIndex(caso.Filtro);
+        emit filtros->activated(caso.Filtro); // as a choice of the user's
+        nome->setText(QString::fromUtf8(caso.Escrito));
+        EXPECT_EQ(dialogo.defaultSuffix().toStdString(), caso.Extensao)
+            << caso.Filtro << " " << caso.Escrito;
+    }
+    EXPECT_EQ(ExtensaoDoFiltro(QStringLiteral("PDF (*.pdf)")), QStringLiteral("pdf"));
+    EXPECT_EQ(ExtensaoDoFiltro(QStringLiteral("Imagens (*.png *.jpg)")), QString());
 }

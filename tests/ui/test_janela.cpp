@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -51,6 +52,27 @@ TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
     // The initial grid panel of 724 x 698 gives 64-pixel cells, centred.
     EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
     EXPECT_EQ(Form->Grelha()->geometry(), QRect((724 - 576) / 2, (698 - 576) / 2, 576, 576));
+}
+
+// The captions are measured in the font the button really got: a fallback face wider than the
+// one asked for (DejaVu Sans for "Segoe UI") once ran "Esconder Solução" over both edges. At the
+// window's 12-pixel font, Liberation Sans leaves that caption a pixel or two on each side.
+TEST_F(Janela, EveryButtonCaptionFitsItsButtonWithAMargin) {
+    const QString familia = QFontInfo(Botao("BitBtnGerar")->font()).family();
+    EXPECT_TRUE(familia == QStringLiteral("Segoe UI") || familia == QStringLiteral("Liberation Sans"))
+        << familia.toStdString();
+    const auto verificar = [&] {
+        for (const QPushButton* botao : Form->findChildren<QPushButton*>()) {
+            const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
+            const int texto = botao->fontMetrics().horizontalAdvance(botao->text());
+            EXPECT_LE(icone + texto + 2 * 1, botao->width())
+                << botao->objectName().toStdString() << ": " << botao->text().toStdString();
+        }
+    };
+    verificar();
+    Clicar("BitBtnVerSolucao"); // the longest caption, "Esconder Solução"
+    ASSERT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Esconder Solução"));
+    verificar();
 }
 
 TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
@@ -252,7 +274,6 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_FALSE(Form->HaJogadasPorGravar());
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Filtro, QStringLiteral("Ombrix (*.obx)"));
-    EXPECT_EQ(Dialogos->FicheirosPedidos[0].Extensao, QStringLiteral("obx"));
 
     // The dialog reopens with the name chosen last time; "Não" to overwriting writes nothing.
     ClicarCelula(2, 2);
@@ -349,7 +370,7 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
     Clicar("BitBtnAbrir");
     EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
     EXPECT_EQ(Dialogos->FicheirosPedidos.back().Filtro,
-              QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt)"));
+              QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;Todos os ficheiros (*)"));
     EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha.txt (9x9 / Difícil)"));
     EXPECT_EQ(Form->Dificuldade(), odDificil);
     EXPECT_EQ(Form->Board()->GetValue(0, 0), 8);

@@ -170,9 +170,9 @@ TEST_F(Portugues, FileDialogs) {
     ASSERT_TRUE(QDir(Pasta.path()).mkdir(QStringLiteral("jogos")));
     CriarJogo();
     const TDialogoFicheiro pedidos[] = {
-        {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), false, QString(), Pasta.path()},
-        {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), true, Caminho("jogo.obx"), {}},
-        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), true, QString(), Pasta.path()},
+        {QStringLiteral("Ombrix (*.obx)"), false, QString(), Pasta.path()},
+        {QStringLiteral("Ombrix (*.obx)"), true, Caminho("jogo.obx"), {}},
+        {QStringLiteral("PDF (*.pdf)"), true, QString(), Pasta.path()},
     };
     for (const TDialogoFicheiro& pedido : pedidos) {
         SCOPED_TRACE(pedido.Filtro.toStdString());
@@ -188,7 +188,7 @@ TEST_F(Portugues, FileDialogColumnsShowSizesAndDatesWhole) {
     TTiposFicheiro tipos;
     QFileDialog dialogo;
     Mostrar(dialogo,
-            {QStringLiteral("Ombrix (*.obx)"), QStringLiteral("obx"), false, QString(),
+            {QStringLiteral("Ombrix (*.obx)"), false, QString(),
              Pasta.path()},
             tipos);
     auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
