@@ -47,9 +47,9 @@ std::uint64_t CorrerGeracao(std::uint64_t APrimeira, std::uint64_t AUltima,
         for (int nivel = -1; nivel < 4; ++nivel) {
             TLinhaMedida linha;
             linha.Tamanho = tamanho;
-            linha.Chamada = nivel < 0 ? "Gerar"
-                                      : "ComDificuldade " +
-                                            std::string(NomesDificuldade[std::size_t(nivel)]);
+            linha.Chamada =
+                nivel < 0 ? "Gerar"
+                          : "ComDificuldade " + std::string(NomesDificuldade[std::size_t(nivel)]);
             for (std::uint64_t semente = APrimeira; semente <= AUltima; ++semente) {
                 TOmbrixResultadoGeracao resultado;
                 const double inicio = TempoCpuMs();

@@ -13,11 +13,11 @@
 // One size × call over every seed.
 struct TLinhaMedida {
     std::int32_t Tamanho = 0;
-    std::string Chamada; // "Gerar" or "ComDificuldade <nível>"
+    std::string Chamada;          // "Gerar" or "ComDificuldade <nível>"
     std::vector<double> TemposMs; // CPU time of each call
-    double Puzzles = 0;    // candidates that reached the uniqueness check, summed
-    double Tentativas = 0; // candidate patterns drawn, summed
-    double Nos = 0;        // search nodes, summed
+    double Puzzles = 0;           // candidates that reached the uniqueness check, summed
+    double Tentativas = 0;        // candidate patterns drawn, summed
+    double Nos = 0;               // search nodes, summed
     int Falhas = 0;
 };
 

@@ -206,9 +206,8 @@ int Importar(const TOpcoesImportar& AOpcoes) {
         const TOmbrixBoard& board = *importacao.Board;
         json["Medidas"] = importacao.Medidas;
         json["Dificuldade"] = static_cast<int>(importacao.Dificuldade);
-        json["Solucao"] = LinhasSolucao(board.Size(), [&](std::int32_t r, std::int32_t c) {
-            return board.GetSolution(r, c);
-        });
+        json["Solucao"] = LinhasSolucao(
+            board.Size(), [&](std::int32_t r, std::int32_t c) { return board.GetSolution(r, c); });
     }
     Imprimir(json);
     if (!importacao.Unica()) {
@@ -217,7 +216,8 @@ int Importar(const TOpcoesImportar& AOpcoes) {
     }
     if (!AOpcoes.Saida.empty()) {
         try {
-            TOmbrixEngine().GuardarFicheiro(*importacao.Board, importacao.Dificuldade, AOpcoes.Saida);
+            TOmbrixEngine().GuardarFicheiro(*importacao.Board, importacao.Dificuldade,
+                                            AOpcoes.Saida);
         } catch (const std::exception& e) {
             ErroNaLinha(MensagemDeErro(e));
             return SaidaFalhou;
@@ -316,11 +316,10 @@ class TFormatador : public CLI::Formatter {
 public:
     std::string make_option(const CLI::Option* AOpcao, bool APosicional) const override {
         // A positional's name is its value word already.
-        const std::string nome =
-            "  " + make_option_name(AOpcao, APosicional) +
-            (!APosicional                ? make_option_opts(AOpcao)
-             : AOpcao->get_required() ? " " + get_label("REQUIRED")
-                                      : std::string());
+        const std::string nome = "  " + make_option_name(AOpcao, APosicional) +
+                                 (!APosicional             ? make_option_opts(AOpcao)
+                                  : AOpcao->get_required() ? " " + get_label("REQUIRED")
+                                                           : std::string());
         const std::size_t largura = get_column_width();
         const std::size_t caracteres = static_cast<std::size_t>(
             std::count_if(nome.begin(), nome.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
@@ -415,7 +414,8 @@ void RegistarComandoDeFicheiro(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo,
                                const char* AAjuda, Comando AComando) {
     auto* cmd = NovoComando(AApp, ANome, AAjuda);
     cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
-    cmd->callback([&AArgs, &ACodigo, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
+    cmd->callback(
+        [&AArgs, &ACodigo, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
 }
 
 void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
@@ -495,9 +495,8 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
     cmd->add_option("--saida", AArgs.Lote.Saida, "Ficheiro PDF a escrever")
         ->type_name(PalavraFicheiro)
         ->required();
-    cmd->callback([&AArgs, &ACodigo, &argc, argv] {
-        ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote);
-    });
+    cmd->callback(
+        [&AArgs, &ACodigo, &argc, argv] { ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote); });
 }
 
 // Output that could not be written (a full disk, a closed pipe) is a failure, not a success.

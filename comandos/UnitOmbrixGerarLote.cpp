@@ -16,8 +16,9 @@ QString SubtituloLote(const TConfiguracaoLote& AConfiguracao) {
                                                 : NomeNivel(AConfiguracao.Dificuldade);
 }
 
-TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
-                            const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso) {
+TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
+                                  const std::string& AFicheiro, const TGerarPuzzle& AGerar,
+                                  const TProgressoLote& AProgresso) {
     QElapsedTimer cronometro;
     cronometro.start();
     const std::int32_t tamanho = AConfiguracao.Tamanho;

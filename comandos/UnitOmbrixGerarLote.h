@@ -39,8 +39,9 @@ inline constexpr int TentativasPorPuzzle = 3;
 // folder). A failure of
 // the PDF export is reported in the result; an exception from generation passes through after
 // every generated board has been freed.
-TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao, const std::string& AFicheiro,
-                            const TGerarPuzzle& AGerar, const TProgressoLote& AProgresso);
+TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
+                                  const std::string& AFicheiro, const TGerarPuzzle& AGerar,
+                                  const TProgressoLote& AProgresso);
 
 // The subtitle of the booklet: "Progressivo", or the fixed level's name.
 QString SubtituloLote(const TConfiguracaoLote& AConfiguracao);

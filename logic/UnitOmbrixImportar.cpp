@@ -70,7 +70,7 @@ std::vector<std::string_view> Numeros(std::string_view ALinha, std::size_t ANume
     }
     for (const std::string_view palavra : palavras)
         if (!Inteiro(palavra))
-            Falhar(ANumero, "\"" + Citar(palavra) + "\" não é um número.");
+            Falhar(ANumero, Formatar("\"%s\" não é um número.", Citar(palavra).c_str()));
     return palavras;
 }
 

@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

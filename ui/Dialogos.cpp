@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeView>
 
 QList<QAbstractButton*> PrepararPergunta(QMessageBox& ACaixa, const QString& ATexto,
                                          const QStringList& ABotoes) {

@@ -22,7 +22,9 @@ public:
         return FGrelha && FLinha < FGrelha->Dimensao() && FColuna < FGrelha->Dimensao();
     }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FGrelha ? FGrelha->window()->windowHandle() : nullptr; }
+    QWindow* window() const override {
+        return FGrelha ? FGrelha->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return table(); }
     QAccessibleInterface* child(int) const override { return nullptr; }

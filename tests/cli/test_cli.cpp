@@ -272,8 +272,8 @@ TEST_F(LinhaDeComandos, BatchWithASeedIsAFunctionOfTheSeed) {
     ASSERT_EQ(com(b).Codigo, 0);
     auto texto = [&](const fs::path& APdf) {
         const fs::path saida = Pasta / "texto.txt";
-        EXPECT_EQ(std::system(("pdftotext '" + APdf.string() + "' '" + saida.string() + "'").c_str()),
-                  0);
+        EXPECT_EQ(
+            std::system(("pdftotext '" + APdf.string() + "' '" + saida.string() + "'").c_str()), 0);
         return LerTudo(saida);
     };
     const std::string textoA = texto(a);
@@ -402,7 +402,8 @@ TEST_F(LinhaDeComandos, ImportCountsMeasuresAndSavesOnlyUniquePuzzles) {
         {"unique, from a file", nove, false, 0, 1, ""},
         {"unique, from standard input", nove, true, 0, 1, ""},
         {"unsolvable", "11\n11\n", false, 1, 0, "Este puzzle não tem solução.\n"},
-        {"ambiguous", "1 2 3\n2 3 1\n3 1 2\n", true, 1, 2, "Este puzzle tem mais de uma solução.\n"},
+        {"ambiguous", "1 2 3\n2 3 1\n3 1 2\n", true, 1, 2,
+         "Este puzzle tem mais de uma solução.\n"},
         {"not a grid", "1 2\n2 x\n", false, 1, -1, "Linha 2: \"x\" não é um número.\n"},
     };
     for (const Caso& caso : casos) {
@@ -412,9 +413,9 @@ TEST_F(LinhaDeComandos, ImportCountsMeasuresAndSavesOnlyUniquePuzzles) {
         fs::remove(jogo);
         std::ofstream(grelha, std::ios::binary) << caso.Grelha;
         const Execucao execucao =
-            caso.PelaEntrada
-                ? Correr({"importar", "-", "--saida", jogo.string()}, "", "< '" + grelha.string() + "'")
-                : Correr({"importar", grelha.string(), "--saida", jogo.string()});
+            caso.PelaEntrada ? Correr({"importar", "-", "--saida", jogo.string()}, "",
+                                      "< '" + grelha.string() + "'")
+                             : Correr({"importar", grelha.string(), "--saida", jogo.string()});
         EXPECT_EQ(execucao.Codigo, caso.Codigo);
         EXPECT_EQ(execucao.Erro, caso.Erro);
         EXPECT_EQ(fs::exists(jogo), caso.Codigo == 0);

@@ -30,14 +30,13 @@ protected:
     static void SetUpTestSuite() {
         Prefixo = fs::temp_directory_path() / ("ombrix-instalacao-" + std::to_string(::getpid()));
         fs::remove_all(Prefixo);
-        Instalada = CorrerComando(std::string(OMBRIX_CMAKE) + " --install '" OMBRIX_BUILD
-                                  "' --prefix " + Citado(Prefixo) + " 2>&1");
+        Instalada =
+            CorrerComando(std::string(OMBRIX_CMAKE) + " --install '" OMBRIX_BUILD "' --prefix " +
+                          Citado(Prefixo) + " 2>&1");
     }
     static void TearDownTestSuite() { fs::remove_all(Prefixo); }
 
-    void SetUp() override {
-        ASSERT_EQ(Instalada.Codigo, 0) << Instalada.Saida;
-    }
+    void SetUp() override { ASSERT_EQ(Instalada.Codigo, 0) << Instalada.Saida; }
 
     static fs::path Prefixo;
     static TExecucao Instalada;
@@ -73,7 +72,7 @@ TEST_F(Instalacao, DesktopFilesPassTheirValidators) {
         const TExecucao execucao = CorrerComando(comando + " 2>&1");
         EXPECT_EQ(execucao.Codigo, 0) << comando << "\n" << execucao.Saida;
         EXPECT_EQ(execucao.Saida.find("warning"), std::string::npos) << comando << "\n"
-                                                                      << execucao.Saida;
+                                                                     << execucao.Saida;
     }
 }
 
@@ -90,9 +89,9 @@ TEST_F(Instalacao, InstalledProgramsPrintTheProjectVersion) {
 TEST_F(Instalacao, ManualPagesSplitNoWord) {
     for (const char* pagina : {"ombrix.6.gz", "ombrix-cli.6.gz"})
         for (const int largura : {60, 80, 100, 120}) {
-            const TExecucao execucao = CorrerComando(
-                "LC_ALL=C.UTF-8 MANWIDTH=" + std::to_string(largura) + " man -l " +
-                Citado(Prefixo / "share/man/man6" / pagina) + " 2>&1");
+            const TExecucao execucao =
+                CorrerComando("LC_ALL=C.UTF-8 MANWIDTH=" + std::to_string(largura) + " man -l " +
+                              Citado(Prefixo / "share/man/man6" / pagina) + " 2>&1");
             ASSERT_EQ(execucao.Codigo, 0) << execucao.Saida;
             EXPECT_EQ(execucao.Saida.find("\u2010\n"), std::string::npos)
                 << pagina << " at " << largura << " columns:\n"
@@ -103,8 +102,7 @@ TEST_F(Instalacao, ManualPagesSplitNoWord) {
 // Ombrix speaks Portuguese only: the menu's default texts are the Portuguese ones, so that no
 // locale shows English.
 TEST_F(Instalacao, MenuEntryDefaultsArePortuguese) {
-    const std::string entrada =
-        LerTudo(Prefixo / "share/applications" / (Id + ".desktop"));
+    const std::string entrada = LerTudo(Prefixo / "share/applications" / (Id + ".desktop"));
     for (const std::string chave : {"GenericName", "Comment", "Keywords"}) {
         const auto valor = [&](const std::string& ANome) {
             const std::size_t inicio = entrada.find("\n" + ANome + "=");
@@ -124,9 +122,9 @@ TEST_F(Instalacao, SavedGamesAreRecognisedAsOmbrixGames) {
     ASSERT_EQ(base.Codigo, 0) << base.Saida;
 
     const fs::path jogo = Prefixo / "jogo.obx";
-    const TExecucao gerado = CorrerComando(Citado(Prefixo / OMBRIX_BINDIR / "ombrix-cli") +
-                                           " gerar --tamanho 7 --semente 3 --saida " +
-                                           Citado(jogo) + " > /dev/null");
+    const TExecucao gerado =
+        CorrerComando(Citado(Prefixo / OMBRIX_BINDIR / "ombrix-cli") +
+                      " gerar --tamanho 7 --semente 3 --saida " + Citado(jogo) + " > /dev/null");
     ASSERT_EQ(gerado.Codigo, 0);
     fs::copy_file(jogo, Prefixo / "sem-extensao");
 
@@ -137,8 +135,7 @@ TEST_F(Instalacao, SavedGamesAreRecognisedAsOmbrixGames) {
                                  QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
         QLocale::setDefault(local);
         for (const fs::path& ficheiro : {jogo, Prefixo / "sem-extensao"}) {
-            const QMimeType tipo =
-                tipos.mimeTypeForFile(QString::fromStdString(ficheiro.string()));
+            const QMimeType tipo = tipos.mimeTypeForFile(QString::fromStdString(ficheiro.string()));
             EXPECT_EQ(tipo.name().toStdString(), "application/x-ombrix") << ficheiro;
             EXPECT_EQ(tipo.comment().toStdString(), "Jogo Ombrix")
                 << ficheiro << " in " << local.name().toStdString();

@@ -48,7 +48,10 @@ TEST(LerGrelha, AcceptsEverySeparatorAndLayout) {
         {"semicolons and blanks", "1; 2; 3\n2 ;3; 1\n3;1;2\n", tres},
         {"digits only", "123\n231\n312\n", tres},
         {"comments and blank lines", "# from page 12\n\n123\n  \n# middle\n231\n312\n\n", tres},
-        {"byte-order mark", "\xEF\xBB\xBF" "123\n231\n312\n", tres},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "123\n231\n312\n",
+         tres},
         {"CR LF", "1 2 3\r\n2 3 1\r\n3 1 2\r\n", tres},
         {"CR alone", "1 2 3\r2 3 1\r3 1 2", tres},
         {"one cell", "1", {"1"}},
@@ -101,11 +104,13 @@ TEST(LerGrelha, RefusesWhatIsNotAGridNamingTheLine) {
         {"a huge number", "1 99999999999999999999\n2 1\n",
          "Linha 1: o número 99999999999999999999 está fora do intervalo de 1 a 2."},
         {"a word", "1 2 3\n2 três 1\n3 1 2\n", "Linha 2: \"três\" não é um número."},
-        {"a negative number", "1 -2\n2 1\n", "Linha 1: o número -2 está fora do intervalo de 1 a 2."},
+        {"a negative number", "1 -2\n2 1\n",
+         "Linha 1: o número -2 está fora do intervalo de 1 a 2."},
         {"a lone minus", "1 -\n2 1\n", "Linha 1: \"-\" não é um número."},
         {"a plus sign", "1 +2\n2 1\n", "Linha 1: \"+2\" não é um número."},
         {"a control byte", "1 2\x01\n2 1\n", "Linha 1: \"2\\x01\" não é um número."},
-        {"nothing", "\n# only a comment\n", "A grelha está vazia: não tem nenhuma linha de números."},
+        {"nothing", "\n# only a comment\n",
+         "A grelha está vazia: não tem nenhuma linha de números."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);

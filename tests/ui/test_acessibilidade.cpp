@@ -1,15 +1,15 @@
 // What a screen reader gets through Qt's accessibility interfaces: the grid as a table of named
 // cells, the events that keep the reader up to date, and names for the other controls.
-#include "JanelaTeste.h"
 #include "BotoesJanela.h"
+#include "JanelaTeste.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <vector>
 
@@ -63,7 +63,7 @@ protected:
             .arg(ACol + 1)
             .arg(b.GetValue(ARow, ACol))
             .arg(b.GetState(ARow, ACol) == csBlack ? QStringLiteral("preta")
-                                                    : QStringLiteral("branca"))
+                                                   : QStringLiteral("branca"))
             .arg(QString::fromUtf8(AResto));
     }
     // The cells whose names changed since the events were last cleared, as (row, column).
@@ -151,7 +151,7 @@ TEST_F(Acessibilidade, CellsReadTheirShadingMarksHintAndSolution) {
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
             const TAspectoCelula aspecto = Form->AspectoCelula(r, c);
-            const char* resto = aspecto == acDica           ? ", dica"
+            const char* resto = aspecto == acDica          ? ", dica"
                                 : aspecto == acRelacionada ? ", justifica a dica"
                                                            : "";
             dicas += aspecto == acDica;

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextBlock>
-#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 

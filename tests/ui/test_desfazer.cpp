@@ -115,10 +115,12 @@ TEST_F(Desfazer, UndoAndRedoReportWhatTheyChangedInTheInformationBox) {
     const QPoint branca = PrimeiraCelula(csWhite);
     ClicarCelula(branca.y(), branca.x());
     Clicar("BitBtnLimpar");
-    const QString celula = QStringLiteral("linha %1, coluna %2").arg(branca.y() + 1).arg(branca.x() + 1);
+    const QString celula =
+        QStringLiteral("linha %1, coluna %2").arg(branca.y() + 1).arg(branca.x() + 1);
     const std::pair<Qt::Key, QString> passos[] = {
         {Qt::Key_Z, QStringLiteral("Limpeza desfeita: as jogadas apagadas voltaram.")},
-        {Qt::Key_Z, QStringLiteral("Jogada desfeita: a célula da %1 voltou a ser branca.").arg(celula)},
+        {Qt::Key_Z,
+         QStringLiteral("Jogada desfeita: a célula da %1 voltou a ser branca.").arg(celula)},
         {Qt::Key_Z, QStringLiteral("Não há jogadas para desfazer.")},
         {Qt::Key_Y, QStringLiteral("Jogada refeita: a célula da %1 ficou preta.").arg(celula)},
     };

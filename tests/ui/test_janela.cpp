@@ -4,9 +4,9 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -59,7 +59,8 @@ TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
 // window's 12-pixel font, Liberation Sans leaves that caption a pixel or two on each side.
 TEST_F(Janela, EveryButtonCaptionFitsItsButtonWithAMargin) {
     const QString familia = QFontInfo(Botao("BitBtnGerar")->font()).family();
-    EXPECT_TRUE(familia == QStringLiteral("Segoe UI") || familia == QStringLiteral("Liberation Sans"))
+    EXPECT_TRUE(familia == QStringLiteral("Segoe UI") ||
+                familia == QStringLiteral("Liberation Sans"))
         << familia.toStdString();
     const auto verificar = [&] {
         for (const QPushButton* botao : Form->findChildren<QPushButton*>()) {

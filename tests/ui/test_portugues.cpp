@@ -32,12 +32,12 @@ const std::set<QString> Estrangeiras = {
     "date", "modified", "look", "directory", "back", "forward", "parent", "detail", "view", "list",
     "new", "delete", "rename", "show", "hidden", "undo", "redo", "cut", "copy", "paste", "select",
     "all", "clear", "yes", "no", "help", "step", "up", "down", "insert", "control", "character",
-    "drive", "computer", "recent", "places", "are", "you", "sure", "the", "of", "and", "to",
-    "text", "document", "plain", "dec", "jan", "tes", "kib", "mib", "apply", "reset", "discard",
+    "drive", "computer", "recent", "places", "are", "you", "sure", "the", "of", "and", "to", "text",
+    "document", "plain", "dec", "jan", "tes", "kib", "mib", "apply", "reset", "discard",
     // Brazilian Portuguese where European Portuguese says otherwise
     "arquivo", "arquivos", "salvar", "excluir", "diretório", "diretórios", "recortar", "tela",
-    "usuário", "renomear", "visualização", "deletar", "atual", "selecionar",
-    "selecionado", "selecionados", "contato", "ação", "tipos"};
+    "usuário", "renomear", "visualização", "deletar", "atual", "selecionar", "selecionado",
+    "selecionados", "contato", "ação", "tipos"};
 
 struct TTexto {
     QString Onde;
@@ -57,8 +57,7 @@ void RecolherVista(const QAbstractItemView& AVista, std::vector<TTexto>& ATextos
     const QModelIndex raiz = AVista.rootIndex();
     for (int linha = 0; linha < modelo->rowCount(raiz); ++linha)
         for (int coluna = 0; coluna < modelo->columnCount(raiz); ++coluna)
-            ATextos.push_back(
-                {Nome(AVista), modelo->index(linha, coluna, raiz).data().toString()});
+            ATextos.push_back({Nome(AVista), modelo->index(linha, coluna, raiz).data().toString()});
 }
 
 bool LerMenuAberto(const QWidget& AWidget, std::vector<TTexto>& ATextos) {
@@ -187,10 +186,7 @@ TEST_F(Portugues, FileDialogColumnsShowSizesAndDatesWhole) {
     CriarJogo();
     TTiposFicheiro tipos;
     QFileDialog dialogo;
-    Mostrar(dialogo,
-            {QStringLiteral("Ombrix (*.obx)"), false, QString(),
-             Pasta.path()},
-            tipos);
+    Mostrar(dialogo, {QStringLiteral("Ombrix (*.obx)"), false, QString(), Pasta.path()}, tipos);
     auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(vista, nullptr);
     ASSERT_EQ(vista->model()->rowCount(vista->rootIndex()), 1);
@@ -204,7 +200,8 @@ TEST_F(Portugues, FileDialogColumnsShowSizesAndDatesWhole) {
                     .hasMatch())
         << celula(3).toStdString();
     for (int coluna = 1; coluna < 4; ++coluna)
-        EXPECT_GE(vista->header()->sectionSize(coluna), static_cast<const QAbstractItemView*>(vista)->sizeHintForColumn(coluna))
+        EXPECT_GE(vista->header()->sectionSize(coluna),
+                  static_cast<const QAbstractItemView*>(vista)->sizeHintForColumn(coluna))
             << coluna;
 }
 
@@ -221,7 +218,8 @@ TEST_F(Portugues, MessageBoxes) {
 }
 
 TEST_F(Portugues, TheProgramsOwnWindows) {
-    for (QWidget* janela : std::initializer_list<QWidget*>{Form.get(), Configuracao, Ajuda, Sobre}) {
+    for (QWidget* janela :
+         std::initializer_list<QWidget*>{Form.get(), Configuracao, Ajuda, Sobre}) {
         janela->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
         SCOPED_TRACE(Nome(*janela).toStdString());
