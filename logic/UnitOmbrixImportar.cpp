@@ -143,11 +143,12 @@ std::string TOmbrixImportacao::Motivo() const {
     return "Este puzzle não tem solução.";
 }
 
-TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros) {
+TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros, std::int64_t ALimiteNos) {
     TOmbrixImportacao importacao;
     auto nua = ANumeros.Clone();
     nua->LimparParaMotor();
     TOmbrixMotorProcura procura;
+    procura.SetLimiteNos(ALimiteNos);
     importacao.Solucoes = procura.ContarSolucoes(*nua, 2);
     importacao.Desistiu = procura.Desistiu();
     importacao.Estatisticas = procura.Estatisticas();

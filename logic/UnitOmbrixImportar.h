@@ -36,5 +36,7 @@ struct TOmbrixImportacao {
     std::string Motivo() const;
 };
 
-// Counts the solutions of the grid's numbers and, when there is exactly one, makes the game.
-TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros);
+// Counts the solutions of the grid's numbers and, when there is exactly one, makes the game. The
+// search gives up after ALimiteNos nodes.
+TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros,
+                           std::int64_t ALimiteNos = TOmbrixMotorProcura::LimiteNosPadrao);

@@ -106,6 +106,21 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 1, coluna 1 tem de ser preta: as da linha 4, coluna 1 e da linha 5, "
           "coluna 1 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta coluna, por "
           "isso qualquer outro 2 aí tem de ser preto."}},
+        {"a duplicate in a column",
+         "2433 1234 1142 2343",
+         "BWBW WWWW BWBW WWWB",
+         "WWWW WWWW WWWW WWWW",
+         {true, true, 2, 2, 3, 2, -1, -1,
+          "A célula da linha 3, coluna 3 tem de ser preta: a da linha 4, coluna 3 tem o mesmo "
+          "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma coluna."}},
+        {"a pair in a row",
+         "21322 34514 45135 52441 13253",
+         "WWWWW WWWWW WWWWW WWWWW WWWWW",
+         "WWWWW WWWWW WWWWW WWWWW WWWWW",
+         {true, true, 0, 0, 0, 3, 0, 4,
+          "A célula da linha 1, coluna 1 tem de ser preta: as da linha 1, coluna 4 e da linha 1, "
+          "coluna 5 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta linha, por "
+          "isso qualquer outro 2 aí tem de ser preto."}},
         {"the rules find no black: the solution is the fallback",
          "2213 1233 4142 4311",
          "WBWW WWWB BWWW WWBW",

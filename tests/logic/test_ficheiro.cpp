@@ -195,6 +195,33 @@ TEST_F(FicheiroObx, WritesAndReadsThroughTheFileSystem) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Pasta), fs::directory_iterator()), 1);
 }
 
+// A generated game of every size the window plays, with a shading of its own, comes back whole.
+TEST_F(FicheiroObx, AGeneratedGameOfEachSizeIsReadBackAsSaved) {
+    TOmbrixEngine engine;
+    for (const std::int32_t tamanho : TamanhosTabuleiro) {
+        SCOPED_TRACE(tamanho);
+        TOmbrixResultadoGeracao resultado;
+        auto board = engine.Gerador().Gerar(tamanho, 20261216, resultado);
+        ASSERT_TRUE(board);
+        // Every third cell black, so that rows, columns and sections cannot be swapped unseen.
+        for (std::int32_t i = 0; i < tamanho * tamanho; i += 3)
+            board->SetState(i / tamanho, i % tamanho, csBlack);
+        const fs::path caminho = Pasta / ("jogo-" + std::to_string(tamanho) + ".obx");
+        engine.GuardarFicheiro(*board, odMuitoDificil, caminho.string());
+        TOmbrixDificuldade dificuldade = odFacil;
+        const auto lido = engine.CarregarFicheiro(caminho.string(), dificuldade);
+        ASSERT_TRUE(lido);
+        EXPECT_EQ(dificuldade, odMuitoDificil);
+        ASSERT_EQ(lido->Size(), tamanho);
+        for (std::int32_t r = 0; r < tamanho; ++r)
+            for (std::int32_t c = 0; c < tamanho; ++c) {
+                EXPECT_EQ(lido->GetValue(r, c), board->GetValue(r, c)) << r << "," << c;
+                EXPECT_EQ(lido->GetState(r, c), board->GetState(r, c)) << r << "," << c;
+                EXPECT_EQ(lido->GetSolution(r, c), board->GetSolution(r, c)) << r << "," << c;
+            }
+    }
+}
+
 TEST_F(FicheiroObx, OpeningWhatIsNotAReadableFileRaisesAFileError) {
     TOmbrixEngine engine;
     TOmbrixDificuldade dificuldade;

@@ -99,7 +99,15 @@ TEST(Generator, EveryPuzzleHasOneSolutionThatObeysTheRules) {
             // The measures taken from the uniqueness check are those a fresh measure gives.
             EXPECT_EQ(resultado.Medidas, gerador.Medir(*board));
             EXPECT_GE(resultado.NosTotais, resultado.EstatisticasSolver.NosVisitados);
-            EXPECT_EQ(resultado.Dificuldade, TOmbrixGerador::Classificar(resultado.Medidas, n));
+            // The level says how far the simple rules get on their own: to the end (Fácil,
+            // Médio) or not (Difícil, and Muito Difícil when the search must guess).
+            auto porRegras = board->Clone();
+            porRegras->LimparParaMotor();
+            const bool soRegras = TOmbrixMotorLogico().Aplicar(*porRegras, true) == rlResolvido;
+            EXPECT_EQ(resultado.Dificuldade <= odMedio, soRegras);
+            if (!soRegras)
+                EXPECT_EQ(resultado.Dificuldade == odMuitoDificil,
+                          procura.Estatisticas().NosVisitados > 1);
         }
     }
 }

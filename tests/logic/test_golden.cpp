@@ -1,6 +1,7 @@
 // The generator's full output for a few seeds, pinned in files: any change that alters a puzzle
 // or a counter shows here. Run with OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite the files after a
-// deliberate change.
+// deliberate change: that run rewrites them and fails, so that a variable left set cannot hide
+// a change.
 #include "UnitOmbrixEngine.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST(Golden, GeneratorOutputForFixedSeedsIsPinned) {
         const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + caso.Nome + ".txt";
         if (actualizar) {
             std::ofstream(caminho, std::ios::binary) << obtido;
+            ADD_FAILURE() << "rewrote " << caminho << " (OMBRIX_ACTUALIZAR_GOLDEN is set)";
             continue;
         }
         std::ifstream ficheiro(caminho, std::ios::binary);

@@ -40,20 +40,21 @@ TEST(LerGrelha, AcceptsEverySeparatorAndLayout) {
         std::string Texto;
         std::vector<std::string> Linhas;
     };
-    const std::vector<std::string> tres = {"1 2 3", "2 3 1", "3 1 2"};
+    // Not symmetric: rows read as columns would show.
+    const std::vector<std::string> tres = {"1 2 3", "3 1 2", "2 3 1"};
     const Caso casos[] = {
-        {"spaces", "1 2 3\n2 3 1\n3 1 2\n", tres},
-        {"tabs and runs of blanks", "1\t2   3\n 2 3\t1\n3  1 2", tres},
-        {"commas", "1,2,3\n2,3,1\n3,1,2\n", tres},
-        {"semicolons and blanks", "1; 2; 3\n2 ;3; 1\n3;1;2\n", tres},
-        {"digits only", "123\n231\n312\n", tres},
-        {"comments and blank lines", "# from page 12\n\n123\n  \n# middle\n231\n312\n\n", tres},
+        {"spaces", "1 2 3\n3 1 2\n2 3 1\n", tres},
+        {"tabs and runs of blanks", "1\t2   3\n 3 1\t2\n2  3 1", tres},
+        {"commas", "1,2,3\n3,1,2\n2,3,1\n", tres},
+        {"semicolons and blanks", "1; 2; 3\n3 ;1; 2\n2;3;1\n", tres},
+        {"digits only", "123\n312\n231\n", tres},
+        {"comments and blank lines", "# from page 12\n\n123\n  \n# middle\n312\n231\n\n", tres},
         {"byte-order mark",
          "\xEF\xBB\xBF"
-         "123\n231\n312\n",
+         "123\n312\n231\n",
          tres},
-        {"CR LF", "1 2 3\r\n2 3 1\r\n3 1 2\r\n", tres},
-        {"CR alone", "1 2 3\r2 3 1\r3 1 2", tres},
+        {"CR LF", "1 2 3\r\n3 1 2\r\n2 3 1\r\n", tres},
+        {"CR alone", "1 2 3\r3 1 2\r2 3 1", tres},
         {"one cell", "1", {"1"}},
     };
     for (const Caso& caso : casos) {
@@ -69,12 +70,13 @@ TEST(LerGrelha, AcceptsEverySeparatorAndLayout) {
     std::string doze;
     for (int r = 0; r < 12; ++r) {
         for (int c = 0; c < 12; ++c)
-            doze += std::to_string((r + c) % 12 + 1) + (c < 11 ? "," : "\n");
+            doze += std::to_string((r + 2 * c) % 12 + 1) + (c < 11 ? "," : "\n");
     }
     const auto board = LerGrelha(doze);
     EXPECT_EQ(board->Size(), 12);
-    EXPECT_EQ(board->GetValue(0, 11), 12);
-    EXPECT_EQ(board->GetValue(11, 11), 11);
+    EXPECT_EQ(board->GetValue(0, 11), 11);
+    EXPECT_EQ(board->GetValue(11, 0), 12);
+    EXPECT_EQ(board->GetValue(11, 11), 10);
 }
 
 TEST(LerGrelha, RefusesWhatIsNotAGridNamingTheLine) {
@@ -135,8 +137,10 @@ TEST(Importar, AUniquePuzzleBecomesAGameWithItsSolutionAndLevel) {
             EXPECT_EQ(b.GetSolution(r, c), SolucaoNove[r][c] == 'B' ? csBlack : csWhite);
             EXPECT_EQ(b.GetState(r, c), csWhite);
         }
-    TOmbrixGerador gerador;
-    EXPECT_EQ(importacao.Medidas, gerador.Medir(b));
+    // The rules alone stall on this puzzle, and one guess settles it.
+    EXPECT_FALSE(importacao.Medidas.ResolvidoPorLogica);
+    EXPECT_GT(importacao.Medidas.FraccaoPorDecidir, 0.0);
+    EXPECT_EQ(importacao.Medidas.NosProcura, importacao.Estatisticas.NosVisitados);
     EXPECT_EQ(importacao.Dificuldade, odDificil);
 }
 
@@ -144,19 +148,27 @@ TEST(Importar, RefusesUnsolvableAmbiguousAndUndecidedPuzzles) {
     struct Caso {
         const char* Nome;
         const char* Grelha;
-        std::int32_t Solucoes;
+        std::int64_t LimiteNos;
+        std::int32_t Solucoes; // found before the search stopped
+        bool Desistiu;
         const char* Motivo;
     };
+    const std::int64_t padrao = TOmbrixMotorProcura::LimiteNosPadrao;
     const Caso casos[] = {
         // Each row and column needs one black; on a diagonal the whites are cut in two.
-        {"unsolvable 2 × 2", "11\n11\n", 0, "Este puzzle não tem solução."},
-        {"Latin square", "123\n231\n312\n", 2, "Este puzzle tem mais de uma solução."},
+        {"unsolvable 2 × 2", "11\n11\n", padrao, 0, false, "Este puzzle não tem solução."},
+        {"Latin square", "123\n231\n312\n", padrao, 2, false,
+         "Este puzzle tem mais de uma solução."},
+        // Many solutions, none of them found before the second node, where the search stops.
+        {"the search gave up", "123456\n234561\n345612\n456123\n561234\n612345\n", 1, 0, true,
+         "A procura desistiu antes de saber quantas soluções tem este puzzle."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        const TOmbrixImportacao importacao = Importar(*LerGrelha(caso.Grelha));
+        const TOmbrixImportacao importacao = Importar(*LerGrelha(caso.Grelha), caso.LimiteNos);
         EXPECT_FALSE(importacao.Unica());
         EXPECT_EQ(importacao.Solucoes, caso.Solucoes);
+        EXPECT_EQ(importacao.Desistiu, caso.Desistiu);
         EXPECT_EQ(importacao.Motivo(), caso.Motivo);
     }
 }

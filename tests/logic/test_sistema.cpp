@@ -54,12 +54,19 @@ std::string MensagemDaLeitura(const fs::path& ACaminho, std::size_t ALimite) {
 
 TEST_F(EscritaInteira, ReplacesTheContentAndKeepsThePermissionBits) {
     const fs::path jogo = Pasta / "jogo.obx";
-    Escrever(jogo, "antigo");
-    ::chmod(jogo.c_str(), 0600);
-    EscreverFicheiroInteiro(jogo.string(), "novo");
-    EXPECT_EQ(LerTudo(jogo), "novo");
-    EXPECT_EQ(Modo(jogo), 0600u);
-    EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
+    // 0600 is the mode a new temporary file gets, 0644 the umask's: neither alone shows a
+    // writer that drops the old bits. A strict umask must not narrow them either.
+    for (const mode_t modo : {0600u, 0644u, 0640u, 0664u}) {
+        SCOPED_TRACE(modo);
+        Escrever(jogo, "antigo");
+        ::chmod(jogo.c_str(), modo);
+        const mode_t anterior = ::umask(077);
+        EscreverFicheiroInteiro(jogo.string(), "novo");
+        ::umask(anterior);
+        EXPECT_EQ(LerTudo(jogo), "novo");
+        EXPECT_EQ(Modo(jogo), modo);
+        EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
+    }
 
     // A new file gets the ordinary bits of the umask.
     const mode_t mascara = ::umask(022);

@@ -88,6 +88,29 @@ double XDaPalavra(const QString& AFicheiro, int APagina, const std::string& APal
     return std::stod(caixas.substr(inicio + 6));
 }
 
+struct TPalavra {
+    std::string Texto;
+    double XMeio, YMeio; // in points
+};
+
+// Every word of a page with the centre of its box, as poppler reads it.
+std::vector<TPalavra> PalavrasDaPagina(const QString& AFicheiro, int APagina) {
+    const std::string caixas =
+        Correr(QStringLiteral("pdftotext -bbox -f %1 -l %1 '%2' -").arg(APagina).arg(AFicheiro));
+    std::vector<TPalavra> palavras;
+    std::istringstream linhas(caixas);
+    std::string linha;
+    while (std::getline(linhas, linha)) {
+        double x0, y0, x1, y1;
+        char texto[64];
+        if (std::sscanf(linha.c_str(),
+                        " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%63[^<]", &x0,
+                        &y0, &x1, &y1, texto) == 5)
+            palavras.push_back({texto, (x0 + x1) / 2, (y0 + y1) / 2});
+    }
+    return palavras;
+}
+
 bool Contem(const std::string& ATexto, const std::string& AParte) {
     return ATexto.find(AParte) != std::string::npos;
 }
@@ -323,6 +346,33 @@ TEST_F(PdfFile, SinglePuzzleFileCarriesMetadataFontsAndText) {
     const std::string segunda = TextoDaPagina(ficheiro, 2);
     EXPECT_TRUE(Contem(segunda, "9 x 9 / Médio — Solução")) << segunda;
     EXPECT_TRUE(Contem(segunda, "\n2\n")) << segunda;
+}
+
+// Each number is read back from the page inside its own cell: a swapped row and column, or an
+// offset, shows here although every number is still on the page.
+TEST_F(PdfFile, EachNumberStandsInItsCell) {
+    for (const std::int32_t n : {9, 15}) {
+        SCOPED_TRACE(n);
+        const TOmbrixBoard& board = Puzzle(n, 3);
+        const QString ficheiro = Caminho("numeros.pdf");
+        ExportarPuzzlePdf(board, odMedio, ficheiro.toStdString());
+        const TGeometriaGrelha g = GeometriaPaginaPuzzle(n);
+        std::vector<std::vector<std::string>> lidos(n, std::vector<std::string>(n));
+        const double unidadesPorPonto = 96.0 / 72.0;
+        for (const TPalavra& palavra : PalavrasDaPagina(ficheiro, 1)) {
+            const double x = palavra.XMeio * unidadesPorPonto - g.Esquerda;
+            const double y = palavra.YMeio * unidadesPorPonto - g.Topo;
+            if (x < 0 || y < 0 || x >= n * g.Celula || y >= n * g.Celula)
+                continue;
+            std::string& celula = lidos[static_cast<std::size_t>(y / g.Celula)]
+                                       [static_cast<std::size_t>(x / g.Celula)];
+            celula += (celula.empty() ? "" : "+") + palavra.Texto;
+        }
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c)
+                EXPECT_EQ(lidos[r][c], std::to_string(board.GetValue(r, c)))
+                    << "row " << r << ", column " << c;
+    }
 }
 
 TEST_F(PdfFile, BatchFileTextsPageByPage) {

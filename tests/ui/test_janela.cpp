@@ -200,16 +200,20 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
 }
 
 TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
-    PorPuzzle(9, 3);
-    const TOmbrixDica dica = TOmbrixEngine().Dica(*Form->Board());
-    ASSERT_TRUE(dica.Encontrada);
+    // The first seed whose first hint is justified by a pair, so that two cells are outlined.
+    TOmbrixDica dica;
+    for (std::uint64_t semente = 1; semente <= 50 && dica.OutraRow < 0; ++semente) {
+        PorPuzzle(9, semente);
+        dica = TOmbrixEngine().Dica(*Form->Board());
+    }
+    ASSERT_TRUE(dica.Explicada);
+    ASSERT_GE(dica.OutraRow, 0);
     Clicar("BitBtnDica");
     EXPECT_EQ(Memo(), QString::fromStdString(dica.Frase));
     EXPECT_EQ(Estado(dica.Row, dica.Col), csBlack);
     EXPECT_EQ(Form->AspectoCelula(dica.Row, dica.Col), acDica);
-    if (dica.Explicada) {
-        EXPECT_EQ(Form->AspectoCelula(dica.RelacionadaRow, dica.RelacionadaCol), acRelacionada);
-    }
+    EXPECT_EQ(Form->AspectoCelula(dica.RelacionadaRow, dica.RelacionadaCol), acRelacionada);
+    EXPECT_EQ(Form->AspectoCelula(dica.OutraRow, dica.OutraCol), acRelacionada);
     EXPECT_EQ(Form->Grelha()->LinhaActual(), dica.Row);
     EXPECT_EQ(Form->Grelha()->ColunaActual(), dica.Col);
     EXPECT_EQ(Form->GameState(), gsPlaying);
