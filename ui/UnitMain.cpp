@@ -585,8 +585,28 @@ void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
     AbrirJogo(AFicheiro);
 }
 
+namespace {
+
+// A ".txt" file is a grid of numbers, a ".obx" file a game; a file named otherwise (chosen with
+// "Todos os ficheiros") is a grid when it reads as one.
+bool EGrelhaDeNumeros(const QString& AFicheiro) {
+    const QString sufixo = QFileInfo(AFicheiro).suffix();
+    if (sufixo.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (sufixo.compare(QLatin1String("obx"), Qt::CaseInsensitive) == 0)
+        return false;
+    try {
+        LerGrelha(LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void TFormMain::AbrirJogo(const QString& AFicheiro) {
-    if (QFileInfo(AFicheiro).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+    if (EGrelhaDeNumeros(AFicheiro)) {
         if (ImportarGrelha([&] {
                 return LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
             }))

@@ -405,6 +405,18 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
     EXPECT_EQ(Memo(), QStringLiteral("Grelha colada: 9x9 / Difícil"));
     EXPECT_NE(Form->Board(), antes);
     EXPECT_FALSE(Form->HaJogadasPorGravar());
+
+    // Chosen with "Todos os ficheiros", a file named otherwise is a grid when it reads as one,
+    // and a game otherwise.
+    ASSERT_TRUE(QFile::copy(grelha.fileName(), Caminho("grelha")));
+    Dialogos->Ficheiros = {Caminho("grelha")};
+    Clicar("BitBtnAbrir");
+    EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha (9x9 / Difícil)"));
+    Dialogos->Ficheiros = {Caminho("jogo.gravado")};
+    Clicar("BitBtnGuardar");
+    Dialogos->Ficheiros = {Caminho("jogo.gravado")};
+    Clicar("BitBtnAbrir");
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: jogo.gravado (9x9 / Difícil)"));
 }
 
 TEST_F(Janela, ClosingAsksAboutUnsavedMovesEveryWay) {
