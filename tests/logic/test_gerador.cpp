@@ -105,9 +105,10 @@ TEST(Generator, EveryPuzzleHasOneSolutionThatObeysTheRules) {
             porRegras->LimparParaMotor();
             const bool soRegras = TOmbrixMotorLogico().Aplicar(*porRegras, true) == rlResolvido;
             EXPECT_EQ(resultado.Dificuldade <= odMedio, soRegras);
-            if (!soRegras)
+            if (!soRegras) {
                 EXPECT_EQ(resultado.Dificuldade == odMuitoDificil,
                           procura.Estatisticas().NosVisitados > 1);
+            }
         }
     }
 }
