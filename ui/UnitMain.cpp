@@ -384,21 +384,19 @@ bool TFormMain::PodeMudarSombreado() const {
 }
 
 void TFormMain::Desfazer() {
-    if (!PodeMudarSombreado())
-        return;
-    const TMudancaHistorico mudanca = FHistorico.Desfazer(*FBoard);
-    if (!mudanca.Celulas.empty())
-        DepoisDeMudarSombreado(mudanca.Celulas);
-    Relatar({QString::fromStdString(FraseHistorico(mudanca, *FBoard, false))});
+    if (PodeMudarSombreado())
+        MostrarMudancaHistorico(FHistorico.Desfazer(*FBoard), false);
 }
 
 void TFormMain::Refazer() {
-    if (!PodeMudarSombreado())
-        return;
-    const TMudancaHistorico mudanca = FHistorico.Refazer(*FBoard);
-    if (!mudanca.Celulas.empty())
-        DepoisDeMudarSombreado(mudanca.Celulas);
-    Relatar({QString::fromStdString(FraseHistorico(mudanca, *FBoard, true))});
+    if (PodeMudarSombreado())
+        MostrarMudancaHistorico(FHistorico.Refazer(*FBoard), true);
+}
+
+void TFormMain::MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita) {
+    if (!AMudanca.Celulas.empty())
+        DepoisDeMudarSombreado(AMudanca.Celulas);
+    Relatar({QString::fromStdString(FraseHistorico(AMudanca, *FBoard, ARefeita))});
 }
 
 void TFormMain::BitBtnGerarClick() {

@@ -108,6 +108,8 @@ private:
     // A change of the shading clears the changed cells' wrong marks and the hint's outlines, and
     // a solved game is played again.
     void DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas);
+    // Repaints what an undo or a redo changed and says what it was.
+    void MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita);
 
     std::unique_ptr<TDialogos> FDialogos;
     TFormAjuda* FFormAjuda = nullptr;
