@@ -1,6 +1,6 @@
-#include "GeracaoMedida.h"
+#include "bench/GeracaoMedida.h"
 
-#include "UnitOmbrixGerador.h"
+#include "logic/Gerador.h"
 
 #include <ctime>
 

@@ -3,7 +3,7 @@
 // runs the very same loop.
 #pragma once
 
-#include "UnitOmbrixTipos.h"
+#include "logic/Tabuleiro.h"
 
 #include <cstdint>
 #include <functional>

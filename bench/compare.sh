@@ -19,6 +19,13 @@ git worktree remove --force "$pasta/base" 2>/dev/null || rm -rf "$pasta/base"
 mkdir -p "$pasta"
 git worktree add --detach "$pasta/base" "$base" > /dev/null
 cp bench/CMakeLists.txt bench/*.cpp bench/*.h "$pasta/base/bench/"
+# A base from before the logic headers took their present names includes them by the old ones.
+if [ ! -f "$pasta/base/logic/Tabuleiro.h" ]; then
+  sed -i -e 's|"logic/Gerador.h"|"UnitOmbrixGerador.h"|' -e 's|"logic/Tabuleiro.h"|"UnitOmbrixTipos.h"|' \
+    -e 's|"bench/GeracaoMedida.h"|"GeracaoMedida.h"|' "$pasta"/base/bench/*.cpp "$pasta"/base/bench/*.h
+  echo 'target_include_directories(ombrix_geracao_medida PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})' \
+    >> "$pasta/base/bench/CMakeLists.txt"
+fi
 for arvore in "$pasta/base" .; do
   destino="$pasta/build-$( [ "$arvore" = . ] && echo hoje || echo base )"
   cmake -S "$arvore" -B "$destino" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_WITH_QT=OFF \

@@ -3,7 +3,7 @@
 // generator's output changes.
 //
 //   ombrix_bench [PRIMEIRA ULTIMA]     seeds PRIMEIRA..ULTIMA, 1..20 by default
-#include "GeracaoMedida.h"
+#include "bench/GeracaoMedida.h"
 
 #include <sys/resource.h>
 

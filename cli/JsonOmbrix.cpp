@@ -1,4 +1,4 @@
-#include "JsonOmbrix.h"
+#include "cli/JsonOmbrix.h"
 
 void to_json(TJson& AJson, const TOmbrixSolverStats& AValor) {
     AJson = {{"NosVisitados", AValor.NosVisitados},

@@ -2,7 +2,7 @@
 // ordinals.
 #pragma once
 
-#include "UnitOmbrixEngine.h"
+#include "logic/Fachada.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
-#include "JsonOmbrix.h"
-#include "UnitOmbrixFormato.h"
-#include "UnitOmbrixGerarLote.h"
-#include "UnitOmbrixImportar.h"
-#include "UnitOmbrixPdf.h"
-#include "UnitOmbrixSistema.h"
+#include "cli/JsonOmbrix.h"
+#include "comandos/GerarLote.h"
+#include "logic/Formatar.h"
+#include "logic/Importar.h"
+#include "logic/Sistema.h"
+#include "render/Pdf.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>

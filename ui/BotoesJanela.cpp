@@ -1,6 +1,6 @@
-#include "BotoesJanela.h"
+#include "ui/BotoesJanela.h"
 
-#include "UnitMain.h"
+#include "ui/JanelaPrincipal.h"
 
 const std::array<TBotaoJanela, 13> BotoesJanela = {{
     {"BitBtnGerar", "Gerar Puzzle", 32, &TFormMain::BitBtnGerarClick, false, QKeySequence::New,

@@ -1,6 +1,6 @@
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
 
-#include "ModeloFicheiros.h"
+#include "ui/ModeloFicheiros.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "TiposFicheiro.h"
+#include "ui/TiposFicheiro.h"
 
 class QAbstractButton;
 class QDialog;

@@ -1,4 +1,4 @@
-#include "Estilo.h"
+#include "ui/Estilo.h"
 
 #include <QApplication>
 #include <QDialog>

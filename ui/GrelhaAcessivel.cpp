@@ -1,6 +1,6 @@
-#include "GrelhaAcessivel.h"
+#include "ui/GrelhaAcessivel.h"
 
-#include "GrelhaOmbrix.h"
+#include "ui/GrelhaOmbrix.h"
 
 #include <QPointer>
 

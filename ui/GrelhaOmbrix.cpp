@@ -1,4 +1,4 @@
-#include "GrelhaOmbrix.h"
+#include "ui/GrelhaOmbrix.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

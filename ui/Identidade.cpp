@@ -1,4 +1,4 @@
-#include "Identidade.h"
+#include "ui/Identidade.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ModeloFicheiros.h"
+#include "ui/ModeloFicheiros.h"
 
 #include <QFileSystemModel>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "TiposFicheiro.h"
+#include "ui/TiposFicheiro.h"
 
 #include <QApplication>
 #include <QFileInfo>

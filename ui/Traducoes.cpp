@@ -1,4 +1,4 @@
-#include "Traducoes.h"
+#include "ui/Traducoes.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

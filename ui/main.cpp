@@ -1,15 +1,15 @@
 // Starts Ombrix: the main window (which generates the first puzzle), then the help,
 // configuration and about windows, and the event loop. A game file given on the command line
 // (what the file manager runs on a double click) is opened once the window is set up.
-#include "Estilo.h"
-#include "GrelhaAcessivel.h"
-#include "Identidade.h"
-#include "Traducoes.h"
-#include "UnitAjuda.h"
-#include "UnitConfiguracao.h"
-#include "UnitMain.h"
-#include "UnitOmbrixSistema.h"
-#include "UnitSobre.h"
+#include "logic/Sistema.h"
+#include "ui/DialogoConfiguracao.h"
+#include "ui/Estilo.h"
+#include "ui/GrelhaAcessivel.h"
+#include "ui/Identidade.h"
+#include "ui/JanelaAjuda.h"
+#include "ui/JanelaPrincipal.h"
+#include "ui/JanelaSobre.h"
+#include "ui/Traducoes.h"
 
 #include <QApplication>
 #include <QFile>

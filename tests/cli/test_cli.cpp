@@ -1,6 +1,6 @@
 // ombrix-cli run as a user would: arguments in, JSON and exit codes out.
-#include "UnitOmbrixEngine.h"
-#include "UnitOmbrixRegras.h"
+#include "logic/Fachada.h"
+#include "logic/TextoRegras.h"
 
 #include "PastaTemporaria.h"
 #include "Processo.h"

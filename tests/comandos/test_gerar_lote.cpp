@@ -1,4 +1,4 @@
-#include "UnitOmbrixGerarLote.h"
+#include "comandos/GerarLote.h"
 
 #include <QFile>
 #include <QLocale>

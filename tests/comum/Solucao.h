@@ -1,7 +1,7 @@
 // A board's stored solution written into its states, for the rule checks.
 #pragma once
 
-#include "UnitOmbrixTipos.h"
+#include "logic/Tabuleiro.h"
 
 #include <memory>
 

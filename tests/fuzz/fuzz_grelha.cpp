@@ -1,6 +1,6 @@
 // libFuzzer target for the grid-of-numbers reader: any input either reads to a square board of
 // numbers 1..N, all white, or fails with EOmbrixGrelha; anything else is a fault.
-#include "UnitOmbrixImportar.h"
+#include "logic/Importar.h"
 
 #include <cstdint>
 #include <cstdlib>

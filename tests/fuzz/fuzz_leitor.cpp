@@ -1,7 +1,7 @@
 // libFuzzer target for the .obx reader: any input either reads to a board whose stored solution
 // obeys the rules, or fails with EOmbrixFicheiro; anything else (another exception, a crash, a
 // sanitizer report) is a fault.
-#include "UnitOmbrixEngine.h"
+#include "logic/Fachada.h"
 
 #include "Solucao.h"
 

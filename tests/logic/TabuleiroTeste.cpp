@@ -1,6 +1,6 @@
 #include "TabuleiroTeste.h"
 
-#include "UnitOmbrixValidador.h"
+#include "logic/Validador.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // Boards written as text for the tests, and an independent brute-force solver to check against.
 #pragma once
 
-#include "UnitOmbrixTipos.h"
+#include "logic/Tabuleiro.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // Every puzzle is a function of its seed: the benchmark's generation over seeds 1 to 20 must give
 // the signature recorded when it was first measured, whatever the speed of the engine.
-#include "GeracaoMedida.h"
+#include "bench/GeracaoMedida.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every board of the corpus through the search, the logic engine and the validator, which must
 // agree with each other and with plain enumeration.
-#include "UnitOmbrixSolver.h"
+#include "logic/Procura.h"
 
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixValidador.h"
+#include "logic/Validador.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // as it does, on boards of every kind: any numbers, cells decided beforehand, contradictions,
 // and guesses taken back.
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixFecho.h"
-#include "UnitOmbrixGerador.h"
-#include "UnitOmbrixRandom.h"
-#include "UnitOmbrixSolver.h"
+#include "logic/Aleatorio.h"
+#include "logic/Fecho.h"
+#include "logic/Gerador.h"
+#include "logic/Procura.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "UnitOmbrixEngine.h"
+#include "logic/Fachada.h"
 
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixRegras.h"
+#include "logic/TextoRegras.h"
 
 #include <gtest/gtest.h>
 

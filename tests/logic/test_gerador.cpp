@@ -1,8 +1,8 @@
-#include "UnitOmbrixGerador.h"
+#include "logic/Gerador.h"
 
 #include "Solucao.h"
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixValidador.h"
+#include "logic/Validador.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // or a counter shows here. Run with OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite the files after a
 // deliberate change: that run rewrites them and fails, so that a variable left set cannot hide
 // a change.
-#include "UnitOmbrixEngine.h"
+#include "logic/Fachada.h"
 
 #include <gtest/gtest.h>
 

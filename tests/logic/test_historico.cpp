@@ -1,8 +1,8 @@
 // Undo and redo of the player's shading, without a window.
-#include "UnitOmbrixHistorico.h"
+#include "logic/Historico.h"
 
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixRegras.h"
+#include "logic/TextoRegras.h"
 
 #include <gtest/gtest.h>
 

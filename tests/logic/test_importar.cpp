@@ -1,6 +1,6 @@
 // Grids of numbers typed or pasted by a player: what is read, what is refused and why, and what
 // importing makes of unique, unsolvable and ambiguous puzzles.
-#include "UnitOmbrixImportar.h"
+#include "logic/Importar.h"
 
 #include <gtest/gtest.h>
 

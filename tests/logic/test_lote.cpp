@@ -1,4 +1,4 @@
-#include "UnitOmbrixLote.h"
+#include "logic/Lote.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "UnitOmbrixSolver.h"
+#include "logic/Procura.h"
 
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixValidador.h"
+#include "logic/Validador.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UnitOmbrixRandom.h"
+#include "logic/Aleatorio.h"
 
 #include <gtest/gtest.h>
 

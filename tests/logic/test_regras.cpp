@@ -1,9 +1,9 @@
-#include "UnitOmbrixRegras.h"
+#include "logic/TextoRegras.h"
 
 #include "Solucao.h"
 #include "TabuleiroTeste.h"
-#include "UnitOmbrixSolver.h"
-#include "UnitOmbrixValidador.h"
+#include "logic/Procura.h"
+#include "logic/Validador.h"
 
 #include <gtest/gtest.h>
 

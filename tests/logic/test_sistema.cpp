@@ -1,6 +1,6 @@
 // Whole-or-nothing writing and bounded reading against the kinds of target a user can name.
-#include "UnitOmbrixFormato.h"
-#include "UnitOmbrixSistema.h"
+#include "logic/Formatar.h"
+#include "logic/Sistema.h"
 
 #include "LimiteTamanhoFicheiro.h"
 #include "PastaTemporaria.h"

@@ -1,4 +1,4 @@
-#include "UnitOmbrixTipos.h"
+#include "logic/Tabuleiro.h"
 
 #include "TabuleiroTeste.h"
 

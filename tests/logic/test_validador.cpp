@@ -1,6 +1,6 @@
-#include "UnitOmbrixValidador.h"
+#include "logic/Validador.h"
 
-#include "UnitOmbrixCadeias.h"
+#include "logic/CadeiasPretas.h"
 
 #include "TabuleiroTeste.h"
 

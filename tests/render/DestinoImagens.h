@@ -1,7 +1,7 @@
 // Pages drawn into images at 96 dots per inch, one per page, for exact pixel checks.
 #pragma once
 
-#include "UnitOmbrixPdf.h"
+#include "render/Pdf.h"
 
 #include <QImage>
 #include <QPainter>

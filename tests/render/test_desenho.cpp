@@ -1,4 +1,4 @@
-#include "UnitOmbrixDesenho.h"
+#include "render/PintorCelula.h"
 
 #include "DestinoImagens.h"
 

@@ -1,9 +1,9 @@
-#include "UnitOmbrixPdf.h"
+#include "render/Pdf.h"
 
 #include "DestinoImagens.h"
 #include "Processo.h"
-#include "UnitOmbrixGerador.h"
-#include "UnitOmbrixRegras.h"
+#include "logic/Gerador.h"
+#include "logic/TextoRegras.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Dialogs answered in advance by the test, recording what the window asked.
 #pragma once
 
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
 
 #include <QDialog>
 

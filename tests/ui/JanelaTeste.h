@@ -2,12 +2,12 @@
 #pragma once
 
 #include "DialogosRoteiro.h"
-#include "GrelhaOmbrix.h"
-#include "UnitAjuda.h"
-#include "UnitConfiguracao.h"
-#include "UnitMain.h"
-#include "UnitOmbrixDesenho.h"
-#include "UnitSobre.h"
+#include "render/PintorCelula.h"
+#include "ui/DialogoConfiguracao.h"
+#include "ui/GrelhaOmbrix.h"
+#include "ui/JanelaAjuda.h"
+#include "ui/JanelaPrincipal.h"
+#include "ui/JanelaSobre.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

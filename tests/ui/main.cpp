@@ -1,8 +1,8 @@
 // Window tests drive the real windows on Qt's offscreen platform.
-#include "Estilo.h"
-#include "GrelhaAcessivel.h"
-#include "Identidade.h"
-#include "Traducoes.h"
+#include "ui/Estilo.h"
+#include "ui/GrelhaAcessivel.h"
+#include "ui/Identidade.h"
+#include "ui/Traducoes.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // What a screen reader gets through Qt's accessibility interfaces: the grid as a table of named
 // cells, the events that keep the reader up to date, and names for the other controls.
-#include "BotoesJanela.h"
 #include "JanelaTeste.h"
+#include "ui/BotoesJanela.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Undo, redo and the keyboard shortcuts of the commands, in the real window.
 #include "JanelaTeste.h"
 
-#include "BotoesJanela.h"
+#include "ui/BotoesJanela.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 // The file dialogs decide types by name, never by reading a file.
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
 
 #include <QComboBox>
 #include <QDir>

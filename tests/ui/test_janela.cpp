@@ -1,6 +1,6 @@
 #include "JanelaTeste.h"
 
-#include "UnitOmbrixDesenho.h"
+#include "render/PintorCelula.h"
 
 #include <QClipboard>
 #include <QDir>

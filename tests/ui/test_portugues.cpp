@@ -1,7 +1,7 @@
 // Everything a player can read in the program's windows and in the dialogs Qt draws for it,
 // checked against words of English and of Brazilian Portuguese.
-#include "Dialogos.h"
 #include "JanelaTeste.h"
+#include "ui/Dialogos.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

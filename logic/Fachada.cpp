@@ -1,0 +1,43 @@
+#include "logic/Fachada.h"
+
+TOmbrixEngine::TOmbrixEngine()
+    : FGerador(std::make_unique<TOmbrixGerador>()),
+      FMotorLogico(std::make_unique<TOmbrixMotorLogico>()),
+      FRandom(std::make_unique<TOmbrixRandom>(TOmbrixRandom::SementeAleatoria())) {
+    FMotorLogico->SetRegistarJogadas(true);
+}
+
+TOmbrixResultadoValidacao TOmbrixEngine::Validar(const TOmbrixBoard& ABoard) const {
+    return ValidarTabuleiro(ABoard);
+}
+
+std::unique_ptr<TOmbrixBoard> TOmbrixEngine::Gerar(std::int32_t ATamanho,
+                                                   TOmbrixDificuldade ADificuldade,
+                                                   TOmbrixResultadoGeracao& AResultado,
+                                                   const TOmbrixCancelar& AShouldCancel) {
+    return FGerador->GerarComDificuldade(ATamanho, ADificuldade, AResultado, AShouldCancel);
+}
+
+std::unique_ptr<TOmbrixBoard>
+TOmbrixEngine::GerarParaJogador(std::int32_t ATamanho, TOmbrixResultadoGeracao& AResultado,
+                                const TOmbrixCancelar& AShouldCancel) {
+    return Gerar(ATamanho, SortearDificuldade(), AResultado, AShouldCancel);
+}
+
+TOmbrixDificuldade TOmbrixEngine::SortearDificuldade() {
+    return static_cast<TOmbrixDificuldade>(FRandom->NextInt(0, 3));
+}
+
+bool TOmbrixEngine::CelulaErrada(const TOmbrixBoard& ABoard, std::int32_t ARow,
+                                 std::int32_t ACol) const {
+    return ABoard.GetState(ARow, ACol) == csBlack && ABoard.GetSolution(ARow, ACol) == csWhite;
+}
+
+TOmbrixResultadoVerificacao TOmbrixEngine::Verificar(const TOmbrixBoard& ABoard) const {
+    TOmbrixResultadoVerificacao resultado;
+    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
+        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
+            resultado.PretasErradas += CelulaErrada(ABoard, r, c) ? 1 : 0;
+    resultado.Resolvido = resultado.PretasErradas == 0 && TabuleiroResolvido(ABoard);
+    return resultado;
+}

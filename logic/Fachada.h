@@ -1,0 +1,62 @@
+// The one object through which the windows reach the puzzle logic: generation, verification of
+// the player's shading, hints, and the .obx puzzle file.
+#pragma once
+
+#include "logic/Aleatorio.h"
+#include "logic/Dica.h"
+#include "logic/FicheiroObx.h"
+#include "logic/Gerador.h"
+#include "logic/Procura.h"
+#include "logic/Tabuleiro.h"
+#include "logic/Validador.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct TOmbrixResultadoVerificacao {
+    std::int32_t PretasErradas = 0;
+    bool Resolvido = false;
+};
+
+class TOmbrixEngine {
+public:
+    TOmbrixEngine();
+    TOmbrixEngine(const TOmbrixEngine&) = delete;
+    TOmbrixEngine& operator=(const TOmbrixEngine&) = delete;
+
+    TOmbrixResultadoValidacao Validar(const TOmbrixBoard& ABoard) const;
+
+    // A puzzle of the level from a fresh seed, or nothing when the budget ran out.
+    std::unique_ptr<TOmbrixBoard> Gerar(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade,
+                                        TOmbrixResultadoGeracao& AResultado,
+                                        const TOmbrixCancelar& AShouldCancel = {});
+    std::unique_ptr<TOmbrixBoard> GerarParaJogador(std::int32_t ATamanho,
+                                                   TOmbrixResultadoGeracao& AResultado,
+                                                   const TOmbrixCancelar& AShouldCancel = {});
+    TOmbrixDificuldade SortearDificuldade();
+
+    // Black on the player's board where the solution is white.
+    bool CelulaErrada(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) const;
+    TOmbrixResultadoVerificacao Verificar(const TOmbrixBoard& ABoard) const;
+
+    // The earliest black cell of the deduction that the player lacks, explained; ABoard is read
+    // only.
+    TOmbrixDica Dica(const TOmbrixBoard& ABoard);
+
+    // Replaces the file whole or not at all (EscreverFicheiroInteiro); reads at most
+    // LimiteFicheiroTexto bytes of a regular file. AFicheiro is the path's bytes.
+    void GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                         const std::string& AFicheiro) const;
+    std::unique_ptr<TOmbrixBoard> CarregarFicheiro(const std::string& AFicheiro,
+                                                   TOmbrixDificuldade& ADificuldade) const;
+
+    TOmbrixGerador& Gerador() { return *FGerador; }
+
+private:
+    std::unique_ptr<TOmbrixGerador> FGerador;
+    std::unique_ptr<TOmbrixMotorLogico> FMotorLogico;
+    std::unique_ptr<TOmbrixRandom> FRandom;
+};

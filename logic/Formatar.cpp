@@ -1,0 +1,68 @@
+#include "logic/Formatar.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+std::string Formatar(const char* AFormato, ...) {
+    va_list args;
+    va_start(args, AFormato);
+    va_list copia;
+    va_copy(copia, args);
+    const int tamanho = std::vsnprintf(nullptr, 0, AFormato, copia);
+    va_end(copia);
+    std::string texto;
+    if (tamanho > 0) {
+        texto.resize(static_cast<std::size_t>(tamanho));
+        std::vsnprintf(texto.data(), texto.size() + 1, AFormato, args);
+    }
+    va_end(args);
+    return texto;
+}
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at ATexto[AInicio], or 0 when none does.
+std::size_t SequenciaUtf8(std::string_view ATexto, std::size_t AInicio) {
+    const auto b = static_cast<unsigned char>(ATexto[AInicio]);
+    const std::size_t comprimento = b < 0x80             ? 1
+                                    : (b & 0xE0) == 0xC0 ? 2
+                                    : (b & 0xF0) == 0xE0 ? 3
+                                    : (b & 0xF8) == 0xF0 ? 4
+                                                         : 0;
+    if (comprimento == 0 || ATexto.size() - AInicio < comprimento)
+        return 0;
+    for (std::size_t k = 1; k < comprimento; ++k)
+        if ((static_cast<unsigned char>(ATexto[AInicio + k]) & 0xC0) != 0x80)
+            return 0;
+    return comprimento;
+}
+
+} // namespace
+
+std::string Citar(std::string_view ATexto, std::size_t AMaximo) {
+    std::string citado;
+    std::size_t caracteres = 0;
+    std::size_t i = 0;
+    while (i < ATexto.size()) {
+        if (caracteres == AMaximo)
+            return citado + "…";
+        const std::size_t comprimento = SequenciaUtf8(ATexto, i);
+        const auto b = static_cast<unsigned char>(ATexto[i]);
+        // C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F).
+        const bool controlo =
+            comprimento == 1
+                ? (b < 0x20 || b == 0x7F)
+                : comprimento == 2 && b == 0xC2 && static_cast<unsigned char>(ATexto[i + 1]) < 0xA0;
+        if (comprimento == 0 || controlo) {
+            const std::size_t bytes = comprimento == 0 ? 1 : comprimento;
+            for (std::size_t k = 0; k < bytes; ++k)
+                citado += Formatar("\\x%02X", static_cast<unsigned char>(ATexto[i + k]));
+            i += bytes;
+        } else {
+            citado.append(ATexto.substr(i, comprimento));
+            i += comprimento;
+        }
+        ++caracteres;
+    }
+    return citado;
+}

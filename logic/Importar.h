@@ -1,0 +1,42 @@
+// Puzzles from elsewhere: a grid of numbers typed or pasted as text, checked for exactly one
+// solution and measured, so that it can be played like a generated one.
+#pragma once
+
+#include "logic/Gerador.h"
+#include "logic/Procura.h"
+#include "logic/Tabuleiro.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A grid that is not one: the message names the line, and the number where there is one.
+class EOmbrixGrelha : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// N rows of N numbers from 1 to N, 1 <= N <= 15, separated by blanks, tabs, commas or semicolons;
+// rows of digits without separators for N <= 9. Blank lines and lines starting with "#" are
+// skipped; a byte-order mark and any line ending are accepted. Every State is csWhite.
+std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto);
+
+struct TOmbrixImportacao {
+    std::int32_t Solucoes = 0; // counted up to 2
+    bool Desistiu = false;     // the search hit its node limit before it could tell
+    TOmbrixSolverStats Estatisticas;
+    // With exactly one solution: the game (numbers, solution, all white) and its measured level.
+    std::unique_ptr<TOmbrixBoard> Board;
+    TOmbrixMedidasDificuldade Medidas;
+    TOmbrixDificuldade Dificuldade = odFacil;
+
+    bool Unica() const { return Board != nullptr; }
+    // Why no game was made; empty when the puzzle is unique.
+    std::string Motivo() const;
+};
+
+// Counts the solutions of the grid's numbers and, when there is exactly one, makes the game. The
+// search gives up after ALimiteNos nodes.
+TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros,
+                           std::int64_t ALimiteNos = TOmbrixMotorProcura::LimiteNosPadrao);

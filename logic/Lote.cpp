@@ -1,0 +1,22 @@
+#include "logic/Lote.h"
+
+#include "logic/Formatar.h"
+
+TOmbrixDificuldade DificuldadeProgressiva(std::int32_t AIndice, std::int32_t AQuantidade) {
+    const std::int32_t q = AQuantidade / 4;
+    const std::int32_t r = AQuantidade % 4;
+    std::int32_t soma = 0;
+    for (std::int32_t k = 0; k < 4; ++k) {
+        soma += q + (k < r ? 1 : 0);
+        if (AIndice < soma)
+            return static_cast<TOmbrixDificuldade>(k);
+    }
+    return odMuitoDificil;
+}
+
+std::string NomeFicheiroLote(TModoDificuldadeLote AModo, TOmbrixDificuldade ADificuldade,
+                             std::int32_t ATamanho, std::int32_t AQuantidade) {
+    const std::string codigo =
+        AModo == mdlProgressivo ? std::string("P") : std::string(CodigosDificuldade[ADificuldade]);
+    return Formatar("Ombrix_%s_%dx%d_%d", codigo.c_str(), ATamanho, ATamanho, AQuantidade);
+}

@@ -1,0 +1,47 @@
+// The numbers of a board as small codes, and for each cell the columns of its row and the rows of
+// its column that hold the same number: what the deduction rules read to find duplicates.
+#pragma once
+
+#include "logic/Tabuleiro.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TNumerosIguais {
+public:
+    // A code for each cell, with room to read eight at a time from any cell.
+    using TCodigos = std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo + 8>;
+
+    void Carregar(const TOmbrixBoard& ABoard);
+
+    // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
+    std::uint32_t NaLinha(std::int32_t ARow, std::int32_t ACol) const {
+        return FLinhasDoNumero[Codigo(ARow, ACol)][static_cast<std::size_t>(ARow)];
+    }
+    std::uint32_t NaColuna(std::int32_t ARow, std::int32_t ACol) const {
+        return FColunasDoNumero[Codigo(ARow, ACol)][static_cast<std::size_t>(ACol)];
+    }
+    // The codes row-major, and column-major (cell (r, c) at c * N + r): equal numbers, equal codes.
+    const TCodigos& PorLinha() const { return FCodigoPorLinha; }
+    const TCodigos& PorColuna() const { return FCodigoPorColuna; }
+
+private:
+    std::size_t Codigo(std::int32_t ARow, std::int32_t ACol) const {
+        return FCodigoPorLinha[static_cast<std::size_t>(ARow * FN + ACol)];
+    }
+    // Debug check: the tables agree with the board's numbers.
+    bool Coerentes(const TOmbrixBoard& ABoard) const;
+
+    // Numbers 0 to 15 are their own code; any other number gets the next free code from 16 on.
+    static constexpr std::size_t CodigosPequenos = TamanhoMaximo + 1;
+    using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;
+
+    std::int32_t FN = 0;
+    TCodigos FCodigoPorLinha{};
+    TCodigos FCodigoPorColuna{};
+    // The cells of each code, as the columns of each row and the rows of each column.
+    std::vector<TLinhas> FLinhasDoNumero = std::vector<TLinhas>(CodigosPequenos);
+    std::vector<TLinhas> FColunasDoNumero = std::vector<TLinhas>(CodigosPequenos);
+    std::vector<std::int32_t> FNumerosGrandes;
+};

@@ -1,0 +1,267 @@
+#include "logic/Sistema.h"
+
+#include "logic/Formatar.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class TDescritor {
+public:
+    explicit TDescritor(int AFd) : FFd(AFd) {}
+    ~TDescritor() {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDescritor(const TDescritor&) = delete;
+    TDescritor& operator=(const TDescritor&) = delete;
+    int Fd() const { return FFd; }
+    // Closes now and reports the result: a deferred write error can surface here.
+    int Fechar() {
+        const int resultado = ::close(FFd);
+        FFd = -1;
+        return resultado;
+    }
+
+private:
+    int FFd;
+};
+
+[[noreturn]] void FalharEscrita(const std::string& AFicheiro, const std::string& AMotivo) {
+    throw EOmbrixSistema(Formatar("Não foi possível escrever \"%s\": %s.",
+                                  Citar(AFicheiro, 200).c_str(), AMotivo.c_str()));
+}
+
+[[noreturn]] void FalharAbertura(const std::string& AFicheiro, const std::string& AMotivo) {
+    throw EOmbrixSistema(Formatar("Não foi possível abrir \"%s\": %s.",
+                                  Citar(AFicheiro, 200).c_str(), AMotivo.c_str()));
+}
+
+std::string MotivoTipo(mode_t AModo) {
+    return S_ISDIR(AModo) ? MotivoSistema(EISDIR) : "não é um ficheiro comum";
+}
+
+// The file that a write to APath must replace: symbolic links followed, however many, to the
+// final name, which may not exist yet (a new file, or a link to a file still to be made).
+std::filesystem::path DestinoFinal(const std::string& AFicheiro) {
+    namespace fs = std::filesystem;
+    constexpr int MaximoLigacoes = 40; // the kernel's own limit before ELOOP
+    fs::path caminho(AFicheiro);
+    for (int i = 0; i <= MaximoLigacoes; ++i) {
+        struct stat info {};
+        if (::lstat(caminho.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return caminho;
+        std::error_code erro;
+        const fs::path alvo = fs::read_symlink(caminho, erro);
+        if (erro)
+            FalharEscrita(AFicheiro, MotivoSistema(erro.value()));
+        caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
+    }
+    FalharEscrita(AFicheiro, MotivoSistema(ELOOP));
+}
+
+bool EscreverTudo(int AFd, std::string_view AConteudo) {
+    while (!AConteudo.empty()) {
+        const ssize_t escritos = ::write(AFd, AConteudo.data(), AConteudo.size());
+        if (escritos < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        AConteudo.remove_prefix(static_cast<std::size_t>(escritos));
+    }
+    return true;
+}
+
+// The permission bits a new file gets: 0666 less the process's umask.
+mode_t ModoNovoFicheiro() {
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
+} // namespace
+
+std::string MotivoSistema(int AErro) {
+    switch (AErro) {
+    case ENOENT:
+        return "o ficheiro ou a pasta não existe";
+    case EACCES:
+    case EPERM:
+        return "sem permissão de acesso";
+    case EISDIR:
+        return "é uma pasta";
+    case ENOTDIR:
+        return "uma parte do caminho não é uma pasta";
+    case ENOSPC:
+        return "não há espaço no disco";
+    case EDQUOT:
+        return "a quota de disco do utilizador está esgotada";
+    case EROFS:
+        return "o disco só permite leitura";
+    case EFBIG:
+        return "o ficheiro excede o tamanho máximo permitido";
+    case ENAMETOOLONG:
+        return "o nome do ficheiro é demasiado comprido";
+    case ELOOP:
+        return "há demasiadas ligações simbólicas no caminho";
+    case EEXIST:
+        return "o ficheiro já existe";
+    case EBUSY:
+    case ETXTBSY:
+        return "o ficheiro está ocupado";
+    case EMFILE:
+    case ENFILE:
+        return "há demasiados ficheiros abertos";
+    case ENOMEM:
+        return "memória insuficiente";
+    case EIO:
+        return "erro de entrada/saída no disco";
+    case EXDEV:
+        return "o ficheiro está noutro disco";
+    case EAGAIN:
+        return "o ficheiro não está pronto para ser lido";
+    case EINTR:
+        return "a operação foi interrompida";
+    case ENXIO:
+    case ENODEV:
+        return "o dispositivo não existe";
+    case EINVAL:
+        return "argumento inválido";
+    case EOVERFLOW:
+        return "o ficheiro é demasiado grande";
+    case EPIPE:
+        return "a saída foi fechada";
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+        return "a pasta de rede não responde";
+    default:
+        return Formatar("erro do sistema n.º %d", AErro);
+    }
+}
+
+std::string MensagemDeErro(const std::exception& AErro) {
+    if (dynamic_cast<const std::bad_alloc*>(&AErro))
+        return "Memória insuficiente.";
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&AErro))
+        return MotivoSistema(sistema->code().value()) + ".";
+    return AErro.what();
+}
+
+void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo) {
+    namespace fs = std::filesystem;
+    const fs::path destino = DestinoFinal(AFicheiro);
+
+    struct stat existente {};
+    const bool existe = ::stat(destino.c_str(), &existente) == 0;
+    if (!existe && errno != ENOENT)
+        FalharEscrita(AFicheiro, MotivoSistema(errno));
+    if (existe && !S_ISREG(existente.st_mode))
+        FalharEscrita(AFicheiro, MotivoTipo(existente.st_mode));
+    if (existe && ::access(destino.c_str(), W_OK) != 0)
+        FalharEscrita(AFicheiro, MotivoSistema(errno));
+
+    // A short name beside the target: the rename stays within one file system, and the name
+    // fits wherever the target's own name fits.
+    const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    std::string modelo = (pasta / ".ombrix-XXXXXX").string();
+    TDescritor fd(::mkstemp(modelo.data()));
+    if (fd.Fd() < 0)
+        FalharEscrita(AFicheiro, MotivoSistema(errno));
+    const std::string temporario = modelo;
+    auto falhar = [&](int AErro) {
+        ::unlink(temporario.c_str());
+        FalharEscrita(AFicheiro, MotivoSistema(AErro));
+    };
+
+    const mode_t modo = existe ? existente.st_mode & 07777 : ModoNovoFicheiro();
+    if (::fchmod(fd.Fd(), modo) != 0)
+        falhar(errno);
+    // As root, replacing another user's file keeps it theirs; anyone else may not give a file
+    // away (EPERM), and then it becomes theirs as any new file would.
+    if (existe && (existente.st_uid != ::geteuid() || existente.st_gid != ::getegid()) &&
+        ::fchown(fd.Fd(), existente.st_uid, existente.st_gid) != 0 && errno != EPERM)
+        falhar(errno);
+    if (!EscreverTudo(fd.Fd(), AConteudo))
+        falhar(errno);
+    if (::fsync(fd.Fd()) != 0)
+        falhar(errno);
+    if (fd.Fechar() != 0)
+        falhar(errno);
+    if (::rename(temporario.c_str(), destino.c_str()) != 0)
+        falhar(errno);
+    // The rename itself reaches the disk with the folder; a failure here loses nothing.
+    TDescritor dirFd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.Fd() >= 0)
+        ::fsync(dirFd.Fd());
+}
+
+namespace {
+
+std::string DemasiadoGrande(const char* AQue, std::size_t ALimite) {
+    return ALimite >= 1024 * 1024
+               ? Formatar("%s é demasiado grande (mais de %zu MiB)", AQue, ALimite / (1024 * 1024))
+               : Formatar("%s é demasiado grande (mais de %zu bytes)", AQue, ALimite);
+}
+
+// Reads to the end in pieces, at most one byte past the bound to notice: the size can change
+// while reading, and pipes and some files report none.
+std::string LerAteAoLimite(int AFd, const std::string& ANome, std::size_t ALimite,
+                           const std::string& ADemasiadoGrande) {
+    std::string bytes;
+    char pedaco[64 * 1024];
+    while (bytes.size() <= ALimite) {
+        const std::size_t pedir = std::min(sizeof pedaco, ALimite + 1 - bytes.size());
+        const ssize_t n = ::read(AFd, pedaco, pedir);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EOmbrixSistema(Formatar("Não foi possível ler \"%s\": %s.",
+                                          Citar(ANome, 200).c_str(), MotivoSistema(errno).c_str()));
+        if (n == 0)
+            break;
+        bytes.append(pedaco, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() > ALimite)
+        FalharAbertura(ANome, ADemasiadoGrande);
+    return bytes;
+}
+
+} // namespace
+
+std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite) {
+    // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
+    TDescritor fd(::open(AFicheiro.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Fd() < 0)
+        FalharAbertura(AFicheiro, MotivoSistema(errno));
+    struct stat info {};
+    if (::fstat(fd.Fd(), &info) != 0)
+        FalharAbertura(AFicheiro, MotivoSistema(errno));
+    if (!S_ISREG(info.st_mode))
+        FalharAbertura(AFicheiro, MotivoTipo(info.st_mode));
+    const std::string demasiadoGrande = DemasiadoGrande("o ficheiro", ALimite);
+    if (static_cast<std::uintmax_t>(info.st_size) > ALimite)
+        FalharAbertura(AFicheiro, demasiadoGrande);
+    return LerAteAoLimite(fd.Fd(), AFicheiro, ALimite, demasiadoGrande);
+}
+
+std::string LerEntradaPadraoLimitada(std::size_t ALimite) {
+    return LerAteAoLimite(STDIN_FILENO, "entrada padrão", ALimite,
+                          DemasiadoGrande("a entrada", ALimite));
+}
+
+void IgnorarSinalTamanhoFicheiro() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}

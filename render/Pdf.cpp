@@ -1,0 +1,511 @@
+#include "render/Pdf.h"
+
+#include "logic/Sistema.h"
+#include "logic/TextoRegras.h"
+#include "render/PintorCelula.h"
+#include "render/Texto.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPdfWriter>
+
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int W = LarguraPagina;
+constexpr int H = AlturaPagina;
+constexpr int Margem = 57;        // 15 mm
+constexpr int BandaTitulo = 94;   // 25 mm
+constexpr int BandaRodape = 76;   // 20 mm
+constexpr int EspacoTitulo = 53;  // 14 mm
+constexpr int MargemRodape = 68;  // 18 mm
+constexpr int YRodape = 1070;     // 283 mm
+constexpr int LarguraTexto = 658; // 174 mm
+constexpr int AlturaLinhaRegras = 21;
+constexpr int CelulaExemplo = 68; // 18 mm
+constexpr int TituloSolucao = 23; // 6 mm: the "Puzzle N" line above each solution
+constexpr int FolgaSolucao = 45;  // 12 mm: that line and the gap below a solution grid
+
+// The choices of one puzzle page: solution or puzzle, the number label (0 for none), the large
+// "OMBRIX" title of the single-puzzle export, and the page number of the footer.
+struct TOpcoesPaginaPuzzle {
+    bool Solucao = false;
+    int Numero = 0;
+    bool TituloGrande = false;
+    int Pagina = 1;
+};
+const QString Fonte = QStringLiteral("Arial");
+
+// Draws pages in page units on a destination, with the helpers that every layout shares.
+class TPaginas {
+public:
+    explicit TPaginas(TDestinoPaginas& ADestino) : FDestino(ADestino) {}
+
+    QPainter& Nova() {
+        FCanvas = &FDestino.NovaPagina();
+        FCanvas->setRenderHint(QPainter::TextAntialiasing, true);
+        return *FCanvas;
+    }
+    QPainter& Canvas() { return *FCanvas; }
+
+    void DefinirFonte(int APontos, bool ANegrito, const QColor& ACor = Qt::black) {
+        QFont fonte(Fonte);
+        fonte.setPointSize(APontos);
+        fonte.setBold(ANegrito);
+        FCanvas->setFont(fonte);
+        FCanvas->setPen(ACor);
+        FCanvas->setBrush(Qt::NoBrush);
+    }
+    int LarguraDe(const QString& ATexto) const {
+        return FCanvas->fontMetrics().horizontalAdvance(ATexto);
+    }
+    // A text placed by the top-left corner of its box.
+    void Texto(int AX, int AY, const QString& ATexto) {
+        FCanvas->drawText(QPoint(AX, AY + FCanvas->fontMetrics().ascent()), ATexto);
+    }
+    void TextoCentrado(int AX, int ALargura, int AY, const QString& ATexto) {
+        FCanvas->setPen(Qt::black);
+        Texto(AX + (ALargura - LarguraDe(ATexto)) / 2, AY, ATexto);
+    }
+    void Rodape(int APagina) {
+        if (APagina <= 0)
+            return;
+        DefinirFonte(9, false, QColor(128, 128, 128));
+        Texto(MargemRodape, YRodape, QStringLiteral("OMBRIX | Quelmar"));
+        const QString numero = QString::number(APagina);
+        Texto(W - MargemRodape - LarguraDe(numero), YRodape, numero);
+        FCanvas->setPen(Qt::black);
+    }
+    void EtiquetaNumero(int AY, int ANumero) {
+        QFont fonte = FCanvas->font();
+        fonte.setPointSize(14);
+        fonte.setBold(true);
+        FCanvas->setFont(fonte);
+        FCanvas->setPen(Qt::black);
+        const QString texto = QStringLiteral("#%1").arg(ANumero);
+        Texto(W - Margem - LarguraDe(texto), AY, texto);
+        fonte.setBold(false);
+        FCanvas->setFont(fonte);
+    }
+    void DesenharTabuleiro(const TOmbrixBoard& ABoard, int AL, int AT, int AC, bool ASolucao) {
+        const int n = ABoard.Size();
+        const int lado = n * AC;
+        for (int r = 0; r < n; ++r)
+            for (int k = 0; k < n; ++k)
+                DesenharCelula(
+                    *FCanvas, QRect(AL + k * AC, AT + r * AC, AC, AC), ABoard.GetValue(r, k),
+                    ASolucao && ABoard.GetSolution(r, k) == csBlack, acNormal, Fonte, false);
+        FCanvas->save();
+        FCanvas->setRenderHint(QPainter::Antialiasing, false);
+        FCanvas->setPen(QPen(Qt::black, 1));
+        for (int k = 1; k < n; ++k) {
+            FCanvas->drawLine(AL + k * AC, AT, AL + k * AC, AT + lado);
+            FCanvas->drawLine(AL, AT + k * AC, AL + lado, AT + k * AC);
+        }
+        // Bars three units thick straddling the outline; GDI corners, right and bottom exclusive.
+        auto barra = [&](int l, int t, int r, int b) {
+            FCanvas->fillRect(QRect(l, t, r - l, b - t), Qt::black);
+        };
+        barra(AL - 1, AT - 1, AL + 2, AT + lado + 2);
+        barra(AL + lado - 1, AT - 1, AL + lado + 2, AT + lado + 2);
+        barra(AL - 1, AT - 1, AL + lado + 2, AT + 2);
+        barra(AL - 1, AT + lado - 1, AL + lado + 2, AT + lado + 2);
+        FCanvas->restore();
+    }
+
+    void PaginaPuzzle(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                      const TOpcoesPaginaPuzzle& AOpcoes) {
+        Nova();
+        int y = Margem;
+        if (AOpcoes.TituloGrande) {
+            DefinirFonte(28, true);
+            TextoCentrado(0, W, Margem, QStringLiteral("OMBRIX"));
+            y = Margem + EspacoTitulo;
+        }
+        DefinirFonte(12, false);
+        QString linha = DescricaoPuzzle(ABoard.Size(), ADificuldade);
+        if (AOpcoes.Solucao)
+            linha += QStringLiteral(" — Solução");
+        TextoCentrado(0, W, y, linha);
+        if (AOpcoes.Numero > 0)
+            EtiquetaNumero(Margem, AOpcoes.Numero);
+        Rodape(AOpcoes.Pagina);
+        const TGeometriaGrelha g = GeometriaPaginaPuzzle(ABoard.Size());
+        DesenharTabuleiro(ABoard, g.Esquerda, g.Topo, g.Celula, AOpcoes.Solucao);
+    }
+
+private:
+    TDestinoPaginas& FDestino;
+    QPainter* FCanvas = nullptr;
+};
+
+// ------------------------------------------------------------------ the booklet's own pages
+
+// How a cover line shrinks to fit: from Inicio points down by Passo, never below Minimo.
+struct TAjusteTexto {
+    int Inicio;
+    int Minimo;
+    int Passo;
+    bool Negrito;
+};
+
+void TextoAjustado(TPaginas& APaginas, double AYMm, const QString& ATexto, TAjusteTexto AAjuste) {
+    const int tamanho = TamanhoAjustado(APaginas.Canvas(), ATexto, AAjuste.Inicio, AAjuste.Minimo,
+                                        AAjuste.Passo, AAjuste.Negrito);
+    APaginas.DefinirFonte(tamanho, AAjuste.Negrito);
+    APaginas.TextoCentrado(0, W, MmParaPixels(AYMm), ATexto);
+}
+
+// Removes blanks and control characters (code U+0020 or lower) from both ends.
+QString SemBrancosNasPontas(const QString& ATexto) {
+    qsizetype inicio = 0;
+    qsizetype fim = ATexto.size();
+    while (inicio < fim && ATexto[inicio].unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && ATexto[fim - 1].unicode() <= 0x20)
+        --fim;
+    return ATexto.mid(inicio, fim - inicio);
+}
+
+void PaginaCapa(TPaginas& APaginas, const QString& ATitulo, const QString& ASubtitulo, int AQuantos,
+                int ATamanho) {
+    APaginas.Nova();
+    constexpr TAjusteTexto Fixo16 = {.Inicio = 16, .Minimo = 16, .Passo = 1, .Negrito = false};
+    TextoAjustado(APaginas, 42, QStringLiteral("Quelmar").toUpper(),
+                  {.Inicio = 24, .Minimo = 24, .Passo = 1, .Negrito = true});
+    TextoAjustado(APaginas, 92, QStringLiteral("OMBRIX"),
+                  {.Inicio = 80, .Minimo = 24, .Passo = 4, .Negrito = true});
+    const QString titulo = SemBrancosNasPontas(ATitulo);
+    if (!titulo.isEmpty())
+        TextoAjustado(APaginas, 150, titulo,
+                      {.Inicio = 34, .Minimo = 16, .Passo = 2, .Negrito = true});
+    TextoAjustado(APaginas, 202, QStringLiteral("%1 puzzles").arg(AQuantos), Fixo16);
+    TextoAjustado(APaginas, 212, QStringLiteral("%1 × %1").arg(ATamanho), Fixo16);
+    if (!ASubtitulo.isEmpty())
+        TextoAjustado(APaginas, 222, ASubtitulo, Fixo16);
+}
+
+template <std::size_t N>
+int DesenharLinhasRegras(TPaginas& APaginas, const std::array<TLinhaRegra, N>& ATabela, int AY,
+                         bool& APrimeiroTitulo) {
+    int y = AY;
+    for (const TLinhaRegra& linha : ATabela) {
+        const QString texto = Utf8(linha.Texto);
+        switch (linha.Tipo) {
+        case tlTitulo:
+            if (APrimeiroTitulo) {
+                APaginas.DefinirFonte(20, true);
+                APaginas.TextoCentrado(0, W, y, texto);
+                y += 45;
+                APrimeiroTitulo = false;
+            } else {
+                y += 15;
+                APaginas.DefinirFonte(13, true);
+                APaginas.Texto(MargemRodape, y, texto);
+                y += 26;
+            }
+            break;
+        case tlParagrafo:
+            APaginas.DefinirFonte(11, false);
+            for (const QString& parte :
+                 QuebrarLinhas(texto, LarguraTexto, APaginas.Canvas().fontMetrics())) {
+                APaginas.Texto(MargemRodape, y, parte);
+                y += AlturaLinhaRegras;
+            }
+            break;
+        case tlItem: {
+            APaginas.DefinirFonte(11, false);
+            const qsizetype espaco = texto.indexOf(QLatin1Char(' '));
+            const QString cabeca = espaco < 0 ? QString() : texto.left(espaco + 1);
+            const QString resto = espaco < 0 ? texto : texto.mid(espaco + 1);
+            APaginas.Texto(MargemRodape, y, cabeca);
+            const int h = APaginas.LarguraDe(cabeca);
+            for (const QString& parte :
+                 QuebrarLinhas(resto, LarguraTexto - h, APaginas.Canvas().fontMetrics())) {
+                APaginas.Texto(MargemRodape + h, y, parte);
+                y += AlturaLinhaRegras;
+            }
+            break;
+        }
+        case tlEspaco:
+            y += AlturaLinhaRegras / 2;
+            break;
+        }
+    }
+    return y;
+}
+
+void PaginaRegras(TPaginas& APaginas, int APagina) {
+    APaginas.Nova();
+    bool primeiroTitulo = true;
+    const int y = DesenharLinhasRegras(APaginas, LinhasRegras, 68, primeiroTitulo);
+    DesenharLinhasRegras(APaginas, LinhasPistas, y, primeiroTitulo);
+    APaginas.Rodape(APagina);
+}
+
+void PaginaSeparadora(TPaginas& APaginas, const QString& ATexto) {
+    QPainter& canvas = APaginas.Nova();
+    APaginas.DefinirFonte(36, true);
+    APaginas.TextoCentrado(0, W, H / 2 - canvas.fontMetrics().height() / 2 - 15, ATexto);
+    canvas.fillRect(QRect(W / 2 - 57, H / 2 + 53, 113, 2), Qt::black);
+}
+
+void PaginaExemplo(TPaginas& APaginas) {
+    APaginas.Nova();
+    const auto exemplo = CriarTabuleiroExemplo();
+    APaginas.DesenharTabuleiro(*exemplo, (W - 4 * CelulaExemplo) / 2, (H - 4 * CelulaExemplo) / 2,
+                               CelulaExemplo, true);
+}
+
+void PaginaDoisPuzzles(TPaginas& APaginas, const TOmbrixBoard& AA, const TOmbrixBoard& AB,
+                       TOmbrixDificuldade ADifA, TOmbrixDificuldade ADifB, int ANumA, int ANumB,
+                       int APagina) {
+    APaginas.Nova();
+    const struct {
+        const TOmbrixBoard& Board;
+        TOmbrixDificuldade Dificuldade;
+        int Numero;
+        int Metade;
+    } puzzles[] = {{AA, ADifA, ANumA, 0}, {AB, ADifB, ANumB, 1}};
+    for (const auto& p : puzzles) {
+        const TGeometriaGrelha g = GeometriaDoisPorPagina(p.Board.Size(), p.Metade);
+        const int topo = g.Topo - EspacoTitulo;
+        APaginas.DefinirFonte(12, false);
+        APaginas.TextoCentrado(0, W, topo + 8, DescricaoPuzzle(p.Board.Size(), p.Dificuldade));
+        APaginas.EtiquetaNumero(topo, p.Numero);
+        APaginas.DesenharTabuleiro(p.Board, g.Esquerda, g.Topo, g.Celula, false);
+    }
+    APaginas.Rodape(APagina);
+}
+
+void PaginaSolucoes(TPaginas& APaginas, const std::vector<const TOmbrixBoard*>& ABoards,
+                    std::size_t AInicio, TArranjoSolucoes AArranjo, int APagina) {
+    APaginas.Nova();
+    APaginas.Rodape(APagina);
+    const int larguraColuna = (W - 2 * Margem) / AArranjo.Colunas;
+    for (int r = 0; r < AArranjo.Linhas; ++r) {
+        for (int k = 0; k < AArranjo.Colunas; ++k) {
+            const std::size_t i = AInicio + static_cast<std::size_t>(r * AArranjo.Colunas + k);
+            if (i >= ABoards.size())
+                continue;
+            const TOmbrixBoard& board = *ABoards[i];
+            const TGeometriaGrelha g = GeometriaSolucao(board.Size(), AArranjo, r, k);
+            APaginas.DefinirFonte(10, false);
+            APaginas.TextoCentrado(Margem + k * larguraColuna, larguraColuna,
+                                   g.Topo - TituloSolucao, QStringLiteral("Puzzle %1").arg(i + 1));
+            APaginas.DesenharTabuleiro(board, g.Esquerda, g.Topo, g.Celula, true);
+        }
+    }
+}
+
+// ------------------------------------------------------------------ the PDF file
+
+// Collects the pages in memory through QPdfWriter at 96 dpi on A4 with no margins.
+class TDestinoPdf : public TDestinoPaginas {
+public:
+    TDestinoPdf() : FEscritor(&FBuffer) {
+        FBuffer.open(QIODevice::WriteOnly);
+        FEscritor.setResolution(96);
+        FEscritor.setPageSize(QPageSize(QPageSize::A4));
+        FEscritor.setPageOrientation(QPageLayout::Portrait);
+        FEscritor.setPageMargins(QMarginsF(0, 0, 0, 0));
+        FEscritor.setTitle(QStringLiteral("OMBRIX"));
+        FEscritor.setCreator(QStringLiteral("Ombrix"));
+    }
+
+    QPainter& NovaPagina() override {
+        if (!FCanvas.isActive()) {
+            if (!FCanvas.begin(&FEscritor))
+                throw std::runtime_error("Não foi possível iniciar o documento PDF.");
+        } else if (!FEscritor.newPage()) {
+            throw std::runtime_error("Não foi possível acrescentar uma página ao PDF.");
+        }
+        return FCanvas;
+    }
+
+    QByteArray Terminar() {
+        if (FCanvas.isActive())
+            FCanvas.end();
+        return FBuffer.data();
+    }
+
+private:
+    QBuffer FBuffer;
+    QPdfWriter FEscritor;
+    QPainter FCanvas;
+};
+
+// The writer has no author entry: add it to the document information with qpdf.
+QByteArray ComAutor(const QByteArray& APdf, const char* AAutor) {
+    QPDF pdf;
+    pdf.processMemoryFile("ombrix.pdf", APdf.constData(), static_cast<size_t>(APdf.size()));
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle info = trailer.getKey("/Info");
+    if (!info.isDictionary()) {
+        info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        trailer.replaceKey("/Info", info);
+    }
+    info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(AAutor));
+    QPDFWriter escritor(pdf);
+    escritor.setOutputMemory();
+    escritor.write();
+    const std::shared_ptr<Buffer> saida = escritor.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(saida->getBuffer()),
+                      static_cast<qsizetype>(saida->getSize()));
+}
+
+// Replaces the file only once every byte is on disk, so a failed export keeps the old file.
+void GravarPdf(TDestinoPdf& ADestino, const std::string& AFicheiro) {
+    const QByteArray conteudo = ComAutor(ADestino.Terminar(), "Quelmar");
+    EscreverFicheiroInteiro(AFicheiro, std::string_view(conteudo.constData(),
+                                                        static_cast<std::size_t>(conteudo.size())));
+}
+
+} // namespace
+
+int MmParaPixels(double AMm) {
+    return static_cast<int>(std::lround(AMm / 25.4 * 96.0));
+}
+
+QString DescricaoPuzzle(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade) {
+    return QStringLiteral("%1 x %1 / %2").arg(ATamanho).arg(NomeNivel(ADificuldade));
+}
+
+QStringList QuebrarLinhas(const QString& ATexto, int ALargura, const QFontMetrics& AMetricas) {
+    QStringList linhas;
+    QString actual;
+    for (const QString& palavra : ATexto.split(QLatin1Char(' '))) {
+        const QString candidata = actual.isEmpty() ? palavra : actual + QLatin1Char(' ') + palavra;
+        if (!actual.isEmpty() && AMetricas.horizontalAdvance(candidata) > ALargura) {
+            linhas.append(actual);
+            actual = palavra;
+        } else {
+            actual = candidata;
+        }
+    }
+    if (!actual.isEmpty())
+        linhas.append(actual);
+    return linhas;
+}
+
+int TamanhoAjustado(QPainter& ACanvas, const QString& ATexto, int AInicio, int AMinimo, int APasso,
+                    bool ANegrito) {
+    QFont fonte(Fonte);
+    fonte.setBold(ANegrito);
+    int tamanho = AInicio;
+    auto largura = [&] {
+        fonte.setPointSize(tamanho);
+        return QFontMetrics(fonte, ACanvas.device()).horizontalAdvance(ATexto);
+    };
+    while (tamanho > AMinimo && largura() > LarguraTexto)
+        tamanho -= APasso;
+    return tamanho;
+}
+
+TGeometriaGrelha GeometriaPaginaPuzzle(std::int32_t ATamanho) {
+    const int c = std::min(W - 2 * Margem, H - 2 * Margem - BandaTitulo - BandaRodape) / ATamanho;
+    return {c, (W - ATamanho * c) / 2, Margem + BandaTitulo};
+}
+
+TGeometriaGrelha GeometriaDoisPorPagina(std::int32_t ATamanho, int AMetade) {
+    const int metade = (H - Margem - BandaRodape) / 2;
+    const int c = std::min(W - 2 * Margem, metade - EspacoTitulo) / ATamanho;
+    return {c, (W - ATamanho * c) / 2, Margem + AMetade * metade + EspacoTitulo};
+}
+
+TGeometriaGrelha GeometriaSolucao(std::int32_t ATamanho, TArranjoSolucoes AArranjo, int ALinha,
+                                  int AColuna) {
+    const int larguraColuna = (W - 2 * Margem) / AArranjo.Colunas;
+    const int alturaLinha = (H - Margem - BandaRodape) / AArranjo.Linhas;
+    const int c = std::min(larguraColuna - TituloSolucao, alturaLinha - FolgaSolucao) / ATamanho;
+    return {c, Margem + AColuna * larguraColuna + (larguraColuna - ATamanho * c) / 2,
+            Margem + ALinha * alturaLinha + TituloSolucao};
+}
+
+TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
+    switch (ATamanho) {
+    case 7:
+        return {3, 4};
+    case 9:
+        return {2, 3};
+    case 12:
+        return {2, 2};
+    default:
+        return {1, 2};
+    }
+}
+
+void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,
+                       TOmbrixDificuldade ADificuldade) {
+    TPaginas paginas(ADestino);
+    paginas.PaginaPuzzle(ABoard, ADificuldade,
+                         {.Solucao = false, .TituloGrande = true, .Pagina = 1});
+    paginas.PaginaPuzzle(ABoard, ADificuldade,
+                         {.Solucao = true, .TituloGrande = true, .Pagina = 2});
+}
+
+void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixBoard*>& ABoards,
+                     const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
+                     const QString& ASubtitulo) {
+    if (ABoards.empty())
+        return;
+    TPaginas paginas(ADestino);
+    const std::int32_t tamanho = ABoards.front()->Size();
+    int p = 1;
+    PaginaCapa(paginas, ATitulo, ASubtitulo, static_cast<int>(ABoards.size()), tamanho);
+    p = 2;
+    PaginaRegras(paginas, p);
+    p = 3;
+    PaginaSeparadora(paginas, QStringLiteral("Puzzles"));
+    const std::size_t total = ABoards.size();
+    for (std::size_t i = 0; i < total;) {
+        ++p;
+        const int numero = static_cast<int>(i) + 1;
+        if (tamanho == 7 && i + 1 < total) {
+            PaginaDoisPuzzles(paginas, *ABoards[i], *ABoards[i + 1], ADificuldades[i],
+                              ADificuldades[i + 1], numero, numero + 1, p);
+            i += 2;
+        } else {
+            paginas.PaginaPuzzle(*ABoards[i], ADificuldades[i],
+                                 {.Numero = numero, .TituloGrande = false, .Pagina = p});
+            i += 1;
+        }
+    }
+    // The solutions section starts on an odd page, as the puzzles section does.
+    if ((p + 1) % 2 == 0) {
+        PaginaExemplo(paginas);
+        ++p;
+    }
+    ++p;
+    PaginaSeparadora(paginas, QStringLiteral("Soluções"));
+    const TArranjoSolucoes arranjo = GrelhaSolucoes(tamanho);
+    const auto porPagina = static_cast<std::size_t>(arranjo.Colunas * arranjo.Linhas);
+    for (std::size_t s = 0; s < total; s += porPagina)
+        PaginaSolucoes(paginas, ABoards, s, arranjo, ++p);
+}
+
+void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                       const std::string& AFicheiro) {
+    TDestinoPdf destino;
+    DesenharPuzzlePdf(destino, ABoard, ADificuldade);
+    GravarPdf(destino, AFicheiro);
+}
+
+void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
+                     const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
+                     const QString& ASubtitulo, const std::string& AFicheiro) {
+    if (ABoards.empty())
+        return;
+    TDestinoPdf destino;
+    DesenharLotePdf(destino, ABoards, ADificuldades, ATitulo, ASubtitulo);
+    GravarPdf(destino, AFicheiro);
+}

@@ -1,0 +1,47 @@
+#include "render/PintorCelula.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+int AlturaNumero(int AAlturaCelula) {
+    return std::max(8, AAlturaCelula / 2);
+}
+
+void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, bool APreta,
+                    TAspectoCelula AAspecto, const QString& AFonte, bool AMoldura) {
+    using namespace CoresCelula;
+    const QColor fundo = APreta ? (AAspecto == acErrada ? FundoErrada : FundoPreta) : FundoBranca;
+    const QColor numero =
+        APreta ? (AAspecto == acErrada ? NumeroErrada : NumeroPreta) : NumeroBranca;
+
+    ACanvas.save();
+    ACanvas.setRenderHint(QPainter::Antialiasing, false);
+    if (AMoldura) {
+        ACanvas.fillRect(ARect, fundo);
+        ACanvas.setPen(QPen(Moldura, 1));
+        ACanvas.setBrush(Qt::NoBrush);
+        ACanvas.drawRect(ARect.adjusted(0, 0, -1, -1));
+    } else {
+        ACanvas.fillRect(ARect.adjusted(0, 0, 1, 1), fundo);
+    }
+
+    if (AValor > 0) {
+        QFont fonte(AFonte);
+        fonte.setBold(true);
+        fonte.setPixelSize(AlturaNumero(ARect.height()));
+        ACanvas.setFont(fonte);
+        ACanvas.setPen(numero);
+        ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, QString::number(AValor));
+    }
+
+    if (AAspecto == acDica || AAspecto == acRelacionada) {
+        QPen contorno(Dica, AAspecto == acDica ? 4 : 2);
+        contorno.setJoinStyle(Qt::MiterJoin);
+        ACanvas.setPen(contorno);
+        ACanvas.setBrush(Qt::NoBrush);
+        // The pen is centred on the outline of the cell shrunk by 2 on every side.
+        ACanvas.drawRect(QRectF(ARect).adjusted(2, 2, -2, -2));
+    }
+    ACanvas.restore();
+}

@@ -1,0 +1,117 @@
+#include "ui/JanelaAjuda.h"
+
+#include "logic/TextoRegras.h"
+#include "render/Texto.h"
+#include "ui/BotoesJanela.h"
+#include "ui/Estilo.h"
+
+#include <QLocale>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+// Inserts pieces one after another, each bold or regular.
+class TEscritor {
+public:
+    explicit TEscritor(QTextEdit& ATexto) : FCursor(ATexto.document()) {}
+
+    void Pedaco(const QString& ATexto, bool ANegrito) {
+        QTextCharFormat formato;
+        formato.setFontWeight(ANegrito ? QFont::Bold : QFont::Normal);
+        FCursor.insertText(ATexto, formato);
+    }
+    // The piece, then a line break in regular weight.
+    void Linha(const QString& ATexto, bool ANegrito = false) {
+        Pedaco(ATexto, ANegrito);
+        Pedaco(QStringLiteral("\n"), false);
+    }
+    template <std::size_t N> void Tabela(const std::array<TLinhaRegra, N>& ALinhas) {
+        const QLocale local = QLocale::system();
+        for (const TLinhaRegra& linha : ALinhas) {
+            const QString texto = Utf8(linha.Texto);
+            if (linha.Tipo == tlTitulo)
+                Linha(local.toUpper(texto), true);
+            else
+                Linha(texto);
+        }
+    }
+
+private:
+    QTextCursor FCursor;
+};
+
+} // namespace
+
+TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
+    PrepararDialogoFixo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), 753,
+                        459);
+    FTexto = new QTextEdit(this);
+    FTexto->setObjectName(QStringLiteral("RichEditRegras"));
+    FTexto->setGeometry(8, 8, 737, 393);
+    FTexto->setFont(FonteJanela());
+    FTexto->setReadOnly(true);
+    // A caret lets a screen reader follow the text line by line.
+    FTexto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FTexto->setAccessibleName(QStringLiteral("Ajuda"));
+    FTexto->setAccessibleDescription(
+        QStringLiteral("Regras, como jogar, pistas, botões e atalhos de teclado"));
+    FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
+    BotaoOk(*this, QRect(670, 417, 75, 25), TGlifoOk::Visto);
+    ConstruirTextoAjuda();
+}
+
+void TFormAjuda::ConstruirTextoAjuda() {
+    FTexto->clear();
+    TEscritor escritor(*FTexto);
+    escritor.Tabela(LinhasRegras);
+    escritor.Linha(QStringLiteral("COMO JOGAR"), true);
+    escritor.Linha(QString());
+    escritor.Linha(QStringLiteral(
+        "Clique numa célula para a pintar de preto; clique outra vez para a voltar a pôr branca."));
+    escritor.Linha(QStringLiteral("Com o teclado: as setas mudam de célula, e Espaço ou Enter "
+                                  "alternam a célula seleccionada."));
+    escritor.Linha(QString());
+    escritor.Tabela(LinhasPistas);
+    escritor.Linha(QStringLiteral("BOTÕES"), true);
+    escritor.Linha(QString());
+    for (const TBotaoJanela& botao : BotoesJanela) {
+        if (!botao.Ajuda)
+            continue;
+        escritor.Pedaco(QString::fromUtf8(botao.Legenda), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Ajuda));
+    }
+    escritor.Linha(QString());
+    escritor.Linha(QStringLiteral("ATALHOS DE TECLADO"), true);
+    escritor.Linha(QString());
+    for (const TBotaoJanela& botao : BotoesJanela) {
+        const QKeySequence atalho = AtalhoDe(botao);
+        if (atalho.isEmpty())
+            continue;
+        escritor.Pedaco(atalho.toString(QKeySequence::PortableText), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Legenda));
+    }
+    escritor.Pedaco(AtalhoDesfazer().toString(QKeySequence::PortableText), true);
+    escritor.Linha(QStringLiteral(" : desfaz a última jogada (também a pintada por uma dica, ou "
+                                  "a limpeza do tabuleiro inteiro)."));
+    QStringList refazer;
+    for (const QKeySequence& atalho : AtalhosRefazer())
+        refazer << atalho.toString(QKeySequence::PortableText);
+    escritor.Pedaco(refazer.join(QStringLiteral(" ou ")), true);
+    escritor.Linha(QStringLiteral(" : refaz a jogada desfeita."));
+    escritor.Pedaco(AtalhoColar().toString(QKeySequence::PortableText), true);
+    escritor.Linha(QStringLiteral(" : cola uma grelha de números (N linhas de N números, de um "
+                                  "livro ou de uma página) e joga-a, se tiver uma só solução."));
+    QTextCursor inicio(FTexto->document());
+    inicio.movePosition(QTextCursor::Start);
+    FTexto->setTextCursor(inicio);
+}
+
+void TFormAjuda::showEvent(QShowEvent* AEvento) {
+    // Every opening starts at the rules, not where the reader left off last time.
+    FTexto->moveCursor(QTextCursor::Start);
+    FTexto->verticalScrollBar()->setValue(0);
+    QDialog::showEvent(AEvento);
+}

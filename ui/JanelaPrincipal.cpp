@@ -1,0 +1,788 @@
+#include "ui/JanelaPrincipal.h"
+
+#include "comandos/GerarLote.h"
+#include "logic/Importar.h"
+#include "logic/Sistema.h"
+#include "render/Pdf.h"
+#include "render/PintorCelula.h"
+#include "render/Texto.h"
+#include "ui/BotoesJanela.h"
+#include "ui/DialogoConfiguracao.h"
+#include "ui/Estilo.h"
+#include "ui/GrelhaOmbrix.h"
+#include "ui/JanelaAjuda.h"
+#include "ui/JanelaSobre.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList SimNaoCancelar = {QStringLiteral("Sim"), QStringLiteral("Não"),
+                                    QStringLiteral("Cancelar")};
+
+QString Segundos(qint64 AMilissegundos) {
+    return QLocale().toString(static_cast<double>(AMilissegundos) / 1000.0, 'f', 1);
+}
+
+// A name from a file dialog as the bytes the file system takes.
+std::string CaminhoSistema(const QString& AFicheiro) {
+    return QFile::encodeName(AFicheiro).toStdString();
+}
+
+QString SoNome(const QString& AFicheiro) {
+    return QFileInfo(AFicheiro).fileName();
+}
+
+// Shows the wait cursor and disables a button until it goes out of scope, however that happens.
+class TEsperaComBotao {
+public:
+    explicit TEsperaComBotao(QPushButton* ABotao) : FBotao(ABotao) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FBotao->setEnabled(false);
+    }
+    ~TEsperaComBotao() {
+        QApplication::restoreOverrideCursor();
+        FBotao->setEnabled(true);
+    }
+    TEsperaComBotao(const TEsperaComBotao&) = delete;
+    TEsperaComBotao& operator=(const TEsperaComBotao&) = delete;
+
+private:
+    QPushButton* FBotao;
+};
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* APai)
+    : QWidget(APai), FDialogos(std::make_unique<TDialogosQt>(this)) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("OMBRIX | by Quelmar"));
+    setFont(FonteJanela());
+    resize(944, 698);
+    CriarControlos();
+
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
+                                   "Todos os ficheiros (*)"),
+                    false,
+                    {},
+                    {}};
+    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), true, {}, {}};
+    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
+    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
+
+    FEngine = std::make_unique<TOmbrixEngine>();
+    TOmbrixResultadoGeracao resultado;
+    auto board = FEngine->Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
+    if (!board) {
+        board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
+        board->LimparJogada();
+    }
+    FBoard = std::move(board);
+    FDificuldade = resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado;
+    FGameState = gsPlaying;
+    LimparMarcas();
+    GuardarEstadosBase();
+    ActualizarLabelTamanho();
+    PrepararGrelha();
+}
+
+TFormMain::~TFormMain() {
+    FBoard.reset();
+    FEngine.reset();
+}
+
+void TFormMain::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
+                               TFormSobre* ASobre) {
+    FFormAjuda = AAjuda;
+    FFormConfiguracao = AConfiguracao;
+    FFormSobre = ASobre;
+}
+
+void TFormMain::DefinirDialogos(std::unique_ptr<TDialogos> ADialogos) {
+    FDialogos = std::move(ADialogos);
+}
+
+void TFormMain::CriarControlos() {
+    auto* disposicao = new QHBoxLayout(this);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->setSpacing(0);
+
+    FPanelGrelha = new QWidget(this);
+    FPanelGrelha->setObjectName(QStringLiteral("PanelGrelha"));
+    FPanelGrelha->installEventFilter(this);
+    FGrelha = new TGrelhaOmbrix(FPanelGrelha);
+    FGrelha->setObjectName(QStringLiteral("StringGrid1"));
+    FGrelha->DefinirPintor([this](QPainter& c, int r, int k, const QRect& rect, bool focada) {
+        PintarCelula(c, r, k, rect, focada);
+    });
+    FGrelha->DefinirDescritor([this](int r, int k) { return DescricaoCelula(r, k); });
+    FGrelha->setAccessibleName(QStringLiteral("Tabuleiro"));
+    FGrelha->setAccessibleDescription(
+        QStringLiteral("As setas movem a célula actual; Espaço ou Enter pinta-a de preto ou de "
+                       "branco"));
+    connect(FGrelha, &TGrelhaOmbrix::CelulaPremida, this, &TFormMain::AlternarCelula);
+    connect(FGrelha, &TGrelhaOmbrix::AlternarActual, this,
+            [this] { AlternarCelula(FGrelha->LinhaActual(), FGrelha->ColunaActual()); });
+    disposicao->addWidget(FPanelGrelha, 1);
+
+    auto* lateral = new QWidget(this);
+    lateral->setObjectName(QStringLiteral("PanelLateral"));
+    lateral->setFixedWidth(220);
+    auto* colunaLateral = new QVBoxLayout(lateral);
+    colunaLateral->setContentsMargins(0, 0, 0, 0);
+    colunaLateral->setSpacing(0);
+    auto* topo = new QWidget(lateral);
+    topo->setMinimumHeight(560);
+    colunaLateral->addWidget(topo, 1);
+    disposicao->addWidget(lateral);
+
+    QWidget* anterior = FGrelha;
+    for (const TBotaoJanela& b : BotoesJanela) {
+        auto* botao = new QPushButton(QString::fromUtf8(b.Legenda), topo);
+        botao->setObjectName(QString::fromUtf8(b.Nome));
+        botao->setGeometry(64, b.Y, 100, 25);
+        botao->setToolTip(DicaDe(b));
+        connect(botao, &QPushButton::clicked, this, b.Accao);
+        // A click does nothing on a disabled button, so the key waits as the button does.
+        if (const QKeySequence atalho = AtalhoDe(b); !atalho.isEmpty())
+            connect(new QShortcut(atalho, this), &QShortcut::activated, botao, &QPushButton::click);
+        QWidget::setTabOrder(anterior, botao);
+        anterior = botao;
+        FBotoes.push_back(botao);
+        if (b.Accao == &TFormMain::BitBtnGerarClick)
+            FBitBtnGerar = botao;
+        else if (b.Accao == &TFormMain::BitBtnVerSolucaoClick)
+            FBitBtnVerSolucao = botao;
+        else if (b.Accao == &TFormMain::BitBtnExportarLoteClick)
+            FBitBtnExportarLote = botao;
+    }
+    connect(new QShortcut(AtalhoDesfazer(), this), &QShortcut::activated, this,
+            &TFormMain::Desfazer);
+    auto* refazer = new QShortcut(this);
+    refazer->setKeys(AtalhosRefazer());
+    connect(refazer, &QShortcut::activated, this, &TFormMain::Refazer);
+    connect(new QShortcut(AtalhoColar(), this), &QShortcut::activated, this,
+            &TFormMain::ColarGrelha);
+
+    FLabelTamanho = new QLabel(topo);
+    FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
+    FLabelTamanho->setGeometry(10, 531, 195, 25);
+    FLabelTamanho->setAlignment(Qt::AlignCenter);
+    FLabelTamanho->setAccessibleDescription(
+        QStringLiteral("Tamanho e nível do próximo puzzle gerado"));
+
+    FMemo = new QPlainTextEdit(lateral);
+    FMemo->setObjectName(QStringLiteral("MemoInformacao"));
+    FMemo->setReadOnly(true);
+    FMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FMemo->setAccessibleName(QStringLiteral("Informação"));
+    FMemo->setFixedHeight(126);
+    FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    colunaLateral->addWidget(FMemo);
+}
+
+std::int32_t TFormMain::TamanhoConfigurado() const {
+    return TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanho)];
+}
+
+void TFormMain::PrepararGrelha() {
+    FGrelha->DefinirDimensao(FBoard ? FBoard->Size() : 0);
+}
+
+void TFormMain::AjustarGrelha() {
+    const int n = FGrelha->Dimensao();
+    if (n == 0)
+        return;
+    const int largura = FPanelGrelha->width();
+    const int altura = FPanelGrelha->height();
+    const int m = std::min(largura, altura);
+    if (m <= 0)
+        return;
+    const int celula = std::clamp(m / n, 20, 64);
+    const int lado = n * celula;
+    FGrelha->DefinirTamanhoCelula(celula);
+    // Centred; a panel too small clips the grid evenly on both sides.
+    FGrelha->setGeometry((largura - lado) / 2, (altura - lado) / 2, lado, lado);
+}
+
+bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
+    if (AObjecto == FPanelGrelha && AEvento->type() == QEvent::Resize)
+        AjustarGrelha();
+    return QWidget::eventFilter(AObjecto, AEvento);
+}
+
+void TFormMain::showEvent(QShowEvent* AEvento) {
+    QWidget::showEvent(AEvento);
+    AjustarGrelha();
+    FGrelha->Actualizar();
+}
+
+void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect,
+                             bool AFocada) {
+    if (!FBoard || ARow >= FBoard->Size() || ACol >= FBoard->Size())
+        return;
+    const bool preta = FGameState == gsSolutionShown ? FBoard->GetSolution(ARow, ACol) == csBlack
+                                                     : FBoard->GetState(ARow, ACol) == csBlack;
+    DesenharCelula(ACanvas, ARect, FBoard->GetValue(ARow, ACol), preta, AspectoCelula(ARow, ACol),
+                   FamiliaJanela(), true);
+    if (AFocada) {
+        ACanvas.save();
+        ACanvas.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        ACanvas.setBrush(Qt::NoBrush);
+        ACanvas.drawRect(QRectF(ARect).adjusted(2.5, 2.5, -2.5, -2.5));
+        ACanvas.restore();
+    }
+}
+
+QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
+    if (!FBoard || ARow >= FBoard->Size() || ACol >= FBoard->Size())
+        return {};
+    const auto cor = [](TCellState AEstado) {
+        return AEstado == csBlack ? QStringLiteral("preta") : QStringLiteral("branca");
+    };
+    QString descricao = QStringLiteral("linha %1, coluna %2: %3, %4")
+                            .arg(ARow + 1)
+                            .arg(ACol + 1)
+                            .arg(FBoard->GetValue(ARow, ACol))
+                            .arg(cor(FBoard->GetState(ARow, ACol)));
+    switch (AspectoCelula(ARow, ACol)) {
+    case acErrada:
+        descricao += QStringLiteral(", errada");
+        break;
+    case acDica:
+        descricao += QStringLiteral(", dica");
+        break;
+    case acRelacionada:
+        descricao += QStringLiteral(", justifica a dica");
+        break;
+    case acNormal:
+        break;
+    }
+    if (FGameState == gsSolutionShown)
+        descricao += QStringLiteral(", solução: ") + cor(FBoard->GetSolution(ARow, ACol));
+    return descricao;
+}
+
+TAspectoCelula TFormMain::AspectoCelula(int ARow, int ACol) const {
+    if (FGameState == gsSolutionShown)
+        return acNormal;
+    if (ARow < static_cast<int>(FErros.size()) &&
+        FErros[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)])
+        return acErrada;
+    if (!FDicaVisivel)
+        return acNormal;
+    if (ARow == FDica.Row && ACol == FDica.Col)
+        return acDica;
+    if ((ARow == FDica.RelacionadaRow && ACol == FDica.RelacionadaCol) ||
+        (ARow == FDica.OutraRow && ACol == FDica.OutraCol))
+        return acRelacionada;
+    return acNormal;
+}
+
+void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
+                                 TOmbrixDificuldade ADificuldade) {
+    FBoard = std::move(ABoard);
+    FDificuldade = ADificuldade;
+    FGameState = gsPlaying;
+    FHistorico.Limpar();
+    FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
+    LimparMarcas();
+    GuardarEstadosBase();
+    PrepararGrelha();
+    AjustarGrelha();
+    FGrelha->Actualizar();
+    if (isVisible() && isEnabled())
+        FGrelha->setFocus();
+}
+
+void TFormMain::LimparMarcas() {
+    FErros.clear();
+    if (FBoard) {
+        const auto n = static_cast<std::size_t>(FBoard->Size());
+        FErros.assign(n, std::vector<bool>(n, false));
+    }
+    FDicaVisivel = false;
+}
+
+void TFormMain::GuardarEstadosBase() {
+    const int n = FBoard ? FBoard->Size() : 0;
+    FEstadosBase.assign(static_cast<std::size_t>(n),
+                        std::vector<TCellState>(static_cast<std::size_t>(n), csUnset));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            FEstadosBase[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                FBoard->GetState(r, c);
+}
+
+bool TFormMain::HaJogadasPorGravar() const {
+    if (!FBoard)
+        return false;
+    const int n = FBoard->Size();
+    if (static_cast<int>(FEstadosBase.size()) != n)
+        return true;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (FBoard->GetState(r, c) !=
+                FEstadosBase[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                return true;
+    return false;
+}
+
+void TFormMain::ActualizarLabelTamanho() {
+    FLabelTamanho->setText(QStringLiteral("Seleccionado: %1x%1 / %2")
+                               .arg(TamanhoConfigurado())
+                               .arg(NomeNivel(FNivelConfigurado)));
+}
+
+void TFormMain::Relatar(const QStringList& ALinhas) {
+    FMemo->clear();
+    for (const QString& linha : ALinhas)
+        FMemo->appendPlainText(linha);
+}
+
+// ------------------------------------------------------------------ play
+
+void TFormMain::AlternarCelula(int ARow, int ACol) {
+    if (!PodeMudarSombreado() || ARow < 0 || ACol < 0 || ARow >= FBoard->Size() ||
+        ACol >= FBoard->Size())
+        return;
+    TSombreado antes = SombreadoDe(*FBoard);
+    FBoard->SetState(ARow, ACol, FBoard->GetState(ARow, ACol) == csBlack ? csWhite : csBlack);
+    FHistorico.Registar(tpJogada, std::move(antes), SombreadoDe(*FBoard));
+    DepoisDeMudarSombreado({ARow * FBoard->Size() + ACol});
+}
+
+void TFormMain::DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas) {
+    const std::int32_t n = FBoard->Size();
+    for (const std::int32_t i : ACelulas)
+        if (i / n < static_cast<int>(FErros.size()))
+            FErros[static_cast<std::size_t>(i / n)][static_cast<std::size_t>(i % n)] = false;
+    FDicaVisivel = false;
+    FGameState = gsPlaying;
+    FGrelha->Actualizar();
+}
+
+bool TFormMain::PodeMudarSombreado() const {
+    return FBoard && !FLoteEmCurso && FGameState != gsSolutionShown;
+}
+
+void TFormMain::Desfazer() {
+    if (PodeMudarSombreado())
+        MostrarMudancaHistorico(FHistorico.Desfazer(*FBoard), false);
+}
+
+void TFormMain::Refazer() {
+    if (PodeMudarSombreado())
+        MostrarMudancaHistorico(FHistorico.Refazer(*FBoard), true);
+}
+
+void TFormMain::MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita) {
+    if (!AMudanca.Celulas.empty())
+        DepoisDeMudarSombreado(AMudanca.Celulas);
+    Relatar({QString::fromStdString(FraseHistorico(AMudanca, *FBoard, ARefeita))});
+}
+
+void TFormMain::BitBtnGerarClick() {
+    if (PodeSubstituir())
+        GerarNovoPuzzle();
+}
+
+void TFormMain::GerarNovoPuzzle() {
+    const std::int32_t tamanho = TamanhoConfigurado();
+    Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...")
+                 .arg(tamanho)
+                 .arg(NomeNivel(FNivelConfigurado))});
+    std::unique_ptr<TOmbrixBoard> board;
+    TOmbrixResultadoGeracao resultado;
+    QElapsedTimer cronometro;
+    qint64 decorrido = 0;
+    {
+        TEsperaComBotao espera(FBitBtnGerar);
+        QCoreApplication::processEvents();
+        cronometro.start();
+        board = FEngine->Gerar(tamanho, FNivelConfigurado, resultado);
+        decorrido = cronometro.elapsed();
+    }
+    if (!board) {
+        Relatar(
+            {QStringLiteral("Não foi possível gerar um puzzle com esta configuração."),
+             QStringLiteral("Tente outra vez, ou escolha outro tamanho."),
+             QStringLiteral("[Diagnóstico] Tempo até desistir: %1s.").arg(Segundos(decorrido))});
+        return;
+    }
+    AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+    Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
+                 .arg(FBoard->Size())
+                 .arg(NomeNivel(FDificuldade))
+                 .arg(Segundos(decorrido))});
+}
+
+void TFormMain::BitBtnVerSolucaoClick() {
+    if (!FBoard)
+        return;
+    FGameState = FGameState == gsSolutionShown ? gsPlaying : gsSolutionShown;
+    FGrelha->Actualizar();
+    if (FGameState == gsSolutionShown) {
+        FBitBtnVerSolucao->setText(QStringLiteral("Esconder Solução"));
+        Relatar({QStringLiteral("Solução revelada. Clique novamente para esconder.")});
+    } else {
+        FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
+        Relatar({QStringLiteral("Solução escondida — as suas jogadas continuam como estavam.")});
+    }
+}
+
+void TFormMain::BitBtnVerificarClick() {
+    if (!FBoard)
+        return;
+    if (FGameState == gsSolutionShown) {
+        Relatar({QStringLiteral("A solução já está visível — verificar não faz sentido agora.")});
+        return;
+    }
+    LimparMarcas();
+    for (int r = 0; r < FBoard->Size(); ++r)
+        for (int c = 0; c < FBoard->Size(); ++c)
+            FErros[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                FEngine->CelulaErrada(*FBoard, r, c);
+    const TOmbrixResultadoVerificacao resultado = FEngine->Verificar(*FBoard);
+    FGrelha->Actualizar();
+    if (resultado.Resolvido) {
+        FGameState = gsSolved;
+        const QString parabens = QStringLiteral("Parabéns! Puzzle resolvido correctamente.");
+        Relatar({parabens});
+        FDialogos->Informar(parabens);
+    } else if (resultado.PretasErradas > 0) {
+        Relatar({QStringLiteral("Pretas mal colocadas: %1 (assinaladas a vermelho).")
+                     .arg(resultado.PretasErradas)});
+    } else {
+        Relatar({QStringLiteral(
+            "Nenhuma preta mal colocada — mas o puzzle ainda não está resolvido.")});
+    }
+}
+
+void TFormMain::BitBtnLimparClick() {
+    if (!FBoard)
+        return;
+    TSombreado antes = SombreadoDe(*FBoard);
+    FBoard->LimparJogada();
+    FHistorico.Registar(tpLimpeza, std::move(antes), SombreadoDe(*FBoard));
+    FGameState = gsPlaying;
+    FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
+    LimparMarcas();
+    FGrelha->Actualizar();
+    if (isVisible() && isEnabled())
+        FGrelha->setFocus();
+    Relatar({QStringLiteral("Puzzle limpo — a solução mantém-se, só as jogadas foram apagadas.")});
+}
+
+void TFormMain::BitBtnDicaClick() {
+    if (!FBoard || FGameState == gsSolutionShown)
+        return;
+    const TOmbrixDica dica = FEngine->Dica(*FBoard);
+    Relatar({QString::fromStdString(dica.Frase)});
+    if (!dica.Encontrada)
+        return;
+    TSombreado antes = SombreadoDe(*FBoard);
+    FBoard->SetState(dica.Row, dica.Col, csBlack);
+    FHistorico.Registar(tpDica, std::move(antes), SombreadoDe(*FBoard));
+    FDica = dica;
+    FDicaVisivel = true;
+    FGrelha->DefinirCelulaActual(dica.Row, dica.Col);
+    FGrelha->Actualizar();
+    if (isVisible() && isEnabled())
+        FGrelha->setFocus();
+}
+
+// ------------------------------------------------------------------ files
+
+bool TFormMain::ConfirmarSubstituicao(const QString& AFicheiro) {
+    return FDialogos->Perguntar(
+               QStringLiteral("O ficheiro \"%1\" já existe. Substituir?").arg(SoNome(AFicheiro)),
+               {QStringLiteral("Sim"), QStringLiteral("Não")}) == 0;
+}
+
+bool TFormMain::PerguntarJogadasPorGravar(const QString& ATexto) {
+    switch (FDialogos->Perguntar(ATexto, SimNaoCancelar)) {
+    case 0:
+        return GuardarPuzzle();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormMain::PodeSubstituir() {
+    if (FGameState == gsSolved || !HaJogadasPorGravar())
+        return true;
+    return PerguntarJogadasPorGravar(QStringLiteral(
+        "O puzzle actual vai ser substituído.\nHá jogadas por gravar. Guardar antes de "
+        "continuar?"));
+}
+
+bool TFormMain::PodeSair() {
+    if (!HaJogadasPorGravar())
+        return true;
+    return PerguntarJogadasPorGravar(
+        QStringLiteral("Há jogadas por gravar. Guardar antes de sair?"));
+}
+
+bool TFormMain::GuardarPuzzle() {
+    if (!FBoard || !FDialogos->EscolherFicheiro(FSaveDialog1))
+        return false;
+    const QString ficheiro = FSaveDialog1.Ficheiro;
+    if (QFileInfo::exists(ficheiro) && !ConfirmarSubstituicao(ficheiro))
+        return false;
+    try {
+        FEngine->GuardarFicheiro(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
+    } catch (const std::exception& e) {
+        Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
+                 QString::fromStdString(MensagemDeErro(e))});
+        return false;
+    }
+    GuardarEstadosBase();
+    Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(ficheiro)});
+    return true;
+}
+
+void TFormMain::BitBtnGuardarClick() {
+    GuardarPuzzle();
+}
+
+void TFormMain::BitBtnAbrirClick() {
+    if (!PodeSubstituir() || !FDialogos->EscolherFicheiro(FOpenDialog1))
+        return;
+    AbrirJogo(FOpenDialog1.Ficheiro);
+}
+
+void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
+    // As after a choice in a dialog: the others start where that choice was made.
+    const QString pasta = QFileInfo(AFicheiro).absolutePath() + QLatin1Char('/');
+    for (TDialogoFicheiro* dialogo : {&FSaveDialog1, &FSaveDialogPdf})
+        if (dialogo->Ficheiro.isEmpty())
+            dialogo->Ficheiro = pasta;
+    if (FPastaLotePdf.isEmpty())
+        FPastaLotePdf = QDir::toNativeSeparators(pasta);
+    FOpenDialog1.Ficheiro = AFicheiro;
+    AbrirJogo(AFicheiro);
+}
+
+namespace {
+
+// A ".txt" file is a grid of numbers, a ".obx" file a game; a file named otherwise (chosen with
+// "Todos os ficheiros") is a grid when it reads as one.
+bool EGrelhaDeNumeros(const QString& AFicheiro) {
+    const QString sufixo = QFileInfo(AFicheiro).suffix();
+    if (sufixo.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (sufixo.compare(QLatin1String("obx"), Qt::CaseInsensitive) == 0)
+        return false;
+    try {
+        LerGrelha(LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void TFormMain::AbrirJogo(const QString& AFicheiro) {
+    if (EGrelhaDeNumeros(AFicheiro)) {
+        if (ImportarGrelha([&] {
+                return LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
+            }))
+            Relatar({QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
+                         .arg(SoNome(AFicheiro))
+                         .arg(FBoard->Size())
+                         .arg(NomeNivel(FDificuldade))});
+        return;
+    }
+    std::unique_ptr<TOmbrixBoard> board;
+    TOmbrixDificuldade dificuldade = odFacil;
+    try {
+        board = FEngine->CarregarFicheiro(CaminhoSistema(AFicheiro), dificuldade);
+    } catch (const std::exception& e) {
+        Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
+                 QString::fromStdString(MensagemDeErro(e))});
+        return;
+    }
+    AdoptarTabuleiro(std::move(board), dificuldade);
+    Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
+                 .arg(SoNome(AFicheiro))
+                 .arg(FBoard->Size())
+                 .arg(NomeNivel(FDificuldade))});
+}
+
+void TFormMain::ColarGrelha() {
+    // Like the buttons that replace the board, it waits for a batch to end.
+    if (FLoteEmCurso || !PodeSubstituir())
+        return;
+    if (ImportarGrelha([] { return QGuiApplication::clipboard()->text().toStdString(); }))
+        Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
+                     .arg(FBoard->Size())
+                     .arg(NomeNivel(FDificuldade))});
+}
+
+bool TFormMain::ImportarGrelha(const std::function<std::string()>& ALerTexto) {
+    auto falhar = [this](const std::string& AMotivo) {
+        Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                 QString::fromStdString(AMotivo)});
+        return false;
+    };
+    TOmbrixImportacao importacao;
+    try {
+        importacao = Importar(*LerGrelha(ALerTexto()));
+    } catch (const std::exception& e) {
+        return falhar(MensagemDeErro(e));
+    }
+    if (!importacao.Unica())
+        return falhar(importacao.Motivo());
+    AdoptarTabuleiro(std::move(importacao.Board), importacao.Dificuldade);
+    return true;
+}
+
+void TFormMain::BitBtnSairClick() {
+    close();
+}
+
+void TFormMain::closeEvent(QCloseEvent* AEvento) {
+    if (FLoteEmCurso) {
+        // The batch still uses the engine and the settings: it must end first.
+        Relatar({QStringLiteral("Aguarde o fim da exportação do lote antes de sair.")});
+        AEvento->ignore();
+        return;
+    }
+    if (PodeSair())
+        AEvento->accept();
+    else
+        AEvento->ignore();
+}
+
+// ------------------------------------------------------------------ PDF
+
+bool TFormMain::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo) {
+    if (!FDialogos->EscolherFicheiro(ADialogo))
+        return false;
+    return !QFileInfo::exists(ADialogo.Ficheiro) || ConfirmarSubstituicao(ADialogo.Ficheiro);
+}
+
+void TFormMain::BitBtnExportarPuzzleClick() {
+    if (!FBoard || !EscolherFicheiroPdf(FSaveDialogPdf))
+        return;
+    const QString ficheiro = FSaveDialogPdf.Ficheiro;
+    try {
+        ExportarPuzzlePdf(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
+    } catch (const std::exception& e) {
+        Relatar({QStringLiteral("Não foi possível exportar o PDF."),
+                 QString::fromStdString(MensagemDeErro(e))});
+        return;
+    }
+    Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
+}
+
+void TFormMain::BloquearDuranteLote(bool ABloquear) {
+    // Commands that would change the board, the settings or close the window wait for the
+    // batch; help and about stay open to the player, and the window keeps repainting.
+    FLoteEmCurso = ABloquear;
+    for (std::size_t i = 0; i < FBotoes.size(); ++i)
+        FBotoes[i]->setEnabled(!ABloquear || BotoesJanela[i].DuranteLote);
+}
+
+void TFormMain::BitBtnExportarLoteClick() {
+    const std::int32_t tamanho = TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanhoLote)];
+    FSaveDialogLotePdf.Ficheiro = QString::fromStdString(
+        NomeFicheiroLote(FModoLote, FDificuldadeLote, tamanho, FQuantidadeLote));
+    FSaveDialogLotePdf.Pasta = FPastaLotePdf;
+    if (!EscolherFicheiroPdf(FSaveDialogLotePdf))
+        return;
+    const QString ficheiro = FSaveDialogLotePdf.Ficheiro;
+    FPastaLotePdf =
+        QDir::toNativeSeparators(QFileInfo(ficheiro).absolutePath() + QDir::separator());
+
+    TConfiguracaoLote configuracao;
+    configuracao.Tamanho = tamanho;
+    configuracao.Quantidade = FQuantidadeLote;
+    configuracao.Modo = FModoLote;
+    configuracao.Dificuldade = FDificuldadeLote;
+    configuracao.Titulo = FTituloLote;
+    TResultadoLote resultado;
+    {
+        BloquearDuranteLote(true);
+        struct TDesbloquear {
+            TFormMain* Janela;
+            ~TDesbloquear() { Janela->BloquearDuranteLote(false); }
+        } desbloquear{this};
+        TEsperaComBotao espera(FBitBtnExportarLote);
+        resultado = GerarEExportarLote(
+            configuracao, CaminhoSistema(ficheiro),
+            [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
+                return FEngine->Gerar(t, d, r);
+            },
+            [this](const QString& ALinha) {
+                Relatar({ALinha});
+                QCoreApplication::processEvents();
+            });
+    }
+    Relatar(resultado.Mensagem);
+}
+
+// ------------------------------------------------------------------ other windows
+
+void TFormMain::BitBtnConfigurarClick() {
+    if (!FFormConfiguracao)
+        return;
+    const int tamanhoAntigo = FIndiceTamanho;
+    const TOmbrixDificuldade nivelAntigo = FNivelConfigurado;
+    FFormConfiguracao->DefinirConfiguracaoPuzzle(FIndiceTamanho, FNivelConfigurado);
+    FFormConfiguracao->DefinirConfiguracaoLote(FIndiceTamanhoLote, FModoLote, FDificuldadeLote,
+                                               FQuantidadeLote, FTituloLote);
+    if (FDialogos->MostrarModal(*FFormConfiguracao) != QDialog::Accepted)
+        return;
+    int tamanhoNovo = tamanhoAntigo;
+    FFormConfiguracao->CarregarConfiguracaoPuzzle(tamanhoNovo, FNivelConfigurado);
+    FFormConfiguracao->CarregarConfiguracaoLote(FIndiceTamanhoLote, FModoLote, FDificuldadeLote,
+                                                FQuantidadeLote, FTituloLote);
+    if (tamanhoNovo < 0 || tamanhoNovo > 3)
+        tamanhoNovo = tamanhoAntigo;
+    if (FIndiceTamanhoLote < 0 || FIndiceTamanhoLote > 3)
+        FIndiceTamanhoLote = 1;
+    if (tamanhoNovo == tamanhoAntigo && FNivelConfigurado == nivelAntigo)
+        return;
+    if (HaJogadasPorGravar() && FGameState != gsSolved &&
+        !PerguntarJogadasPorGravar(QStringLiteral(
+            "A nova configuração substitui o puzzle actual do ecrã.\nHá jogadas por gravar. "
+            "Guardar antes de continuar?"))) {
+        FNivelConfigurado = nivelAntigo;
+        return;
+    }
+    FIndiceTamanho = tamanhoNovo;
+    ActualizarLabelTamanho();
+    GerarNovoPuzzle();
+}
+
+void TFormMain::BitBtnAjudaClick() {
+    if (FFormAjuda)
+        FDialogos->MostrarModal(*FFormAjuda);
+}
+
+void TFormMain::BitBtnSobreClick() {
+    if (FFormSobre)
+        FDialogos->MostrarModal(*FFormSobre);
+}

@@ -1,0 +1,151 @@
+// The main window: the puzzle grid, the commands of the side panel and the information box. It
+// owns the engine and the board on screen.
+#pragma once
+
+#include "logic/Fachada.h"
+#include "logic/Historico.h"
+#include "logic/Lote.h"
+#include "ui/Dialogos.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TFormAjuda;
+class TFormConfiguracao;
+class TFormSobre;
+class TGrelhaOmbrix;
+enum TAspectoCelula : std::uint8_t;
+
+enum TGameState : std::uint8_t { gsPlaying, gsSolutionShown, gsSolved };
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Runs the set-up, which generates the first puzzle before the window is shown.
+    explicit TFormMain(QWidget* APai = nullptr);
+    ~TFormMain() override;
+
+    // The windows that "Ajuda", "Configurar" and "Sobre" show; created after this one.
+    void DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao, TFormSobre* ASobre);
+    // Replaces the real dialogs, for the tests.
+    void DefinirDialogos(std::unique_ptr<TDialogos> ADialogos);
+
+    std::int32_t TamanhoConfigurado() const;
+    void AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade);
+    TAspectoCelula AspectoCelula(int ARow, int ACol) const;
+    // The cell in words for a screen reader: "linha 3, coluna 4: 7, preta".
+    QString DescricaoCelula(int ARow, int ACol) const;
+    bool HaJogadasPorGravar() const;
+    void AlternarCelula(int ARow, int ACol);
+    // The command line's file: opened as "Abrir" opens the file its dialog gives, and the
+    // file dialogs that have no folder of their own yet start in that file's folder.
+    void AbrirFicheiroIndicado(const QString& AFicheiro);
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
+    void Desfazer();
+    void Refazer();
+    // Ctrl+V: a grid of numbers from the clipboard, played when it has exactly one solution.
+    void ColarGrelha();
+    void AjustarGrelha();
+
+    // Read by the tests and the window's own commands.
+    const TOmbrixBoard* Board() const { return FBoard.get(); }
+    TGameState GameState() const { return FGameState; }
+    TOmbrixDificuldade Dificuldade() const { return FDificuldade; }
+    TGrelhaOmbrix* Grelha() const { return FGrelha; }
+    bool LoteEmCurso() const { return FLoteEmCurso; }
+
+    // The command handlers, attached to their buttons.
+    void BitBtnGerarClick();
+    void BitBtnVerSolucaoClick();
+    void BitBtnVerificarClick();
+    void BitBtnDicaClick();
+    void BitBtnLimparClick();
+    void BitBtnGuardarClick();
+    void BitBtnAbrirClick();
+    void BitBtnExportarPuzzleClick();
+    void BitBtnExportarLoteClick();
+    void BitBtnConfigurarClick();
+    void BitBtnAjudaClick();
+    void BitBtnSobreClick();
+    void BitBtnSairClick();
+
+protected:
+    void closeEvent(QCloseEvent* AEvento) override;
+    void showEvent(QShowEvent* AEvento) override;
+    bool eventFilter(QObject* AObjecto, QEvent* AEvento) override;
+
+private:
+    void CriarControlos();
+    void PrepararGrelha();
+    void PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect, bool AFocada);
+    void LimparMarcas();
+    void GuardarEstadosBase();
+    void ActualizarLabelTamanho();
+    void Relatar(const QStringList& ALinhas);
+    void GerarNovoPuzzle();
+    bool GuardarPuzzle();
+    bool PodeSubstituir();
+    bool PodeSair();
+    // Asks one of the three unsaved-moves prompts; true when the caller may go on.
+    bool PerguntarJogadasPorGravar(const QString& ATexto);
+    bool ConfirmarSubstituicao(const QString& AFicheiro);
+    void AbrirJogo(const QString& AFicheiro);
+    // Reads the grid's text and plays it when it has exactly one solution; otherwise reports why
+    // (a fault in the reading included) and keeps the game.
+    bool ImportarGrelha(const std::function<std::string()>& ALerTexto);
+    bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
+    void BloquearDuranteLote(bool ABloquear);
+    // The player's shading may change: a board is on screen, no batch runs, no solution shown.
+    bool PodeMudarSombreado() const;
+    // A change of the shading clears the changed cells' wrong marks and the hint's outlines, and
+    // a solved game is played again.
+    void DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas);
+    // Repaints what an undo or a redo changed and says what it was.
+    void MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita);
+
+    std::unique_ptr<TDialogos> FDialogos;
+    TFormAjuda* FFormAjuda = nullptr;
+    TFormConfiguracao* FFormConfiguracao = nullptr;
+    TFormSobre* FFormSobre = nullptr;
+
+    std::unique_ptr<TOmbrixEngine> FEngine;
+    std::unique_ptr<TOmbrixBoard> FBoard;
+    TOmbrixDificuldade FDificuldade = odMedio;
+    TGameState FGameState = gsPlaying;
+    TOmbrixHistorico FHistorico;
+    std::vector<std::vector<TCellState>> FEstadosBase;
+    std::vector<std::vector<bool>> FErros;
+    TOmbrixDica FDica;
+    bool FDicaVisivel = false;
+    int FIndiceTamanho = 1;
+    TOmbrixDificuldade FNivelConfigurado = odMedio;
+    int FIndiceTamanhoLote = 1;
+    TModoDificuldadeLote FModoLote = mdlProgressivo;
+    TOmbrixDificuldade FDificuldadeLote = odMedio;
+    int FQuantidadeLote = QuantidadeMaximaLote;
+    QString FPastaLotePdf;
+    QString FTituloLote;
+    bool FLoteEmCurso = false;
+
+    TDialogoFicheiro FOpenDialog1;
+    TDialogoFicheiro FSaveDialog1;
+    TDialogoFicheiro FSaveDialogPdf;
+    TDialogoFicheiro FSaveDialogLotePdf;
+
+    QWidget* FPanelGrelha = nullptr;
+    TGrelhaOmbrix* FGrelha = nullptr;
+    QLabel* FLabelTamanho = nullptr;
+    QPlainTextEdit* FMemo = nullptr;
+    QPushButton* FBitBtnGerar = nullptr;
+    QPushButton* FBitBtnVerSolucao = nullptr;
+    QPushButton* FBitBtnExportarLote = nullptr;
+    std::vector<QPushButton*> FBotoes;
+};
