@@ -469,14 +469,14 @@ void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, ch
 
 void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
     auto* cmd = NovoComando(AApp, "lote", "Gera um lote de puzzles e exporta o livro em PDF");
-    cmd->add_option("--tamanho", AArgs.Lote.Tamanho, "Lado da grelha: 7, 9, 12 ou 15")
+    cmd->add_option("--tamanho", AArgs.Lote.Tamanho, "Lado da grelha: " + ListaTamanhos())
         ->type_name(PalavraNumero)
         ->required()
         ->check([](const std::string& ATexto) {
             for (const std::int32_t tamanho : TamanhosTabuleiro)
                 if (ATexto == std::to_string(tamanho))
                     return std::string();
-            return "tem de ser 7, 9, 12 ou 15, não \"" + Citar(ATexto) + "\"";
+            return "tem de ser " + ListaTamanhos() + ", não \"" + Citar(ATexto) + "\"";
         });
     auto* opcaoNivel = cmd->add_option("--nivel", AArgs.Lote.Nivel,
                                        "Nível de todos os puzzles: 0-3, facil, medio, dificil "

@@ -3,6 +3,25 @@
 
 #include "logic/Formatar.h"
 
+#include <cassert>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The sentence with each {name} replaced by its text.
+std::string Preencher(std::string AFrase,
+                      std::initializer_list<std::pair<std::string_view, std::string>> ATextos) {
+    for (const auto& [nome, texto] : ATextos)
+        for (std::size_t i = AFrase.find(nome); i != std::string::npos;
+             i = AFrase.find(nome, i + texto.size()))
+            AFrase.replace(i, nome.size(), texto);
+    return AFrase;
+}
+
+} // namespace
+
 std::string NomeCelula(std::int32_t ARow, std::int32_t ACol) {
     return Formatar("linha %d, coluna %d", ARow + 1, ACol + 1);
 }
@@ -22,27 +41,20 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
         dica.Col = jogada.Col;
         dica.RelacionadaRow = jogada.RelacionadaRow;
         dica.RelacionadaCol = jogada.RelacionadaCol;
-        const std::int32_t v = ABoard.GetValue(jogada.Row, jogada.Col);
+        const TFactosMotivo& motivo = FactosMotivos[jogada.Motivo];
+        assert(motivo.FraseDica); // every rule that blackens says why
         const bool mesmaLinha = jogada.Row == jogada.RelacionadaRow;
-        const char* palavra = mesmaLinha ? "linha" : "coluna";
-        const std::string celula = NomeCelula(jogada.Row, jogada.Col);
-        const std::string relacionada = NomeCelula(jogada.RelacionadaRow, jogada.RelacionadaCol);
-        if (jogada.Motivo == mzParAdjacente) {
+        if (motivo.Par) {
             dica.OutraRow = jogada.RelacionadaRow + (mesmaLinha ? 0 : 1);
             dica.OutraCol = jogada.RelacionadaCol + (mesmaLinha ? 1 : 0);
-            dica.Frase =
-                Formatar("A célula da %s tem de ser preta: as da %s e da %s são vizinhas "
-                         "e têm ambas o %d — uma delas é o %d branco desta %s, por isso "
-                         "qualquer outro %d aí tem de ser preto.",
-                         celula.c_str(), relacionada.c_str(),
-                         NomeCelula(dica.OutraRow, dica.OutraCol).c_str(), v, v, palavra, v);
-        } else {
-            dica.Frase =
-                Formatar("A célula da %s tem de ser preta: a da %s tem o mesmo número (%d) "
-                         "e tem de ficar branca, e não pode haver dois %d brancos na "
-                         "mesma %s.",
-                         celula.c_str(), relacionada.c_str(), v, v, palavra);
         }
+        dica.Frase =
+            Preencher(motivo.FraseDica,
+                      {{"{celula}", NomeCelula(jogada.Row, jogada.Col)},
+                       {"{relacionada}", NomeCelula(jogada.RelacionadaRow, jogada.RelacionadaCol)},
+                       {"{outra}", NomeCelula(dica.OutraRow, dica.OutraCol)},
+                       {"{numero}", std::to_string(ABoard.GetValue(jogada.Row, jogada.Col))},
+                       {"{linha}", mesmaLinha ? "linha" : "coluna"}});
         return dica;
     }
 

@@ -2,13 +2,8 @@
 
 TOmbrixEngine::TOmbrixEngine()
     : FGerador(std::make_unique<TOmbrixGerador>()),
-      FMotorLogico(std::make_unique<TOmbrixMotorLogico>()),
-      FRandom(std::make_unique<TOmbrixRandom>(TOmbrixRandom::SementeAleatoria())) {
+      FMotorLogico(std::make_unique<TOmbrixMotorLogico>()) {
     FMotorLogico->SetRegistarJogadas(true);
-}
-
-TOmbrixResultadoValidacao TOmbrixEngine::Validar(const TOmbrixBoard& ABoard) const {
-    return ValidarTabuleiro(ABoard);
 }
 
 std::unique_ptr<TOmbrixBoard> TOmbrixEngine::Gerar(std::int32_t ATamanho,
@@ -16,16 +11,6 @@ std::unique_ptr<TOmbrixBoard> TOmbrixEngine::Gerar(std::int32_t ATamanho,
                                                    TOmbrixResultadoGeracao& AResultado,
                                                    const TOmbrixCancelar& AShouldCancel) {
     return FGerador->GerarComDificuldade(ATamanho, ADificuldade, AResultado, AShouldCancel);
-}
-
-std::unique_ptr<TOmbrixBoard>
-TOmbrixEngine::GerarParaJogador(std::int32_t ATamanho, TOmbrixResultadoGeracao& AResultado,
-                                const TOmbrixCancelar& AShouldCancel) {
-    return Gerar(ATamanho, SortearDificuldade(), AResultado, AShouldCancel);
-}
-
-TOmbrixDificuldade TOmbrixEngine::SortearDificuldade() {
-    return static_cast<TOmbrixDificuldade>(FRandom->NextInt(0, 3));
 }
 
 bool TOmbrixEngine::CelulaErrada(const TOmbrixBoard& ABoard, std::int32_t ARow,

@@ -2,7 +2,6 @@
 // the player's shading, hints, and the .obx puzzle file.
 #pragma once
 
-#include "logic/Aleatorio.h"
 #include "logic/Dica.h"
 #include "logic/FicheiroObx.h"
 #include "logic/Gerador.h"
@@ -27,16 +26,10 @@ public:
     TOmbrixEngine(const TOmbrixEngine&) = delete;
     TOmbrixEngine& operator=(const TOmbrixEngine&) = delete;
 
-    TOmbrixResultadoValidacao Validar(const TOmbrixBoard& ABoard) const;
-
     // A puzzle of the level from a fresh seed, or nothing when the budget ran out.
     std::unique_ptr<TOmbrixBoard> Gerar(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade,
                                         TOmbrixResultadoGeracao& AResultado,
                                         const TOmbrixCancelar& AShouldCancel = {});
-    std::unique_ptr<TOmbrixBoard> GerarParaJogador(std::int32_t ATamanho,
-                                                   TOmbrixResultadoGeracao& AResultado,
-                                                   const TOmbrixCancelar& AShouldCancel = {});
-    TOmbrixDificuldade SortearDificuldade();
 
     // Black on the player's board where the solution is white.
     bool CelulaErrada(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) const;
@@ -58,5 +51,4 @@ public:
 private:
     std::unique_ptr<TOmbrixGerador> FGerador;
     std::unique_ptr<TOmbrixMotorLogico> FMotorLogico;
-    std::unique_ptr<TOmbrixRandom> FRandom;
 };

@@ -146,7 +146,7 @@ public:
         const std::int32_t dificuldade = LerValorCabecalho(cabecalho, "dificuldade");
         if (tamanho < TamanhoMinimo || tamanho > TamanhoMaximo)
             Falhar(Formatar("Cabeçalho .obx inválido — tamanho=%d fora do intervalo.", tamanho));
-        if (dificuldade < odFacil || dificuldade > odMuitoDificil)
+        if (dificuldade < 0 || dificuldade >= static_cast<std::int32_t>(NumeroNiveis))
             Falhar(Formatar("Cabeçalho .obx inválido — dificuldade=%d fora do intervalo.",
                             dificuldade));
         FBoard = std::make_unique<TOmbrixBoard>(tamanho);

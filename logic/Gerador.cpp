@@ -277,8 +277,9 @@ TOmbrixMedidasDificuldade TOmbrixGerador::Medidas(const TOmbrixPropagacao& AProp
     medidas.ResolvidoPorLogica = APropagacao.Resultado == rlResolvido;
     for (const std::int32_t contagem : APropagacao.Contagem)
         medidas.JogadasLogica += contagem;
-    medidas.JogadasPadroes =
-        APropagacao.Contagem[mzSanduiche] + APropagacao.Contagem[mzParAdjacente];
+    for (std::size_t m = 0; m < NumeroMotivos; ++m)
+        if (FactosMotivos[m].Padrao)
+            medidas.JogadasPadroes += APropagacao.Contagem[m];
     medidas.JogadasConectividade = APropagacao.Contagem[mzConectividade];
     if (medidas.JogadasLogica > 0)
         medidas.FraccaoConectividade = static_cast<double>(medidas.JogadasConectividade) /
@@ -307,12 +308,7 @@ TOmbrixMedidasDificuldade TOmbrixGerador::MedirAceite(std::int32_t ATamanho) con
 }
 
 double TOmbrixGerador::LimiarConectividade(std::int32_t ATamanho) {
-    std::size_t melhor = 0;
-    for (std::size_t i = 1; i < TamanhosTabuleiro.size(); ++i)
-        if (std::abs(TamanhosTabuleiro[i] - ATamanho) <
-            std::abs(TamanhosTabuleiro[melhor] - ATamanho))
-            melhor = i;
-    return LimiaresConectividade[melhor];
+    return TamanhoMaisProximo(ATamanho).LimiarConectividade;
 }
 
 TOmbrixDificuldade TOmbrixGerador::NivelComProcura(std::int64_t ANos) {

@@ -63,7 +63,6 @@ public:
     static constexpr std::int32_t LimiteSolucoes = 2;
     static constexpr std::int32_t MaximoPuzzles = 5000;
     static constexpr std::int64_t OrcamentoMs = 60000;
-    static constexpr std::array<double, 4> LimiaresConectividade = {0.122, 0.111, 0.09, 0.089};
 
     TOmbrixGerador();
     TOmbrixGerador(const TOmbrixGerador&) = delete;
@@ -101,8 +100,6 @@ public:
                                           std::int32_t ATamanho);
     // The threshold of the nearest offered size; a tie goes to the smaller size.
     static double LimiarConectividade(std::int32_t ATamanho);
-
-    TOmbrixMotorProcura& Procura() { return *FProcura; }
 
 private:
     std::unique_ptr<TOmbrixBoard> TentarGerar(std::int32_t ATamanho,

@@ -3,10 +3,11 @@
 #include "logic/Formatar.h"
 
 TOmbrixDificuldade DificuldadeProgressiva(std::int32_t AIndice, std::int32_t AQuantidade) {
-    const std::int32_t q = AQuantidade / 4;
-    const std::int32_t r = AQuantidade % 4;
+    const auto niveis = static_cast<std::int32_t>(NumeroNiveis);
+    const std::int32_t q = AQuantidade / niveis;
+    const std::int32_t r = AQuantidade % niveis;
     std::int32_t soma = 0;
-    for (std::int32_t k = 0; k < 4; ++k) {
+    for (std::int32_t k = 0; k < niveis; ++k) {
         soma += q + (k < r ? 1 : 0);
         if (AIndice < soma)
             return static_cast<TOmbrixDificuldade>(k);

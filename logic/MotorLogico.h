@@ -30,7 +30,6 @@ public:
     std::int32_t TotalJogadas() const;
     const std::vector<TOmbrixJogada>& Jogadas() const { return FJogadas; }
 
-    bool RegistarJogadas() const { return FRegistarJogadas; }
     void SetRegistarJogadas(bool AValue) { FRegistarJogadas = AValue; }
 
 private:

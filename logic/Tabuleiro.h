@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,33 +25,102 @@ enum TCellState : std::uint8_t { csUnset, csWhite, csBlack };
 enum TOmbrixDificuldade : std::uint8_t { OMBRIX_NIVEIS(OMBRIX_ENUMERADOR) };
 #undef OMBRIX_ENUMERADOR
 
+#define OMBRIX_UM(AEnum, ANome, ACodigo, APalavra) +1
+inline constexpr std::size_t NumeroNiveis = 0 OMBRIX_NIVEIS(OMBRIX_UM);
+#undef OMBRIX_UM
+
 #define OMBRIX_NOME(AEnum, ANome, ACodigo, APalavra) ANome,
 #define OMBRIX_CODIGO(AEnum, ANome, ACodigo, APalavra) ACodigo,
 #define OMBRIX_PALAVRA(AEnum, ANome, ACodigo, APalavra) APalavra,
-inline constexpr std::array<std::string_view, 4> NomesDificuldade = {OMBRIX_NIVEIS(OMBRIX_NOME)};
-inline constexpr std::array<std::string_view, 4> CodigosDificuldade = {
+inline constexpr std::array<std::string_view, NumeroNiveis> NomesDificuldade = {
+    OMBRIX_NIVEIS(OMBRIX_NOME)};
+inline constexpr std::array<std::string_view, NumeroNiveis> CodigosDificuldade = {
     OMBRIX_NIVEIS(OMBRIX_CODIGO)};
-inline constexpr std::array<std::string_view, 4> PalavrasDificuldade = {
+inline constexpr std::array<std::string_view, NumeroNiveis> PalavrasDificuldade = {
     OMBRIX_NIVEIS(OMBRIX_PALAVRA)};
 #undef OMBRIX_NOME
 #undef OMBRIX_CODIGO
 #undef OMBRIX_PALAVRA
 
-// Board sizes offered to the player; the index is the size index of the windows.
-inline constexpr std::array<std::int32_t, 4> TamanhosTabuleiro = {7, 9, 12, 15};
+// Every fact about the board sizes offered to the player in one table, in the order of the
+// windows' size index: the side; the share of connectivity moves above which a puzzle that the
+// rules solve alone is "Médio" rather than "Fácil"; how a batch's solutions of that size are laid
+// out on a page (columns × rows).
+struct TTamanhoJogavel {
+    std::int32_t Lado;
+    double LimiarConectividade;
+    std::int32_t ColunasSolucoes;
+    std::int32_t LinhasSolucoes;
+};
+inline constexpr std::array<TTamanhoJogavel, 4> TamanhosJogaveis = {{
+    {7, 0.122, 3, 4},
+    {9, 0.111, 2, 3},
+    {12, 0.09, 2, 2},
+    {15, 0.089, 1, 2},
+}};
+
+// The sides alone, for the loops and choices that need only them.
+inline constexpr std::array<std::int32_t, TamanhosJogaveis.size()> TamanhosTabuleiro = [] {
+    std::array<std::int32_t, TamanhosJogaveis.size()> lados{};
+    for (std::size_t i = 0; i < lados.size(); ++i)
+        lados[i] = TamanhosJogaveis[i].Lado;
+    return lados;
+}();
+
+// The row of the playable size nearest to ATamanho (the first of two as near).
+const TTamanhoJogavel& TamanhoMaisProximo(std::int32_t ATamanho);
+
+// "7, 9, 12 ou 15", for the texts that list the sizes.
+std::string ListaTamanhos();
 
 inline constexpr std::int32_t TamanhoMinimo = 1;
 inline constexpr std::int32_t TamanhoMaximo = 15;
 
-// Why the logic engine decided a cell; the ordinal indexes its counters.
-enum TOmbrixMotivo : std::uint8_t {
-    mzDuplicado,
-    mzVizinhoPreto,
-    mzConectividade,
-    mzSanduiche,
-    mzParAdjacente
+// Every reason for a deduction in one list, from which the enumeration and the tables below are
+// made: enumerator; the colour the rule decides; whether it counts as a pattern move; whether the
+// rule is justified by two neighbouring cells (the related cell and the one after it along the
+// line) rather than one; the hint's sentence for a black cell, with {celula}, {relacionada},
+// {outra}, {numero} and {linha} ("linha" or "coluna") filled in (none for a rule that whitens).
+//
+// The contract a new rule keeps, which is why the bit-mask closure and the logic engine agree
+// whatever order they apply the rules in: it only adds decisions that every solution consistent
+// with the cells decided so far shares, and once it applies it keeps applying as more cells are
+// decided. A new rule is one row here and its code in each engine (MotorLogico and Fecho).
+#define OMBRIX_MOTIVOS(X)                                                                          \
+    X(mzDuplicado, csBlack, false, false,                                                          \
+      "A célula da {celula} tem de ser preta: a da {relacionada} tem o mesmo número ({numero}) " \
+      "e tem de ficar branca, e não pode haver dois {numero} brancos na mesma {linha}.")           \
+    X(mzVizinhoPreto, csWhite, false, false, nullptr)                                              \
+    X(mzConectividade, csWhite, false, false, nullptr)                                             \
+    X(mzSanduiche, csWhite, true, false, nullptr)                                                  \
+    X(mzParAdjacente, csBlack, true, true,                                                         \
+      "A célula da {celula} tem de ser preta: as da {relacionada} e da {outra} são vizinhas e "  \
+      "têm ambas o {numero} — uma delas é o {numero} branco desta {linha}, por isso qualquer " \
+      "outro {numero} aí tem de ser preto.")
+
+#define OMBRIX_ENUMERADOR(AEnum, ACor, APadrao, APar, AFrase) AEnum,
+enum TOmbrixMotivo : std::uint8_t { OMBRIX_MOTIVOS(OMBRIX_ENUMERADOR) };
+#undef OMBRIX_ENUMERADOR
+
+struct TFactosMotivo {
+    TCellState Cor;
+    bool Padrao;
+    bool Par;
+    const char* FraseDica;
 };
-inline constexpr std::size_t NumeroMotivos = 5;
+#define OMBRIX_FACTOS(AEnum, ACor, APadrao, APar, AFrase)                                          \
+    TFactosMotivo{ACor, APadrao, APar, AFrase},
+inline constexpr std::array FactosMotivos = {OMBRIX_MOTIVOS(OMBRIX_FACTOS)};
+#undef OMBRIX_FACTOS
+inline constexpr std::size_t NumeroMotivos = FactosMotivos.size();
+static_assert(
+    [] {
+        for (const TFactosMotivo& motivo : FactosMotivos)
+            if ((motivo.Cor == csBlack) != (motivo.FraseDica != nullptr))
+                return false;
+        return true;
+    }(),
+    "every rule that blackens has a hint sentence, and only those");
 
 // How a run of the deduction rules ended.
 enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
@@ -100,12 +170,6 @@ public:
     // Every State becomes csUnset: the bare numbers, as the solvers start from.
     void LimparParaMotor() noexcept;
 
-    TOmbrixCell GetCell(std::int32_t ARow, std::int32_t ACol) const { return Celula(ARow, ACol); }
-    // Every cell, row-major (index row * N + column), for readers that walk the whole board.
-    const std::vector<TOmbrixCell>& Celulas() const noexcept { return FCells; }
-    void SetCell(std::int32_t ARow, std::int32_t ACol, const TOmbrixCell& AValue) {
-        Celula(ARow, ACol) = AValue;
-    }
     std::int32_t GetValue(std::int32_t ARow, std::int32_t ACol) const {
         return Celula(ARow, ACol).Value;
     }
@@ -118,6 +182,8 @@ public:
     void SetState(std::int32_t ARow, std::int32_t ACol, TCellState AValue) {
         Celula(ARow, ACol).State = AValue;
     }
+    // Every cell, row-major (index row * N + column), for readers that walk the whole board.
+    const std::vector<TOmbrixCell>& Celulas() const noexcept { return FCells; }
     // Every Value at once, row-major; AValores holds N × N numbers.
     void SetValues(const std::vector<std::int32_t>& AValores) {
         assert(AValores.size() == FCells.size());

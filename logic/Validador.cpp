@@ -144,12 +144,6 @@ bool ProcurarVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::in
     return false;
 }
 
-bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
-    std::int32_t r;
-    std::int32_t c;
-    return ProcurarVizinhoPreto(ABoard, ARow, ACol, r, c);
-}
-
 TEstadosGrelha::TEstadosGrelha(const TOmbrixBoard& ABoard)
     : N(ABoard.Size()), FNaoPretas(TMascara::Grelha(ABoard.Size())) {
     const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();

@@ -81,8 +81,6 @@ bool ProcurarDuplicadoBranco(const TOmbrixBoard& ABoard, std::int32_t ARow, std:
 bool ProcurarVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol,
                           std::int32_t& ARow2, std::int32_t& ACol2);
 
-bool TemVizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol);
-
 // True when the non-black cells are not one region; the output is the first non-black cell in
 // row-major order that a flood fill from the first non-black cell does not reach.
 bool ProcurarBrancaDesligada(const TOmbrixBoard& ABoard, std::int32_t& ARow, std::int32_t& ACol);

@@ -432,16 +432,12 @@ TGeometriaGrelha GeometriaSolucao(std::int32_t ATamanho, TArranjoSolucoes AArran
 }
 
 TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
-    switch (ATamanho) {
-    case 7:
-        return {3, 4};
-    case 9:
-        return {2, 3};
-    case 12:
-        return {2, 2};
-    default:
-        return {1, 2};
-    }
+    // A size the windows do not offer is laid out as the largest one.
+    const TTamanhoJogavel* linha = &TamanhosJogaveis.back();
+    for (const TTamanhoJogavel& tamanho : TamanhosJogaveis)
+        if (tamanho.Lado == ATamanho)
+            linha = &tamanho;
+    return {linha->ColunasSolucoes, linha->LinhasSolucoes};
 }
 
 void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,

@@ -759,9 +759,9 @@ void TFormMain::BitBtnConfigurarClick() {
     FFormConfiguracao->CarregarConfiguracaoPuzzle(tamanhoNovo, FNivelConfigurado);
     FFormConfiguracao->CarregarConfiguracaoLote(FIndiceTamanhoLote, FModoLote, FDificuldadeLote,
                                                 FQuantidadeLote, FTituloLote);
-    if (tamanhoNovo < 0 || tamanhoNovo > 3)
+    if (tamanhoNovo < 0 || tamanhoNovo >= static_cast<int>(TamanhosTabuleiro.size()))
         tamanhoNovo = tamanhoAntigo;
-    if (FIndiceTamanhoLote < 0 || FIndiceTamanhoLote > 3)
+    if (FIndiceTamanhoLote < 0 || FIndiceTamanhoLote >= static_cast<int>(TamanhosTabuleiro.size()))
         FIndiceTamanhoLote = 1;
     if (tamanhoNovo == tamanhoAntigo && FNivelConfigurado == nivelAntigo)
         return;

@@ -48,21 +48,10 @@ TEST(Engine, AWrongBlackIsNeverSolvedEvenWhenTheRulesHold) {
     for (const auto& [r, c] : {std::pair{0, 1}, {1, 0}, {1, 1}})
         board->SetSolution(r, c, csWhite);
     TOmbrixEngine engine;
-    EXPECT_TRUE(engine.Validar(*board).Valido);
+    EXPECT_TRUE(ValidarTabuleiro(*board).Valido);
     EXPECT_TRUE(engine.CelulaErrada(*board, 0, 1));
     EXPECT_FALSE(engine.Verificar(*board).Resolvido);
     EXPECT_THROW(engine.CelulaErrada(*board, 2, 0), EOmbrixCoordenada);
-}
-
-TEST(Engine, DrawsEveryLevelAboutEquallyOften) {
-    TOmbrixEngine engine;
-    std::array<int, 4> vezes{};
-    for (int i = 0; i < 8000; ++i)
-        ++vezes[engine.SortearDificuldade()];
-    for (const int v : vezes) {
-        EXPECT_GT(v, 1700);
-        EXPECT_LT(v, 2300);
-    }
 }
 
 TEST(Engine, EachGenerationDrawsAFreshSeed) {
@@ -70,7 +59,7 @@ TEST(Engine, EachGenerationDrawsAFreshSeed) {
     TOmbrixResultadoGeracao a;
     TOmbrixResultadoGeracao b;
     const auto primeiro = engine.Gerar(7, odMedio, a);
-    const auto segundo = engine.GerarParaJogador(7, b);
+    const auto segundo = engine.Gerar(7, odMedio, b);
     ASSERT_TRUE(primeiro);
     EXPECT_EQ(a.Dificuldade, odMedio);
     EXPECT_NE(a.Semente, b.Semente);

@@ -10,9 +10,9 @@ namespace {
 
 void EsperarMesmoTabuleiro(const TOmbrixBoard& A, const TOmbrixBoard& B) {
     ASSERT_EQ(A.Size(), B.Size());
-    for (std::int32_t r = 0; r < A.Size(); ++r)
-        for (std::int32_t c = 0; c < A.Size(); ++c)
-            EXPECT_EQ(A.GetCell(r, c), B.GetCell(r, c)) << r << "," << c;
+    const std::int32_t n = A.Size();
+    for (std::int32_t i = 0; i < n * n; ++i)
+        EXPECT_EQ(A.Celulas()[i], B.Celulas()[i]) << i / n << "," << i % n;
 }
 
 // Every counter of a result but the wall-clock times.

@@ -101,9 +101,7 @@ TEST(Search, LeavesTheCallersBoardUntouched) {
         const auto antes = board->Clone();
         TOmbrixMotorProcura procura;
         procura.ContarSolucoes(*board, 2);
-        for (std::int32_t r = 0; r < 4; ++r)
-            for (std::int32_t c = 0; c < 4; ++c)
-                EXPECT_EQ(board->GetCell(r, c), antes->GetCell(r, c)) << estado;
+        EXPECT_TRUE(board->Celulas() == antes->Celulas()) << estado;
     }
 }
 

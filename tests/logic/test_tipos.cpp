@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+TOmbrixCell CelulaDe(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
+    return {ABoard.GetValue(ARow, ACol), ABoard.GetState(ARow, ACol),
+            ABoard.GetSolution(ARow, ACol)};
+}
+
+} // namespace
+
 TEST(Board, RefusesSizesOutsideOneToFifteen) {
     for (const std::int32_t tamanho : {0, -3, 16, 1000})
         EXPECT_THROW(TOmbrixBoard{tamanho}, std::out_of_range) << tamanho;
@@ -21,7 +30,7 @@ TEST(Board, StartsWithEveryCellZeroAndUndecided) {
     TOmbrixBoard board(7);
     for (std::int32_t r = 0; r < 7; ++r)
         for (std::int32_t c = 0; c < 7; ++c)
-            EXPECT_EQ(board.GetCell(r, c), (TOmbrixCell{0, csUnset, csUnset}));
+            EXPECT_EQ(CelulaDe(board, r, c), (TOmbrixCell{0, csUnset, csUnset}));
 }
 
 TEST(Board, EveryAccessOutsideTheGridRaisesAndChangesNothing) {
@@ -46,10 +55,8 @@ TEST(Board, EveryAccessOutsideTheGridRaisesAndChangesNothing) {
         } catch (const EOmbrixCoordenada& e) {
             EXPECT_STREQ(e.what(), caso.Mensagem);
         }
-        EXPECT_THROW(board.GetCell(r, c), EOmbrixCoordenada);
         EXPECT_THROW(board.GetValue(r, c), EOmbrixCoordenada);
         EXPECT_THROW(board.GetSolution(r, c), EOmbrixCoordenada);
-        EXPECT_THROW(board.SetCell(r, c, {5, csBlack, csBlack}), EOmbrixCoordenada);
         EXPECT_THROW(board.SetValue(r, c, 5), EOmbrixCoordenada);
         EXPECT_THROW(board.SetState(r, c, csBlack), EOmbrixCoordenada);
         EXPECT_THROW(board.SetSolution(r, c, csBlack), EOmbrixCoordenada);
@@ -57,18 +64,19 @@ TEST(Board, EveryAccessOutsideTheGridRaisesAndChangesNothing) {
     }
     for (std::int32_t r = 0; r < 7; ++r)
         for (std::int32_t c = 0; c < 7; ++c)
-            EXPECT_EQ(board.GetCell(r, c), antes->GetCell(r, c));
+            EXPECT_EQ(CelulaDe(board, r, c), CelulaDe(*antes, r, c));
 }
 
 TEST(Board, SettersChangeOnlyTheirOwnField) {
     TOmbrixBoard board(3);
-    board.SetCell(1, 2, {4, csWhite, csBlack});
+    board.SetValue(1, 2, 4);
+    board.SetSolution(1, 2, csBlack);
     board.SetState(1, 2, csBlack);
-    EXPECT_EQ(board.GetCell(1, 2), (TOmbrixCell{4, csBlack, csBlack}));
+    EXPECT_EQ(CelulaDe(board, 1, 2), (TOmbrixCell{4, csBlack, csBlack}));
     board.SetValue(1, 2, 99); // the board stores any number
     board.SetSolution(1, 2, csWhite);
-    EXPECT_EQ(board.GetCell(1, 2), (TOmbrixCell{99, csBlack, csWhite}));
-    EXPECT_EQ(board.GetCell(2, 1), TOmbrixCell{});
+    EXPECT_EQ(CelulaDe(board, 1, 2), (TOmbrixCell{99, csBlack, csWhite}));
+    EXPECT_EQ(CelulaDe(board, 2, 1), TOmbrixCell{});
 }
 
 TEST(Board, ClearingSetsOnlyTheStates) {
@@ -87,8 +95,10 @@ TEST(Board, ClearingSetsOnlyTheStates) {
 TEST(Board, CloneSharesNoStorage) {
     auto original = TabuleiroDeTexto("12 21", "WB BW");
     auto clone = original->Clone();
-    clone->SetCell(0, 0, {7, csBlack, csBlack});
-    EXPECT_EQ(original->GetCell(0, 0), (TOmbrixCell{1, csWhite, csUnset}));
+    clone->SetValue(0, 0, 7);
+    clone->SetState(0, 0, csBlack);
+    clone->SetSolution(0, 0, csBlack);
+    EXPECT_EQ(CelulaDe(*original, 0, 0), (TOmbrixCell{1, csWhite, csUnset}));
     original->SetValue(1, 1, 9);
     EXPECT_EQ(clone->GetValue(1, 1), 1);
     EXPECT_EQ(clone->Size(), 2);
@@ -97,5 +107,9 @@ TEST(Board, CloneSharesNoStorage) {
 TEST(Board, DifficultyNamesAndSizes) {
     EXPECT_EQ(NomesDificuldade[odFacil], "Fácil");
     EXPECT_EQ(NomesDificuldade[odMuitoDificil], "Muito Difícil");
-    EXPECT_EQ(TamanhosTabuleiro[1], 9);
+    EXPECT_EQ(NumeroNiveis, 4u);
+    EXPECT_EQ(TamanhosTabuleiro, (std::array<std::int32_t, 4>{7, 9, 12, 15}));
+    EXPECT_EQ(ListaTamanhos(), "7, 9, 12 ou 15");
+    EXPECT_EQ(TamanhoMaisProximo(10).Lado, 9);
+    EXPECT_EQ(TamanhoMaisProximo(1).Lado, 7);
 }

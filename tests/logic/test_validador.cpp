@@ -19,6 +19,12 @@ struct CasoValidacao {
 
 constexpr TOmbrixResultadoValidacao Valido{true, veNenhum, -1, -1, -1, -1};
 
+bool VizinhoPreto(const TOmbrixBoard& ABoard, std::int32_t ARow, std::int32_t ACol) {
+    std::int32_t r2;
+    std::int32_t c2;
+    return ProcurarVizinhoPreto(ABoard, ARow, ACol, r2, c2);
+}
+
 } // namespace
 
 TEST(Validation, ReportsTheFirstBrokenRuleWithItsCells) {
@@ -174,7 +180,7 @@ TEST(Validation, LoopsOfJoinedBlackCellsTellTheCutCells) {
             for (std::int32_t i = 0; i < n * n; ++i) {
                 const std::int32_t r = i / n;
                 const std::int32_t c = i % n;
-                if (grelha[i] == csBlack || TemVizinhoPreto(board, r, c))
+                if (grelha[i] == csBlack || VizinhoPreto(board, r, c))
                     continue;
                 board.SetState(r, c, csBlack);
                 const bool ligadas = BrancasLigadas(board);
@@ -186,7 +192,7 @@ TEST(Validation, LoopsOfJoinedBlackCellsTellTheCutCells) {
             const std::int32_t i = static_cast<std::int32_t>(aleatorio() % (n * n));
             const std::int32_t r = i / n;
             const std::int32_t c = i % n;
-            if (grelha[i] == csBlack || TemVizinhoPreto(board, r, c) ||
+            if (grelha[i] == csBlack || VizinhoPreto(board, r, c) ||
                 !PretaMantemLigacao(board, r, c))
                 continue;
             cadeias.Juntar(r, c, grelha.NaoPretas().Anel(r, c));
