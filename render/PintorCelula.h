@@ -2,6 +2,8 @@
 // same colours and number layout.
 #pragma once
 
+#include "logic/Jogo.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <cstdint>
 
 class QPainter;
-
-enum TAspectoCelula : std::uint8_t { acNormal, acErrada, acDica, acRelacionada };
 
 namespace CoresCelula {
 inline const QColor FundoErrada{192, 32, 32};

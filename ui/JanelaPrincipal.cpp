@@ -86,26 +86,18 @@ TFormMain::TFormMain(QWidget* APai)
     FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
     FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
 
-    FEngine = std::make_unique<TOmbrixEngine>();
     TOmbrixResultadoGeracao resultado;
-    auto board = FEngine->Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
+    auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
     if (!board) {
         board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
         board->LimparJogada();
     }
-    FBoard = std::move(board);
-    FDificuldade = resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado;
-    FGameState = gsPlaying;
-    LimparMarcas();
-    GuardarEstadosBase();
+    FJogo.Adoptar(std::move(board), resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
     ActualizarLabelTamanho();
-    PrepararGrelha();
+    FGrelha->DefinirDimensao(FJogo.Board()->Size());
 }
 
-TFormMain::~TFormMain() {
-    FBoard.reset();
-    FEngine.reset();
-}
+TFormMain::~TFormMain() = default;
 
 void TFormMain::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
                                TFormSobre* ASobre) {
@@ -202,10 +194,6 @@ std::int32_t TFormMain::TamanhoConfigurado() const {
     return TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanho)];
 }
 
-void TFormMain::PrepararGrelha() {
-    FGrelha->DefinirDimensao(FBoard ? FBoard->Size() : 0);
-}
-
 void TFormMain::AjustarGrelha() {
     const int n = FGrelha->Dimensao();
     if (n == 0)
@@ -236,12 +224,11 @@ void TFormMain::showEvent(QShowEvent* AEvento) {
 
 void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect,
                              bool AFocada) {
-    if (!FBoard || ARow >= FBoard->Size() || ACol >= FBoard->Size())
+    const TOmbrixBoard* board = FJogo.Board();
+    if (!board || ARow >= board->Size() || ACol >= board->Size())
         return;
-    const bool preta = FGameState == gsSolutionShown ? FBoard->GetSolution(ARow, ACol) == csBlack
-                                                     : FBoard->GetState(ARow, ACol) == csBlack;
-    DesenharCelula(ACanvas, ARect, FBoard->GetValue(ARow, ACol), preta, AspectoCelula(ARow, ACol),
-                   FamiliaJanela(), true);
+    DesenharCelula(ACanvas, ARect, board->GetValue(ARow, ACol), FJogo.PretaVisivel(ARow, ACol),
+                   FJogo.Aspecto(ARow, ACol), FamiliaJanela(), true);
     if (AFocada) {
         ACanvas.save();
         ACanvas.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -252,7 +239,8 @@ void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect&
 }
 
 QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
-    if (!FBoard || ARow >= FBoard->Size() || ACol >= FBoard->Size())
+    const TOmbrixBoard* board = FJogo.Board();
+    if (!board || ARow >= board->Size() || ACol >= board->Size())
         return {};
     const auto cor = [](TCellState AEstado) {
         return AEstado == csBlack ? QStringLiteral("preta") : QStringLiteral("branca");
@@ -260,9 +248,9 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
     QString descricao = QStringLiteral("linha %1, coluna %2: %3, %4")
                             .arg(ARow + 1)
                             .arg(ACol + 1)
-                            .arg(FBoard->GetValue(ARow, ACol))
-                            .arg(cor(FBoard->GetState(ARow, ACol)));
-    switch (AspectoCelula(ARow, ACol)) {
+                            .arg(board->GetValue(ARow, ACol))
+                            .arg(cor(board->GetState(ARow, ACol)));
+    switch (FJogo.Aspecto(ARow, ACol)) {
     case acErrada:
         descricao += QStringLiteral(", errada");
         break;
@@ -275,80 +263,41 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
     case acNormal:
         break;
     }
-    if (FGameState == gsSolutionShown)
-        descricao += QStringLiteral(", solução: ") + cor(FBoard->GetSolution(ARow, ACol));
+    if (FJogo.Estado() == gsSolutionShown)
+        descricao += QStringLiteral(", solução: ") + cor(board->GetSolution(ARow, ACol));
     return descricao;
-}
-
-TAspectoCelula TFormMain::AspectoCelula(int ARow, int ACol) const {
-    if (FGameState == gsSolutionShown)
-        return acNormal;
-    if (ARow < static_cast<int>(FErros.size()) &&
-        FErros[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)])
-        return acErrada;
-    if (!FDicaVisivel)
-        return acNormal;
-    if (ARow == FDica.Row && ACol == FDica.Col)
-        return acDica;
-    if ((ARow == FDica.RelacionadaRow && ACol == FDica.RelacionadaCol) ||
-        (ARow == FDica.OutraRow && ACol == FDica.OutraCol))
-        return acRelacionada;
-    return acNormal;
 }
 
 void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
                                  TOmbrixDificuldade ADificuldade) {
-    FBoard = std::move(ABoard);
-    FDificuldade = ADificuldade;
-    FGameState = gsPlaying;
-    FHistorico.Limpar();
+    FJogo.Adoptar(std::move(ABoard), ADificuldade);
+    MostrarNovoTabuleiro();
+}
+
+void TFormMain::MostrarNovoTabuleiro() {
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
-    LimparMarcas();
-    GuardarEstadosBase();
-    PrepararGrelha();
+    FGrelha->DefinirDimensao(FJogo.Board()->Size());
     AjustarGrelha();
     FGrelha->Actualizar();
+    FocarGrelha();
+}
+
+void TFormMain::FocarGrelha() {
     if (isVisible() && isEnabled())
         FGrelha->setFocus();
-}
-
-void TFormMain::LimparMarcas() {
-    FErros.clear();
-    if (FBoard) {
-        const auto n = static_cast<std::size_t>(FBoard->Size());
-        FErros.assign(n, std::vector<bool>(n, false));
-    }
-    FDicaVisivel = false;
-}
-
-void TFormMain::GuardarEstadosBase() {
-    const int n = FBoard ? FBoard->Size() : 0;
-    FEstadosBase.assign(static_cast<std::size_t>(n),
-                        std::vector<TCellState>(static_cast<std::size_t>(n), csUnset));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            FEstadosBase[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                FBoard->GetState(r, c);
-}
-
-bool TFormMain::HaJogadasPorGravar() const {
-    if (!FBoard)
-        return false;
-    const int n = FBoard->Size();
-    if (static_cast<int>(FEstadosBase.size()) != n)
-        return true;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            if (FBoard->GetState(r, c) !=
-                FEstadosBase[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-                return true;
-    return false;
 }
 
 void TFormMain::ActualizarLabelTamanho() {
     FLabelTamanho->setText(QStringLiteral("Seleccionado: %1x%1 / %2")
                                .arg(TamanhoConfigurado())
                                .arg(NomeNivel(FNivelConfigurado)));
+}
+
+void TFormMain::Relatar(const TLinhas& ALinhas) {
+    QStringList linhas;
+    for (const std::string& linha : ALinhas)
+        linhas << QString::fromStdString(linha);
+    Relatar(linhas);
 }
 
 void TFormMain::Relatar(const QStringList& ALinhas) {
@@ -360,43 +309,24 @@ void TFormMain::Relatar(const QStringList& ALinhas) {
 // ------------------------------------------------------------------ play
 
 void TFormMain::AlternarCelula(int ARow, int ACol) {
-    if (!PodeMudarSombreado() || ARow < 0 || ACol < 0 || ARow >= FBoard->Size() ||
-        ACol >= FBoard->Size())
-        return;
-    TSombreado antes = SombreadoDe(*FBoard);
-    FBoard->SetState(ARow, ACol, FBoard->GetState(ARow, ACol) == csBlack ? csWhite : csBlack);
-    FHistorico.Registar(tpJogada, std::move(antes), SombreadoDe(*FBoard));
-    DepoisDeMudarSombreado({ARow * FBoard->Size() + ACol});
-}
-
-void TFormMain::DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas) {
-    const std::int32_t n = FBoard->Size();
-    for (const std::int32_t i : ACelulas)
-        if (i / n < static_cast<int>(FErros.size()))
-            FErros[static_cast<std::size_t>(i / n)][static_cast<std::size_t>(i % n)] = false;
-    FDicaVisivel = false;
-    FGameState = gsPlaying;
-    FGrelha->Actualizar();
-}
-
-bool TFormMain::PodeMudarSombreado() const {
-    return FBoard && !FLoteEmCurso && FGameState != gsSolutionShown;
+    if (!FLoteEmCurso && FJogo.Alternar(ARow, ACol))
+        FGrelha->Actualizar();
 }
 
 void TFormMain::Desfazer() {
-    if (PodeMudarSombreado())
-        MostrarMudancaHistorico(FHistorico.Desfazer(*FBoard), false);
+    if (!FLoteEmCurso)
+        MostrarJogada(FJogo.Desfazer());
 }
 
 void TFormMain::Refazer() {
-    if (PodeMudarSombreado())
-        MostrarMudancaHistorico(FHistorico.Refazer(*FBoard), true);
+    if (!FLoteEmCurso)
+        MostrarJogada(FJogo.Refazer());
 }
 
-void TFormMain::MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita) {
-    if (!AMudanca.Celulas.empty())
-        DepoisDeMudarSombreado(AMudanca.Celulas);
-    Relatar({QString::fromStdString(FraseHistorico(AMudanca, *FBoard, ARefeita))});
+void TFormMain::MostrarJogada(const TLinhas& ALinhas) {
+    FGrelha->Actualizar();
+    if (!ALinhas.empty())
+        Relatar(ALinhas);
 }
 
 void TFormMain::BitBtnGerarClick() {
@@ -417,7 +347,7 @@ void TFormMain::GerarNovoPuzzle() {
         TEsperaComBotao espera(FBitBtnGerar);
         QCoreApplication::processEvents();
         cronometro.start();
-        board = FEngine->Gerar(tamanho, FNivelConfigurado, resultado);
+        board = FEngine.Gerar(tamanho, FNivelConfigurado, resultado);
         decorrido = cronometro.elapsed();
     }
     if (!board) {
@@ -429,84 +359,39 @@ void TFormMain::GerarNovoPuzzle() {
     }
     AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
     Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
-                 .arg(FBoard->Size())
-                 .arg(NomeNivel(FDificuldade))
+                 .arg(FJogo.Board()->Size())
+                 .arg(NomeNivel(FJogo.Dificuldade()))
                  .arg(Segundos(decorrido))});
 }
 
 void TFormMain::BitBtnVerSolucaoClick() {
-    if (!FBoard)
-        return;
-    FGameState = FGameState == gsSolutionShown ? gsPlaying : gsSolutionShown;
-    FGrelha->Actualizar();
-    if (FGameState == gsSolutionShown) {
-        FBitBtnVerSolucao->setText(QStringLiteral("Esconder Solução"));
-        Relatar({QStringLiteral("Solução revelada. Clique novamente para esconder.")});
-    } else {
-        FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
-        Relatar({QStringLiteral("Solução escondida — as suas jogadas continuam como estavam.")});
-    }
+    MostrarJogada(FJogo.AlternarSolucao());
+    FBitBtnVerSolucao->setText(FJogo.Estado() == gsSolutionShown
+                                   ? QStringLiteral("Esconder Solução")
+                                   : QStringLiteral("Ver Solução"));
 }
 
 void TFormMain::BitBtnVerificarClick() {
-    if (!FBoard)
-        return;
-    if (FGameState == gsSolutionShown) {
-        Relatar({QStringLiteral("A solução já está visível — verificar não faz sentido agora.")});
-        return;
-    }
-    LimparMarcas();
-    for (int r = 0; r < FBoard->Size(); ++r)
-        for (int c = 0; c < FBoard->Size(); ++c)
-            FErros[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                FEngine->CelulaErrada(*FBoard, r, c);
-    const TOmbrixResultadoVerificacao resultado = FEngine->Verificar(*FBoard);
-    FGrelha->Actualizar();
-    if (resultado.Resolvido) {
-        FGameState = gsSolved;
-        const QString parabens = QStringLiteral("Parabéns! Puzzle resolvido correctamente.");
-        Relatar({parabens});
-        FDialogos->Informar(parabens);
-    } else if (resultado.PretasErradas > 0) {
-        Relatar({QStringLiteral("Pretas mal colocadas: %1 (assinaladas a vermelho).")
-                     .arg(resultado.PretasErradas)});
-    } else {
-        Relatar({QStringLiteral(
-            "Nenhuma preta mal colocada — mas o puzzle ainda não está resolvido.")});
-    }
+    const TLinhas linhas = FJogo.Verificar();
+    MostrarJogada(linhas);
+    if (FJogo.Estado() == gsSolved)
+        FDialogos->Informar(QString::fromStdString(linhas.front())); // the congratulations
 }
 
 void TFormMain::BitBtnLimparClick() {
-    if (!FBoard)
+    if (!FJogo.Board())
         return;
-    TSombreado antes = SombreadoDe(*FBoard);
-    FBoard->LimparJogada();
-    FHistorico.Registar(tpLimpeza, std::move(antes), SombreadoDe(*FBoard));
-    FGameState = gsPlaying;
+    MostrarJogada(FJogo.Limpar());
     FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
-    LimparMarcas();
-    FGrelha->Actualizar();
-    if (isVisible() && isEnabled())
-        FGrelha->setFocus();
-    Relatar({QStringLiteral("Puzzle limpo — a solução mantém-se, só as jogadas foram apagadas.")});
+    FocarGrelha();
 }
 
 void TFormMain::BitBtnDicaClick() {
-    if (!FBoard || FGameState == gsSolutionShown)
-        return;
-    const TOmbrixDica dica = FEngine->Dica(*FBoard);
-    Relatar({QString::fromStdString(dica.Frase)});
-    if (!dica.Encontrada)
-        return;
-    TSombreado antes = SombreadoDe(*FBoard);
-    FBoard->SetState(dica.Row, dica.Col, csBlack);
-    FHistorico.Registar(tpDica, std::move(antes), SombreadoDe(*FBoard));
-    FDica = dica;
-    FDicaVisivel = true;
-    FGrelha->DefinirCelulaActual(dica.Row, dica.Col);
-    FGrelha->Actualizar();
-    if (isVisible() && isEnabled())
-        FGrelha->setFocus();
+    MostrarJogada(FJogo.Dica());
+    if (const TOmbrixDica* dica = FJogo.DicaVisivel()) {
+        FGrelha->DefinirCelulaActual(dica->Row, dica->Col);
+        FocarGrelha();
+    }
 }
 
 // ------------------------------------------------------------------ files
@@ -529,7 +414,7 @@ bool TFormMain::PerguntarJogadasPorGravar(const QString& ATexto) {
 }
 
 bool TFormMain::PodeSubstituir() {
-    if (FGameState == gsSolved || !HaJogadasPorGravar())
+    if (FJogo.Estado() == gsSolved || !FJogo.HaJogadasPorGravar())
         return true;
     return PerguntarJogadasPorGravar(QStringLiteral(
         "O puzzle actual vai ser substituído.\nHá jogadas por gravar. Guardar antes de "
@@ -537,26 +422,25 @@ bool TFormMain::PodeSubstituir() {
 }
 
 bool TFormMain::PodeSair() {
-    if (!HaJogadasPorGravar())
+    if (!FJogo.HaJogadasPorGravar())
         return true;
     return PerguntarJogadasPorGravar(
         QStringLiteral("Há jogadas por gravar. Guardar antes de sair?"));
 }
 
 bool TFormMain::GuardarPuzzle() {
-    if (!FBoard || !FDialogos->EscolherFicheiro(FSaveDialog1))
+    if (!FJogo.Board() || !FDialogos->EscolherFicheiro(FSaveDialog1))
         return false;
     const QString ficheiro = FSaveDialog1.Ficheiro;
     if (QFileInfo::exists(ficheiro) && !ConfirmarSubstituicao(ficheiro))
         return false;
     try {
-        FEngine->GuardarFicheiro(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
+        FJogo.Guardar(CaminhoSistema(ficheiro));
     } catch (const std::exception& e) {
         Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
                  QString::fromStdString(MensagemDeErro(e))});
         return false;
     }
-    GuardarEstadosBase();
     Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(ficheiro)});
     return true;
 }
@@ -610,24 +494,22 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
             }))
             Relatar({QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
                          .arg(SoNome(AFicheiro))
-                         .arg(FBoard->Size())
-                         .arg(NomeNivel(FDificuldade))});
+                         .arg(FJogo.Board()->Size())
+                         .arg(NomeNivel(FJogo.Dificuldade()))});
         return;
     }
-    std::unique_ptr<TOmbrixBoard> board;
-    TOmbrixDificuldade dificuldade = odFacil;
     try {
-        board = FEngine->CarregarFicheiro(CaminhoSistema(AFicheiro), dificuldade);
+        FJogo.Abrir(CaminhoSistema(AFicheiro));
     } catch (const std::exception& e) {
         Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
                  QString::fromStdString(MensagemDeErro(e))});
         return;
     }
-    AdoptarTabuleiro(std::move(board), dificuldade);
+    MostrarNovoTabuleiro();
     Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
                  .arg(SoNome(AFicheiro))
-                 .arg(FBoard->Size())
-                 .arg(NomeNivel(FDificuldade))});
+                 .arg(FJogo.Board()->Size())
+                 .arg(NomeNivel(FJogo.Dificuldade()))});
 }
 
 void TFormMain::ColarGrelha() {
@@ -636,25 +518,18 @@ void TFormMain::ColarGrelha() {
         return;
     if (ImportarGrelha([] { return QGuiApplication::clipboard()->text().toStdString(); }))
         Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
-                     .arg(FBoard->Size())
-                     .arg(NomeNivel(FDificuldade))});
+                     .arg(FJogo.Board()->Size())
+                     .arg(NomeNivel(FJogo.Dificuldade()))});
 }
 
 bool TFormMain::ImportarGrelha(const std::function<std::string()>& ALerTexto) {
-    auto falhar = [this](const std::string& AMotivo) {
+    std::string motivo;
+    if (!FJogo.Importar(ALerTexto, motivo)) {
         Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                 QString::fromStdString(AMotivo)});
+                 QString::fromStdString(motivo)});
         return false;
-    };
-    TOmbrixImportacao importacao;
-    try {
-        importacao = Importar(*LerGrelha(ALerTexto()));
-    } catch (const std::exception& e) {
-        return falhar(MensagemDeErro(e));
     }
-    if (!importacao.Unica())
-        return falhar(importacao.Motivo());
-    AdoptarTabuleiro(std::move(importacao.Board), importacao.Dificuldade);
+    MostrarNovoTabuleiro();
     return true;
 }
 
@@ -684,11 +559,11 @@ bool TFormMain::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo) {
 }
 
 void TFormMain::BitBtnExportarPuzzleClick() {
-    if (!FBoard || !EscolherFicheiroPdf(FSaveDialogPdf))
+    if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf))
         return;
     const QString ficheiro = FSaveDialogPdf.Ficheiro;
     try {
-        ExportarPuzzlePdf(*FBoard, FDificuldade, CaminhoSistema(ficheiro));
+        ExportarPuzzlePdf(*FJogo.Board(), FJogo.Dificuldade(), CaminhoSistema(ficheiro));
     } catch (const std::exception& e) {
         Relatar({QStringLiteral("Não foi possível exportar o PDF."),
                  QString::fromStdString(MensagemDeErro(e))});
@@ -733,7 +608,7 @@ void TFormMain::BitBtnExportarLoteClick() {
         resultado = GerarEExportarLote(
             configuracao, CaminhoSistema(ficheiro),
             [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
-                return FEngine->Gerar(t, d, r);
+                return FEngine.Gerar(t, d, r);
             },
             [this](const QString& ALinha) {
                 Relatar({ALinha});
@@ -765,7 +640,7 @@ void TFormMain::BitBtnConfigurarClick() {
         FIndiceTamanhoLote = 1;
     if (tamanhoNovo == tamanhoAntigo && FNivelConfigurado == nivelAntigo)
         return;
-    if (HaJogadasPorGravar() && FGameState != gsSolved &&
+    if (FJogo.HaJogadasPorGravar() && FJogo.Estado() != gsSolved &&
         !PerguntarJogadasPorGravar(QStringLiteral(
             "A nova configuração substitui o puzzle actual do ecrã.\nHá jogadas por gravar. "
             "Guardar antes de continuar?"))) {

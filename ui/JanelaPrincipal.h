@@ -3,7 +3,7 @@
 #pragma once
 
 #include "logic/Fachada.h"
-#include "logic/Historico.h"
+#include "logic/Jogo.h"
 #include "logic/Lote.h"
 #include "ui/Dialogos.h"
 
@@ -21,9 +21,6 @@ class TFormAjuda;
 class TFormConfiguracao;
 class TFormSobre;
 class TGrelhaOmbrix;
-enum TAspectoCelula : std::uint8_t;
-
-enum TGameState : std::uint8_t { gsPlaying, gsSolutionShown, gsSolved };
 
 class TFormMain : public QWidget {
     Q_OBJECT
@@ -40,10 +37,10 @@ public:
 
     std::int32_t TamanhoConfigurado() const;
     void AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade);
-    TAspectoCelula AspectoCelula(int ARow, int ACol) const;
+    TAspectoCelula AspectoCelula(int ARow, int ACol) const { return FJogo.Aspecto(ARow, ACol); }
     // The cell in words for a screen reader: "linha 3, coluna 4: 7, preta".
     QString DescricaoCelula(int ARow, int ACol) const;
-    bool HaJogadasPorGravar() const;
+    bool HaJogadasPorGravar() const { return FJogo.HaJogadasPorGravar(); }
     void AlternarCelula(int ARow, int ACol);
     // The command line's file: opened as "Abrir" opens the file its dialog gives, and the
     // file dialogs that have no folder of their own yet start in that file's folder.
@@ -56,9 +53,9 @@ public:
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
-    const TOmbrixBoard* Board() const { return FBoard.get(); }
-    TGameState GameState() const { return FGameState; }
-    TOmbrixDificuldade Dificuldade() const { return FDificuldade; }
+    const TOmbrixBoard* Board() const { return FJogo.Board(); }
+    TGameState GameState() const { return FJogo.Estado(); }
+    TOmbrixDificuldade Dificuldade() const { return FJogo.Dificuldade(); }
     TGrelhaOmbrix* Grelha() const { return FGrelha; }
     bool LoteEmCurso() const { return FLoteEmCurso; }
 
@@ -84,12 +81,15 @@ protected:
 
 private:
     void CriarControlos();
-    void PrepararGrelha();
     void PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect, bool AFocada);
-    void LimparMarcas();
-    void GuardarEstadosBase();
     void ActualizarLabelTamanho();
     void Relatar(const QStringList& ALinhas);
+    void Relatar(const TLinhas& ALinhas);
+    // After a command of the session: the grid repainted, the box showing its lines if any.
+    void MostrarJogada(const TLinhas& ALinhas);
+    // A board new to the session on screen: the grid's size, the caption, the focus.
+    void MostrarNovoTabuleiro();
+    void FocarGrelha();
     void GerarNovoPuzzle();
     bool GuardarPuzzle();
     bool PodeSubstituir();
@@ -103,28 +103,14 @@ private:
     bool ImportarGrelha(const std::function<std::string()>& ALerTexto);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
     void BloquearDuranteLote(bool ABloquear);
-    // The player's shading may change: a board is on screen, no batch runs, no solution shown.
-    bool PodeMudarSombreado() const;
-    // A change of the shading clears the changed cells' wrong marks and the hint's outlines, and
-    // a solved game is played again.
-    void DepoisDeMudarSombreado(const std::vector<std::int32_t>& ACelulas);
-    // Repaints what an undo or a redo changed and says what it was.
-    void MostrarMudancaHistorico(const TMudancaHistorico& AMudanca, bool ARefeita);
 
     std::unique_ptr<TDialogos> FDialogos;
     TFormAjuda* FFormAjuda = nullptr;
     TFormConfiguracao* FFormConfiguracao = nullptr;
     TFormSobre* FFormSobre = nullptr;
 
-    std::unique_ptr<TOmbrixEngine> FEngine;
-    std::unique_ptr<TOmbrixBoard> FBoard;
-    TOmbrixDificuldade FDificuldade = odMedio;
-    TGameState FGameState = gsPlaying;
-    TOmbrixHistorico FHistorico;
-    std::vector<std::vector<TCellState>> FEstadosBase;
-    std::vector<std::vector<bool>> FErros;
-    TOmbrixDica FDica;
-    bool FDicaVisivel = false;
+    TOmbrixEngine FEngine;
+    TJogo FJogo{FEngine};
     int FIndiceTamanho = 1;
     TOmbrixDificuldade FNivelConfigurado = odMedio;
     int FIndiceTamanhoLote = 1;
