@@ -12,7 +12,7 @@ TOmbrixDificuldade DificuldadeProgressiva(std::int32_t AIndice, std::int32_t AQu
         if (AIndice < soma)
             return static_cast<TOmbrixDificuldade>(k);
     }
-    return odMuitoDificil;
+    return static_cast<TOmbrixDificuldade>(niveis - 1);
 }
 
 std::string NomeFicheiroLote(TModoDificuldadeLote AModo, TOmbrixDificuldade ADificuldade,

@@ -52,12 +52,12 @@ struct TTamanhoJogavel {
     std::int32_t ColunasSolucoes;
     std::int32_t LinhasSolucoes;
 };
-inline constexpr std::array<TTamanhoJogavel, 4> TamanhosJogaveis = {{
+inline constexpr auto TamanhosJogaveis = std::to_array<TTamanhoJogavel>({
     {7, 0.122, 3, 4},
     {9, 0.111, 2, 3},
     {12, 0.09, 2, 2},
     {15, 0.089, 1, 2},
-}};
+});
 
 // The sides alone, for the loops and choices that need only them.
 inline constexpr std::array<std::int32_t, TamanhosJogaveis.size()> TamanhosTabuleiro = [] {
