@@ -43,12 +43,12 @@ void to_json(TJson& AJson, const TOmbrixResultadoGeracao& AValor) {
 void to_json(TJson& AJson, const TOmbrixDica& AValor) {
     AJson = {{"Encontrada", AValor.Encontrada},
              {"Explicada", AValor.Explicada},
-             {"Row", AValor.Row},
-             {"Col", AValor.Col},
-             {"RelacionadaRow", AValor.RelacionadaRow},
-             {"RelacionadaCol", AValor.RelacionadaCol},
-             {"OutraRow", AValor.OutraRow},
-             {"OutraCol", AValor.OutraCol},
+             {"Row", AValor.Celula.Row},
+             {"Col", AValor.Celula.Col},
+             {"RelacionadaRow", AValor.Relacionada.Row},
+             {"RelacionadaCol", AValor.Relacionada.Col},
+             {"OutraRow", AValor.Outra.Row},
+             {"OutraCol", AValor.Outra.Col},
              {"Frase", AValor.Frase}};
 }
 

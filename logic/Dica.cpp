@@ -37,22 +37,20 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
             continue;
         dica.Encontrada = true;
         dica.Explicada = true;
-        dica.Row = jogada.Row;
-        dica.Col = jogada.Col;
-        dica.RelacionadaRow = jogada.RelacionadaRow;
-        dica.RelacionadaCol = jogada.RelacionadaCol;
+        dica.Celula = {jogada.Row, jogada.Col};
+        dica.Relacionada = {jogada.RelacionadaRow, jogada.RelacionadaCol};
         const TFactosMotivo& motivo = FactosMotivos[jogada.Motivo];
         assert(motivo.FraseDica); // every rule that blackens says why
         const bool mesmaLinha = jogada.Row == jogada.RelacionadaRow;
         if (motivo.Par) {
-            dica.OutraRow = jogada.RelacionadaRow + (mesmaLinha ? 0 : 1);
-            dica.OutraCol = jogada.RelacionadaCol + (mesmaLinha ? 1 : 0);
+            dica.Outra = {jogada.RelacionadaRow + (mesmaLinha ? 0 : 1),
+                          jogada.RelacionadaCol + (mesmaLinha ? 1 : 0)};
         }
         dica.Frase =
             Preencher(motivo.FraseDica,
                       {{"{celula}", NomeCelula(jogada.Row, jogada.Col)},
                        {"{relacionada}", NomeCelula(jogada.RelacionadaRow, jogada.RelacionadaCol)},
-                       {"{outra}", NomeCelula(dica.OutraRow, dica.OutraCol)},
+                       {"{outra}", NomeCelula(dica.Outra.Row, dica.Outra.Col)},
                        {"{numero}", std::to_string(ABoard.GetValue(jogada.Row, jogada.Col))},
                        {"{linha}", mesmaLinha ? "linha" : "coluna"}});
         return dica;
@@ -62,8 +60,7 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
         for (std::int32_t c = 0; c < ABoard.Size(); ++c) {
             if (ABoard.GetSolution(r, c) == csBlack && ABoard.GetState(r, c) != csBlack) {
                 dica.Encontrada = true;
-                dica.Row = r;
-                dica.Col = c;
+                dica.Celula = {r, c};
                 dica.Frase = Formatar("A célula da %s tem de ser preta — mas isto não se deduz só "
                                       "com as regras simples: é preciso experimentar hipóteses.",
                                       NomeCelula(r, c).c_str());

@@ -2,18 +2,17 @@
 // the cells that force it and the sentence that explains it.
 #pragma once
 
+#include "logic/Tabuleiro.h"
+
 #include <cstdint>
 #include <string>
 
 struct TOmbrixDica {
     bool Encontrada = false;
     bool Explicada = false;
-    std::int32_t Row = -1;
-    std::int32_t Col = -1;
-    std::int32_t RelacionadaRow = -1;
-    std::int32_t RelacionadaCol = -1;
-    std::int32_t OutraRow = -1;
-    std::int32_t OutraCol = -1;
+    TCelula Celula;      // the black cell
+    TCelula Relacionada; // the cell that forces it, when the rules explain it
+    TCelula Outra;       // the second cell of a pair that forces it
     std::string Frase;
 };
 

@@ -27,10 +27,10 @@ TAspectoCelula TJogo::Aspecto(std::int32_t ARow, std::int32_t ACol) const {
         return acErrada;
     if (!FDicaVisivel)
         return acNormal;
-    if (ARow == FDica.Row && ACol == FDica.Col)
+    const TCelula celula{ARow, ACol};
+    if (celula == FDica.Celula)
         return acDica;
-    if ((ARow == FDica.RelacionadaRow && ACol == FDica.RelacionadaCol) ||
-        (ARow == FDica.OutraRow && ACol == FDica.OutraCol))
+    if (celula == FDica.Relacionada || celula == FDica.Outra)
         return acRelacionada;
     return acNormal;
 }
@@ -129,7 +129,7 @@ TLinhas TJogo::Dica() {
     const TOmbrixDica dica = FEngine.Dica(*FBoard);
     if (dica.Encontrada) {
         TSombreado antes = SombreadoDe(*FBoard);
-        FBoard->SetState(dica.Row, dica.Col, csBlack);
+        FBoard->SetState(dica.Celula.Row, dica.Celula.Col, csBlack);
         FHistorico.Registar(tpDica, std::move(antes), SombreadoDe(*FBoard));
         FDica = dica;
         FDicaVisivel = true;

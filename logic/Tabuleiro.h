@@ -122,6 +122,14 @@ static_assert(
     }(),
     "every rule that blackens has a hint sentence, and only those");
 
+// A cell's row and column, counted from 0; -1, -1 names no cell.
+struct TCelula {
+    std::int32_t Row = -1;
+    std::int32_t Col = -1;
+
+    friend bool operator==(const TCelula&, const TCelula&) = default;
+};
+
 // How a run of the deduction rules ended.
 enum TResultadoLogico : std::uint8_t { rlResolvido, rlEstagnado, rlContradicao };
 

@@ -23,10 +23,8 @@ enum TErroValidacao : std::uint8_t {
 struct TOmbrixResultadoValidacao {
     bool Valido = true;
     TErroValidacao Erro = veNenhum;
-    std::int32_t Row = -1;
-    std::int32_t Col = -1;
-    std::int32_t Row2 = -1;
-    std::int32_t Col2 = -1;
+    TCelula Celula;  // the first cell found breaking the rule
+    TCelula Segunda; // the cell it clashes with, for a duplicate or two touching blacks
 
     friend bool operator==(const TOmbrixResultadoValidacao&,
                            const TOmbrixResultadoValidacao&) = default;

@@ -341,7 +341,7 @@ void TFormMain::BitBtnLimparClick() {
 void TFormMain::BitBtnDicaClick() {
     MostrarJogada(FJogo.Dica());
     if (const TOmbrixDica* dica = FJogo.DicaVisivel()) {
-        FGrelha->DefinirCelulaActual(dica->Row, dica->Col);
+        FGrelha->DefinirCelulaActual(dica->Celula.Row, dica->Celula.Col);
         FocarGrelha();
     }
 }

@@ -145,11 +145,12 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
         const TOmbrixDica& e = caso.Esperada;
         EXPECT_EQ(dica.Encontrada, e.Encontrada);
         EXPECT_EQ(dica.Explicada, e.Explicada);
-        EXPECT_EQ(std::make_pair(dica.Row, dica.Col), std::make_pair(e.Row, e.Col));
-        EXPECT_EQ(std::make_pair(dica.RelacionadaRow, dica.RelacionadaCol),
-                  std::make_pair(e.RelacionadaRow, e.RelacionadaCol));
-        EXPECT_EQ(std::make_pair(dica.OutraRow, dica.OutraCol),
-                  std::make_pair(e.OutraRow, e.OutraCol));
+        EXPECT_EQ(std::make_pair(dica.Celula.Row, dica.Celula.Col),
+                  std::make_pair(e.Celula.Row, e.Celula.Col));
+        EXPECT_EQ(std::make_pair(dica.Relacionada.Row, dica.Relacionada.Col),
+                  std::make_pair(e.Relacionada.Row, e.Relacionada.Col));
+        EXPECT_EQ(std::make_pair(dica.Outra.Row, dica.Outra.Col),
+                  std::make_pair(e.Outra.Row, e.Outra.Col));
         EXPECT_EQ(dica.Frase, e.Frase);
         EXPECT_EQ(EstadosDe(*board), EstadosDe(*antes)); // the hint never paints
     }
@@ -166,9 +167,9 @@ TEST(Hints, PaintingEachHintWalksToTheSolution) {
             EXPECT_EQ(dica.Frase.rfind("Não há pretas em falta.", 0), 0u);
             break;
         }
-        ASSERT_EQ(board->GetSolution(dica.Row, dica.Col), csBlack);
-        ASSERT_NE(board->GetState(dica.Row, dica.Col), csBlack);
-        board->SetState(dica.Row, dica.Col, csBlack);
+        ASSERT_EQ(board->GetSolution(dica.Celula.Row, dica.Celula.Col), csBlack);
+        ASSERT_NE(board->GetState(dica.Celula.Row, dica.Celula.Col), csBlack);
+        board->SetState(dica.Celula.Row, dica.Celula.Col, csBlack);
     }
     const TOmbrixResultadoVerificacao verificacao = engine.Verificar(*board);
     EXPECT_TRUE(verificacao.Resolvido);

@@ -202,29 +202,29 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
 TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
     // The first seed whose first hint is justified by a pair, so that two cells are outlined.
     TOmbrixDica dica;
-    for (std::uint64_t semente = 1; semente <= 50 && dica.OutraRow < 0; ++semente) {
+    for (std::uint64_t semente = 1; semente <= 50 && dica.Outra.Row < 0; ++semente) {
         PorPuzzle(9, semente);
         dica = TOmbrixEngine().Dica(*Form->Board());
     }
     ASSERT_TRUE(dica.Explicada);
-    ASSERT_GE(dica.OutraRow, 0);
+    ASSERT_GE(dica.Outra.Row, 0);
     Clicar("BitBtnDica");
     EXPECT_EQ(Memo(), QString::fromStdString(dica.Frase));
-    EXPECT_EQ(Estado(dica.Row, dica.Col), csBlack);
-    EXPECT_EQ(Form->AspectoCelula(dica.Row, dica.Col), acDica);
-    EXPECT_EQ(Form->AspectoCelula(dica.RelacionadaRow, dica.RelacionadaCol), acRelacionada);
-    EXPECT_EQ(Form->AspectoCelula(dica.OutraRow, dica.OutraCol), acRelacionada);
-    EXPECT_EQ(Form->Grelha()->LinhaActual(), dica.Row);
-    EXPECT_EQ(Form->Grelha()->ColunaActual(), dica.Col);
+    EXPECT_EQ(Estado(dica.Celula.Row, dica.Celula.Col), csBlack);
+    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acDica);
+    EXPECT_EQ(Form->AspectoCelula(dica.Relacionada.Row, dica.Relacionada.Col), acRelacionada);
+    EXPECT_EQ(Form->AspectoCelula(dica.Outra.Row, dica.Outra.Col), acRelacionada);
+    EXPECT_EQ(Form->Grelha()->LinhaActual(), dica.Celula.Row);
+    EXPECT_EQ(Form->Grelha()->ColunaActual(), dica.Celula.Col);
     EXPECT_EQ(Form->GameState(), gsPlaying);
     EXPECT_TRUE(Form->HaJogadasPorGravar());
     Form->Grelha()->clearFocus(); // the focus outline would cover the hint's
     const QImage imagem = Form->Grelha()->grab().toImage();
-    const QRect rect = Form->Grelha()->RectCelula(dica.Row, dica.Col);
+    const QRect rect = Form->Grelha()->RectCelula(dica.Celula.Row, dica.Celula.Col);
     EXPECT_EQ(imagem.pixelColor(rect.left() + 2, rect.center().y()), CoresCelula::Dica);
 
     ClicarCelula(8, 8); // any toggle hides the outlines
-    EXPECT_EQ(Form->AspectoCelula(dica.Row, dica.Col), acNormal);
+    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acNormal);
 
     // With every black painted, the hint only reports.
     Clicar("BitBtnLimpar");
