@@ -1,5 +1,6 @@
 // The main window: the puzzle grid, the commands of the side panel and the information box. It
-// owns the engine and the board on screen.
+// draws the game session (logic/Jogo.h) it owns, forwards input to it and asks its questions; the
+// file and PDF commands are in ComandosFicheiros.cpp.
 #pragma once
 
 #include "logic/Fachada.h"
