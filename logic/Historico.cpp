@@ -64,22 +64,21 @@ std::vector<std::int32_t> TOmbrixHistorico::Aplicar(TOmbrixBoard& ABoard,
     return mudadas;
 }
 
-TMudancaHistorico TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard) {
-    if (FFeitos.empty())
+TMudancaHistorico TOmbrixHistorico::Mover(std::vector<TPasso>& ADe, std::vector<TPasso>& APara,
+                                          TSombreado TPasso::*AEstados, TOmbrixBoard& ABoard) {
+    if (ADe.empty())
         return {};
-    TPasso passo = std::move(FFeitos.back());
-    FFeitos.pop_back();
-    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.Antes)};
-    FDesfeitos.push_back(std::move(passo));
+    TPasso passo = std::move(ADe.back());
+    ADe.pop_back();
+    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.*AEstados)};
+    APara.push_back(std::move(passo));
     return mudanca;
 }
 
+TMudancaHistorico TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard) {
+    return Mover(FFeitos, FDesfeitos, &TPasso::Antes, ABoard);
+}
+
 TMudancaHistorico TOmbrixHistorico::Refazer(TOmbrixBoard& ABoard) {
-    if (FDesfeitos.empty())
-        return {};
-    TPasso passo = std::move(FDesfeitos.back());
-    FDesfeitos.pop_back();
-    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.Depois)};
-    FFeitos.push_back(std::move(passo));
-    return mudanca;
+    return Mover(FDesfeitos, FFeitos, &TPasso::Depois, ABoard);
 }

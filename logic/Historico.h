@@ -51,6 +51,10 @@ private:
     };
 
     static std::vector<std::int32_t> Aplicar(TOmbrixBoard& ABoard, const TSombreado& AEstados);
+    // Takes the last step of ADe, puts the board's shading back to its AEstados and hands the
+    // step to APara: an undo or a redo.
+    static TMudancaHistorico Mover(std::vector<TPasso>& ADe, std::vector<TPasso>& APara,
+                                   TSombreado TPasso::*AEstados, TOmbrixBoard& ABoard);
 
     std::vector<TPasso> FFeitos;
     std::vector<TPasso> FDesfeitos;
