@@ -33,8 +33,8 @@ const std::array<TBotaoJanela, 13> BotoesJanela = {{
      "escolhe o tamanho e o nível de dificuldade do tabuleiro, e as opções do lote a exportar."},
     {"BitBtnAjuda", "Ajuda", 410, &TFormMain::BitBtnAjudaClick, true, QKeySequence::HelpContents,
      "F1", "Abrir a ajuda", nullptr},
-    {"BitBtnSobre", "Sobre", 442, &TFormMain::BitBtnSobreClick, true, QKeySequence::UnknownKey, "",
-     "Sobre o Ombrix", nullptr},
+    {"BitBtnSobre", "Sobre", 442, &TFormMain::BitBtnSobreClick, true, QKeySequence::UnknownKey,
+     "Shift+F1", "Sobre o Ombrix", nullptr},
     {"BitBtnSair", "Sair", 474, &TFormMain::BitBtnSairClick, false, QKeySequence::Quit, "Ctrl+Q",
      "Sair do Ombrix", "fecha a aplicação; se houver jogadas por gravar, pergunta antes."},
 }};

@@ -227,11 +227,12 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
         EXPECT_GT(atalhos, linhas.indexOf(QStringLiteral("BOTÕES")));
         EXPECT_EQ(linhas.mid(0, atalhos).filter(QStringLiteral(" : ")).size(), 11);
         const QStringList fim = linhas.mid(atalhos);
-        for (const char* linha : {"Ctrl+N : Gerar Puzzle", "Ctrl+S : Guardar", "F1 : Ajuda",
-                                  "Ctrl+Shift+P : Exportar Lote", "Ctrl+Q : Sair",
-                                  "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
+        for (const char* linha :
+             {"Ctrl+N : Gerar Puzzle", "Ctrl+S : Guardar", "F1 : Ajuda",
+              "Ctrl+Shift+P : Exportar Lote", "Shift+F1 : Sobre", "Ctrl+Q : Sair",
+              "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 15); // 12 buttons, undo, redo, paste
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 16); // 13 buttons, undo, redo, paste
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {

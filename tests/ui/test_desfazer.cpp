@@ -160,16 +160,14 @@ TEST_F(Atalhos, EachShortcutClicksItsButtonAndTheTooltipNamesIt) {
         QPushButton* botao = Botao(b.Nome);
         EXPECT_EQ(botao->toolTip(), DicaDe(b));
         const QKeySequence atalho = AtalhoDe(b);
-        if (atalho.isEmpty()) {
-            EXPECT_EQ(QString::fromUtf8(b.Nome), QStringLiteral("BitBtnSobre"));
-            continue;
-        }
+        ASSERT_FALSE(atalho.isEmpty());
         // What the command asks is cancelled; "Sair" closes the window last.
         if (b.Accao == &TFormMain::BitBtnGuardarClick || b.Accao == &TFormMain::BitBtnAbrirClick ||
             b.Accao == &TFormMain::BitBtnExportarPuzzleClick ||
             b.Accao == &TFormMain::BitBtnExportarLoteClick)
             Dialogos->Ficheiros = {QString()};
-        if (b.Accao == &TFormMain::BitBtnConfigurarClick || b.Accao == &TFormMain::BitBtnAjudaClick)
+        if (b.Accao == &TFormMain::BitBtnConfigurarClick ||
+            b.Accao == &TFormMain::BitBtnAjudaClick || b.Accao == &TFormMain::BitBtnSobreClick)
             Dialogos->Modais.push_back([](QDialog&) { return QDialog::Rejected; });
         QSignalSpy cliques(botao, &QPushButton::clicked);
         QTest::keySequence(Form.get(), atalho);
