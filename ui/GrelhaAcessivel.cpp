@@ -1,5 +1,6 @@
 #include "ui/GrelhaAcessivel.h"
 
+#include "ui/Anunciador.h"
 #include "ui/GrelhaOmbrix.h"
 
 #include <QPointer>
@@ -78,7 +79,7 @@ QAccessibleInterface* Fabrica(const QString& AClasse, QObject* AObjeto) {
         return new TGrelhaAcessivel(static_cast<TGrelhaOmbrix*>(AObjeto));
     // The main window is a plain widget, which Qt would present as a nameless filler.
     if (AClasse == QLatin1String("TFormMain"))
-        return new QAccessibleWidget(static_cast<QWidget*>(AObjeto), QAccessible::Window);
+        return JanelaAcessivel(static_cast<QWidget*>(AObjeto));
     return nullptr;
 }
 

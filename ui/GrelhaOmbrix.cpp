@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void TGrelhaOmbrix::DefinirDimensao(int AN) {
     QAccessibleTableModelChangeEvent evento(this, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&evento);
     update();
+    PedirAnuncioCelula();
 }
 
 QString TGrelhaOmbrix::DescricaoCelula(int ARow, int ACol) const {
@@ -49,12 +51,22 @@ void TGrelhaOmbrix::AnunciarMudancas() {
     }
 }
 
-void TGrelhaOmbrix::AnunciarFoco() const {
-    if (!hasFocus() || FN <= 0)
+// The cell is spoken as a line rather than focused: a reader presents a newly focused table cell
+// with its whole row when the row changes, which on a board says nine cells for one move.
+void TGrelhaOmbrix::PedirAnuncioCelula() {
+    if (FAnuncioPedido || !FAnunciar || !hasFocus())
         return;
-    QAccessibleEvent evento(const_cast<TGrelhaOmbrix*>(this), QAccessible::Focus);
-    evento.setChild(FLinha * FN + FColuna);
-    QAccessible::updateAccessibility(&evento);
+    FAnuncioPedido = true;
+    QTimer::singleShot(0, this, [this] {
+        if (FAnuncioPedido && hasFocus() && FN > 0)
+            AnunciarCelula(FLinha, FColuna);
+    });
+}
+
+void TGrelhaOmbrix::AnunciarCelula(int ARow, int ACol) {
+    FAnuncioPedido = false;
+    if (FAnunciar)
+        FAnunciar(DescricaoCelula(ARow, ACol));
 }
 
 void TGrelhaOmbrix::DefinirTamanhoCelula(int ATamanho) {
@@ -70,7 +82,7 @@ void TGrelhaOmbrix::DefinirCelulaActual(int ARow, int ACol) {
     FColuna = coluna;
     update();
     if (mudou)
-        AnunciarFoco();
+        PedirAnuncioCelula();
 }
 
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {
@@ -150,8 +162,7 @@ void TGrelhaOmbrix::keyPressEvent(QKeyEvent* AEvento) {
 void TGrelhaOmbrix::focusInEvent(QFocusEvent* AEvento) {
     QWidget::focusInEvent(AEvento);
     update();
-    // Qt announces the grid; the reader then follows to the current cell.
-    AnunciarFoco();
+    PedirAnuncioCelula();
 }
 
 void TGrelhaOmbrix::focusOutEvent(QFocusEvent* AEvento) {

@@ -1,5 +1,6 @@
 // The puzzle grid on screen: N x N square cells painted by the window, a current cell moved by
-// the arrow keys, left clicks and Space or Enter reported to the window.
+// the arrow keys, left clicks and Space or Enter reported to the window. The current cell is
+// announced to screen readers whenever it changes or the grid gets the focus.
 #pragma once
 
 #include <QWidget>
@@ -19,9 +20,12 @@ public:
 
     // Names a cell in words for assistive technologies.
     using TDescritor = std::function<QString(int ARow, int ACol)>;
+    // Speaks a line through screen readers.
+    using TAnunciar = std::function<void(const QString& ATexto)>;
 
     void DefinirPintor(TPintor APintor) { FPintor = std::move(APintor); }
     void DefinirDescritor(TDescritor ADescritor) { FDescritor = std::move(ADescritor); }
+    void DefinirAnunciar(TAnunciar AAnunciar) { FAnunciar = std::move(AAnunciar); }
     QString DescricaoCelula(int ARow, int ACol) const;
     // Repaints, and tells assistive technologies which cells now read differently.
     void Actualizar();
@@ -32,6 +36,8 @@ public:
     int LinhaActual() const { return FLinha; }
     int ColunaActual() const { return FColuna; }
     void DefinirCelulaActual(int ARow, int ACol);
+    // Speaks a cell now, in place of the current cell's pending announcement.
+    void AnunciarCelula(int ARow, int ACol);
     QRect RectCelula(int ARow, int ACol) const;
 
 signals:
@@ -46,11 +52,15 @@ protected:
     void focusOutEvent(QFocusEvent* AEvento) override;
 
 private:
-    void AnunciarFoco() const;
+    // Once the events that caused it are handled, so that the focus and the window's report
+    // come first.
+    void PedirAnuncioCelula();
     void AnunciarMudancas();
 
     TPintor FPintor;
     TDescritor FDescritor;
+    TAnunciar FAnunciar;
+    bool FAnuncioPedido = false;
     std::vector<QString> FDescricoes; // as assistive technologies last heard them
     int FN = 0;
     int FCelula = 20;

@@ -2,6 +2,7 @@
 
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
+#include "ui/Anunciador.h"
 #include "ui/BotoesJanela.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Estilo.h"
@@ -66,6 +67,7 @@ void TFormMain::CriarControlos() {
     auto* disposicao = new QHBoxLayout(this);
     disposicao->setContentsMargins(0, 0, 0, 0);
     disposicao->setSpacing(0);
+    FAnunciador = new TAnunciador(this);
 
     FPanelGrelha = new QWidget(this);
     FPanelGrelha->setObjectName(QStringLiteral("PanelGrelha"));
@@ -76,6 +78,7 @@ void TFormMain::CriarControlos() {
         PintarCelula(c, r, k, rect, focada);
     });
     FGrelha->DefinirDescritor([this](int r, int k) { return DescricaoCelula(r, k); });
+    FGrelha->DefinirAnunciar([this](const QString& texto) { FAnunciador->Anunciar(texto); });
     FGrelha->setAccessibleName(QStringLiteral("Tabuleiro"));
     FGrelha->setAccessibleDescription(
         QStringLiteral("As setas movem a célula actual; Espaço ou Enter pinta-a de preto ou de "
@@ -256,13 +259,16 @@ void TFormMain::Relatar(const QStringList& ALinhas) {
     FMemo->clear();
     for (const QString& linha : ALinhas)
         FMemo->appendPlainText(linha);
+    FAnunciador->Anunciar(ALinhas.join(QLatin1Char(' ')));
 }
 
 // ------------------------------------------------------------------ play
 
 void TFormMain::AlternarCelula(int ARow, int ACol) {
-    if (!FLoteEmCurso && FJogo.Alternar(ARow, ACol))
+    if (!FLoteEmCurso && FJogo.Alternar(ARow, ACol)) {
         FGrelha->Actualizar();
+        FGrelha->AnunciarCelula(ARow, ACol);
+    }
 }
 
 void TFormMain::Desfazer() {

@@ -21,6 +21,7 @@ class QPushButton;
 class TFormAjuda;
 class TFormConfiguracao;
 class TFormSobre;
+class TAnunciador;
 class TGrelhaOmbrix;
 
 class TFormMain : public QWidget {
@@ -131,6 +132,7 @@ private:
     TGrelhaOmbrix* FGrelha = nullptr;
     QLabel* FLabelTamanho = nullptr;
     QPlainTextEdit* FMemo = nullptr;
+    TAnunciador* FAnunciador = nullptr;
     QPushButton* FBitBtnGerar = nullptr;
     QPushButton* FBitBtnVerSolucao = nullptr;
     QPushButton* FBitBtnExportarLote = nullptr;

@@ -1,16 +1,19 @@
 // What a screen reader gets through Qt's accessibility interfaces: the grid as a table of named
-// cells, the events that keep the reader up to date, and names for the other controls.
+// cells, the events and spoken lines that keep the reader up to date, and names for the other
+// controls.
 #include "JanelaTeste.h"
 #include "ui/BotoesJanela.h"
 
 #include <QAccessible>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,6 +22,7 @@ struct TEvento {
     QAccessible::Event Tipo;
     QObject* Objecto;
     int Filho;
+    QString Aviso; // the line of a notification shown
 };
 
 std::vector<TEvento>& Eventos() {
@@ -27,7 +31,14 @@ std::vector<TEvento>& Eventos() {
 }
 
 void Registar(QAccessibleEvent* AEvento) {
-    Eventos().push_back({AEvento->type(), AEvento->object(), AEvento->child()});
+    QString aviso;
+    if (AEvento->type() == QAccessible::ObjectShow && !AEvento->object()) {
+        QAccessibleInterface* objecto = AEvento->accessibleInterface();
+        if (objecto && objecto->role() == QAccessible::Notification &&
+            objecto->parent()->role() == QAccessible::StatusBar)
+            aviso = objecto->text(QAccessible::Name);
+    }
+    Eventos().push_back({AEvento->type(), AEvento->object(), AEvento->child(), aviso});
 }
 
 // As a screen reader would switch it on; without one, Qt sends no accessibility event at all.
@@ -74,6 +85,20 @@ protected:
             if (e.Tipo == ATipo && e.Objecto == Form->Grelha())
                 celulas.emplace_back(e.Filho % n, e.Filho / n);
         return celulas;
+    }
+    // The lines spoken since the events were last cleared, once the window is idle.
+    QStringList Avisos() const {
+        QCoreApplication::processEvents();
+        QStringList avisos;
+        for (const TEvento& e : Eventos())
+            if (!e.Aviso.isEmpty())
+                avisos << e.Aviso;
+        return avisos;
+    }
+    QString Informacao() const {
+        return Form->findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
+            ->toPlainText()
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     void Tecla(Qt::Key ATecla) const { QTest::keyClick(Form->Grelha(), ATecla); }
 
@@ -160,47 +185,113 @@ TEST_F(Acessibilidade, CellsReadTheirShadingMarksHintAndSolution) {
     EXPECT_EQ(dicas, 1);
 }
 
-TEST_F(Acessibilidade, ChangesAndFocusMovesReachTheReader) {
+TEST_F(Acessibilidade, ChangesMovesAndReportsReachTheReader) {
     PorPuzzle(7, 3);
     Form->Grelha()->setFocus();
     Form->Grelha()->DefinirCelulaActual(0, 0);
+    Avisos();
     Eventos().clear();
 
+    // Each move speaks the one cell it reaches; no focus event, which readers answer with the row.
     Tecla(Qt::Key_Right);
+    EXPECT_EQ(Avisos(), QStringList{Esperado(0, 1)});
     Tecla(Qt::Key_Down);
-    EXPECT_EQ(CelulasAnunciadas(QAccessible::Focus), (std::vector<QPoint>{{1, 0}, {1, 1}}));
+    EXPECT_EQ(Avisos(), (QStringList{Esperado(0, 1), Esperado(1, 1)}));
+    EXPECT_TRUE(CelulasAnunciadas(QAccessible::Focus).empty());
     QAccessibleInterface* focada = Tabela()->focusChild();
     ASSERT_NE(focada, nullptr);
     EXPECT_EQ(focada, Tabela()->tableInterface()->cellAt(1, 1));
     EXPECT_TRUE(focada->state().focused);
     EXPECT_FALSE(Tabela()->tableInterface()->cellAt(0, 0)->state().focused);
 
+    // As a player who cannot see plays: keys only, the focus staying on the grid.
+    const auto atalho = [&](const char* ABotao) {
+        return [=, this] {
+            for (const TBotaoJanela& b : BotoesJanela)
+                if (qstrcmp(b.Nome, ABotao) == 0)
+                    QTest::keySequence(Form->Grelha(), AtalhoDe(b));
+        };
+    };
     struct Caso {
         const char* Accao;
         std::function<void()> Fazer;
-        std::vector<QPoint> Mudadas; // (column, row)
+        std::optional<std::vector<QPoint>> Mudadas; // (column, row), where the case fixes them
+        std::function<QStringList()> Ditas;
     };
+    const auto celula = [&](int ARow, int ACol) {
+        return [=, this] { return QStringList{Esperado(ARow, ACol)}; };
+    };
+    const auto relato = [&] { return QStringList{Informacao()}; };
     const Caso casos[] = {
-        {"Space", [&] { Tecla(Qt::Key_Space); }, {{1, 1}}},
-        {"click", [&] { ClicarCelula(3, 4); }, {{4, 3}}},
-        {"undo", [&] { Form->Desfazer(); }, {{4, 3}}},
-        {"redo", [&] { Form->Refazer(); }, {{4, 3}}},
-        {"Limpar", [&] { Clicar("BitBtnLimpar"); }, {{1, 1}, {4, 3}}},
+        {"Space", [&] { Tecla(Qt::Key_Space); }, {{{1, 1}}}, celula(1, 1)},
+        {"click", [&] { ClicarCelula(3, 4); }, {{{4, 3}}}, celula(3, 4)},
+        {"undo", [&] { QTest::keySequence(Form->Grelha(), AtalhoDesfazer()); }, {{{4, 3}}}, relato},
+        {"redo",
+         [&] { QTest::keySequence(Form->Grelha(), AtalhosRefazer().front()); },
+         {{{4, 3}}},
+         relato},
+        {"Verificar", atalho("BitBtnVerificar"), std::nullopt, relato},
+        {"Limpar", atalho("BitBtnLimpar"), {{{1, 1}, {4, 3}}}, relato},
+        {"Ver Solução", atalho("BitBtnVerSolucao"), std::nullopt, relato},
+        {"Esconder Solução", atalho("BitBtnVerSolucao"), std::nullopt, relato},
     };
     for (const Caso& caso : casos) {
         Eventos().clear();
         caso.Fazer();
-        EXPECT_EQ(CelulasAnunciadas(QAccessible::NameChanged), caso.Mudadas) << caso.Accao;
+        if (caso.Mudadas)
+            EXPECT_EQ(CelulasAnunciadas(QAccessible::NameChanged), *caso.Mudadas) << caso.Accao;
+        const QStringList ditas = caso.Ditas();
+        EXPECT_FALSE(ditas.front().isEmpty()) << caso.Accao;
+        EXPECT_EQ(Avisos(), ditas) << caso.Accao;
+        EXPECT_TRUE(Form->Grelha()->hasFocus()) << caso.Accao;
     }
 
-    // A new board is a new table: the reader is told once, not cell by cell.
+    // A hint: its sentence, then the cell it moved to, which it shaded.
     Eventos().clear();
-    Clicar("BitBtnGerar");
+    atalho("BitBtnDica")();
+    const QPoint dica(Form->Grelha()->ColunaActual(), Form->Grelha()->LinhaActual());
+    EXPECT_EQ(Avisos(), (QStringList{Informacao(), Esperado(dica.y(), dica.x(), ", dica")}));
+
+    // The grid getting the focus back speaks its current cell.
+    Botao("BitBtnGerar")->setFocus();
+    Eventos().clear();
+    Form->Grelha()->setFocus();
+    EXPECT_EQ(Avisos(), (QStringList{Esperado(dica.y(), dica.x(), ", dica")}));
+
+    // A new board is a new table: the reader is told once, not cell by cell, then hears the report
+    // and the first cell.
+    Eventos().clear();
+    Dialogos->Respostas = {1}; // the hint's move is not kept
+    atalho("BitBtnGerar")();
     EXPECT_TRUE(CelulasAnunciadas(QAccessible::NameChanged).empty());
     const auto reposta = std::count_if(Eventos().begin(), Eventos().end(), [&](const TEvento& e) {
         return e.Tipo == QAccessible::TableModelChanged && e.Objecto == Form->Grelha();
     });
     EXPECT_EQ(reposta, 1);
+    const QStringList ditas = Avisos();
+    ASSERT_EQ(ditas.size(), 3) << ditas.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ditas[0].startsWith(QStringLiteral("A gerar puzzle"))) << ditas[0].toStdString();
+    EXPECT_EQ(ditas[1], Informacao());
+    EXPECT_EQ(ditas[2], Esperado(0, 0));
+}
+
+// The announcements hang under the window as a status bar, as readers look for them.
+TEST_F(Acessibilidade, AnnouncementsAreNotificationsOfTheWindowsStatusBar) {
+    QAccessibleInterface* janela = QAccessible::queryAccessibleInterface(Form.get());
+    ASSERT_GT(janela->childCount(), 0);
+    QAccessibleInterface* barra = janela->child(janela->childCount() - 1);
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->role(), QAccessible::StatusBar);
+    EXPECT_EQ(barra->parent(), janela);
+    EXPECT_EQ(janela->indexOfChild(barra), janela->childCount() - 1);
+    EXPECT_TRUE(barra->rect().isEmpty()); // nothing on screen
+
+    Clicar("BitBtnVerificar");
+    ASSERT_EQ(barra->childCount(), 1);
+    QAccessibleInterface* aviso = barra->child(0);
+    EXPECT_EQ(aviso->role(), QAccessible::Notification);
+    EXPECT_EQ(aviso->parent(), barra);
+    EXPECT_EQ(aviso->text(QAccessible::Name), Informacao());
 }
 
 TEST_F(Acessibilidade, WindowsAndControlsHavePortugueseNames) {
