@@ -10,6 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng xdotool locales
   clang libclang-rt-14-dev clang-format
 )
 
@@ -17,12 +18,22 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-echo "A instalar: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "A instalar: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The screen reader's test speaks European Portuguese.
+if ! locale -a | grep -qix 'pt_PT.utf8'; then
+  echo "A gerar a localização pt_PT.UTF-8"
+  "${sudo_cmd[@]}" sed -i 's/^# *pt_PT.UTF-8 UTF-8/pt_PT.UTF-8 UTF-8/' /etc/locale.gen
+  grep -qx 'pt_PT.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'pt_PT.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+  "${sudo_cmd[@]}" locale-gen > /dev/null
+fi

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+# Drives Ombrix by keys while Orca listens, and checks what Orca spoke, from the lines its debug
+# log marks as speech: the current cell when the grid gets the focus, one cell for a move down,
+# the cell's new shading after Space, and the result lines of Verificar, Dica and undo, each
+# once and as the information box shows it.
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+programa, registo = sys.argv[1], sys.argv[2]
+ESPERA = 30  # seconds; the program may run under a sanitizer
+FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+CELULA = re.compile(r"linha \d+, coluna \d+: \d+, (branca|preta)")
+
+falhas = []
+
+
+class Ouvido:
+    """What Orca has spoken since the last key."""
+
+    def __init__(self, caminho):
+        limite = time.time() + ESPERA
+        while not os.path.exists(caminho):
+            if time.time() > limite:
+                sys.exit("Orca wrote no log")
+            time.sleep(0.1)
+        self.ficheiro = open(caminho, encoding="utf-8", errors="replace")
+        self.resto = ""
+        self.ditas = []
+        self.linhas = []  # the whole log, for a report
+
+    def ler(self):
+        self.resto += self.ficheiro.read()
+        *linhas, self.resto = self.resto.split("\n")
+        self.linhas += linhas
+        for linha in linhas:
+            encontrada = FALA.search(linha)
+            if encontrada:
+                self.ditas.append(encontrada.group(1).strip())
+
+    def esperar(self, condicao, segundos=ESPERA):
+        limite = time.time() + segundos
+        while time.time() < limite:
+            self.ler()
+            if condicao(self.ditas):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def premir(self, tecla):
+        self.ler()
+        self.ditas = []
+        subprocess.run(["xdotool", "key", tecla], check=True)
+
+
+def frase(texto):
+    return texto.rstrip(". ")
+
+
+def aplicacao(nome):
+    for _ in range(int(ESPERA / 0.25)):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == nome:
+                return app
+        time.sleep(0.25)
+    sys.exit("ombrix did not appear on the accessibility bus")
+
+
+def informacao(app):
+    caixa = pyatspi.findDescendant(
+        app, lambda o: o.getRoleName() == "text" and o.name == "Informação")
+    texto = caixa.queryText()
+    return texto.getText(0, texto.characterCount).strip().replace("\n", " ")
+
+
+def verificar(descricao, condicao, ouvido, segundos=ESPERA):
+    if not ouvido.esperar(condicao, segundos):
+        falhas.append("%s; Orca said: %r" % (descricao, ouvido.ditas))
+        return False
+    return True
+
+
+def celulas(ditas):
+    return [d for d in ditas if CELULA.match(d)]
+
+
+def desistir(motivo):
+    ouvido.ler()
+    print("\n".join(ouvido.linhas[-40:]))
+    sys.exit(motivo)
+
+
+ouvido = Ouvido(registo)
+if not ouvido.esperar(lambda d: any("ORCA: Startup complete" in x for x in ouvido.linhas)):
+    desistir("Orca did not start")
+
+ambiente = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+ombrix = subprocess.Popen([programa], env=ambiente, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+try:
+    app = aplicacao("ombrix")
+    ouvido.ler()
+    ouvido.ditas = []
+    # The window manager's part: the window gets the keyboard.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
+                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+
+    verificar("the grid getting the focus names no cell",
+              lambda d: any(frase(x).startswith("linha 1, coluna 1:") for x in celulas(d)),
+              ouvido)
+
+    ouvido.premir("Down")
+    if verificar("a move down names no cell", celulas, ouvido):
+        ouvido.esperar(lambda d: False, 2)  # whatever else the move makes Orca say
+        ditas = celulas(ouvido.ditas)
+        if len(ditas) != 1 or not ditas[0].startswith("linha 2, coluna 1:"):
+            falhas.append("a move down should name one cell, Orca said: %r" % ouvido.ditas)
+
+    ouvido.premir("space")
+    verificar("Space does not say the cell is now black",
+              lambda d: any(re.fullmatch(r"linha 2, coluna 1: \d+, preta", frase(x))
+                            for x in d), ouvido)
+
+    for tecla, nome in [("ctrl+e", "Verificar"), ("ctrl+d", "Dica"), ("ctrl+z", "undo")]:
+        antes = informacao(app)
+        ouvido.premir(tecla)
+        limite = time.time() + ESPERA
+        while informacao(app) == antes and time.time() < limite:
+            time.sleep(0.1)
+        linha = informacao(app)
+        if verificar("%s's result %r is not spoken" % (nome, linha),
+                     lambda d: frase(linha) in map(frase, d), ouvido):
+            ouvido.esperar(lambda d: False, 1.5)
+            vezes = list(map(frase, ouvido.ditas)).count(frase(linha))
+            if vezes != 1:
+                falhas.append("%s's result spoken %d times" % (nome, vezes))
+        if nome == "Dica":
+            verificar("the hinted cell is not named",
+                      lambda d: any(frase(x).endswith(", preta, dica") for x in d), ouvido)
+        if nome == "undo" and not linha.startswith("Dica desfeita: a célula da linha"):
+            falhas.append("undo reported %r" % linha)
+finally:
+    ombrix.terminate()
+    ombrix.wait(10)
+
+for falha in falhas:
+    print(falha)
+sys.exit(1 if falhas else 0)
