@@ -120,7 +120,10 @@ QAccessibleInterface* TAnunciador::UltimoAviso() const {
 }
 
 void TAnunciador::Anunciar(const QString& ATexto) {
-    if (ATexto.isEmpty() || !QAccessible::isActive())
+    if (ATexto.isEmpty())
+        return;
+    emit Anunciado(ATexto);
+    if (!QAccessible::isActive())
         return;
     auto* aviso = new TAvisoAcessivel(FJanela, FBarra, ATexto);
     FAvisos.push_back(QAccessible::registerAccessibleInterface(aviso));

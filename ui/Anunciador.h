@@ -20,6 +20,12 @@ public:
     ~TAnunciador() override;
 
     void Anunciar(const QString& ATexto);
+
+signals:
+    // Every line, whether a reader listens or not.
+    void Anunciado(const QString& ATexto);
+
+public:
     // The status bar, the window's last accessible child.
     QAccessibleInterface* BarraEstado() const;
     // The line last announced, or none.

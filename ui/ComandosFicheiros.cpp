@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 // ------------------------------------------------------------------ files
 
 bool TFormMain::ConfirmarSubstituicao(const QString& AFicheiro) {
@@ -236,8 +238,12 @@ void TFormMain::BitBtnExportarLoteClick() {
             [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
                 return FEngine.Gerar(t, d, r);
             },
-            [this](const QString& ALinha) {
-                Relatar({ALinha});
+            // The first step is spoken, so that the player knows the batch has started.
+            [this, primeira = true](const QString& ALinha) mutable {
+                if (std::exchange(primeira, false))
+                    Relatar({ALinha});
+                else
+                    MostrarNaInformacao({ALinha});
                 QCoreApplication::processEvents();
             });
     }

@@ -256,10 +256,14 @@ void TFormMain::Relatar(const TLinhas& ALinhas) {
 }
 
 void TFormMain::Relatar(const QStringList& ALinhas) {
+    MostrarNaInformacao(ALinhas);
+    FAnunciador->Anunciar(ALinhas.join(QLatin1Char(' ')));
+}
+
+void TFormMain::MostrarNaInformacao(const QStringList& ALinhas) {
     FMemo->clear();
     for (const QString& linha : ALinhas)
         FMemo->appendPlainText(linha);
-    FAnunciador->Anunciar(ALinhas.join(QLatin1Char(' ')));
 }
 
 // ------------------------------------------------------------------ play

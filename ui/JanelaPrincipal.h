@@ -85,8 +85,11 @@ private:
     void CriarControlos();
     void PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect, bool AFocada);
     void ActualizarLabelTamanho();
+    // Shows the lines in the information box and has screen readers speak them.
     void Relatar(const QStringList& ALinhas);
     void Relatar(const TLinhas& ALinhas);
+    // Shows them only: progress, which a reader would still be speaking when the next came.
+    void MostrarNaInformacao(const QStringList& ALinhas);
     // After a command of the session: the grid repainted, the box showing its lines if any.
     void MostrarJogada(const TLinhas& ALinhas);
     // A board new to the session on screen: the grid's size, the caption, the focus.

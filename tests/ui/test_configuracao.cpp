@@ -1,4 +1,5 @@
 #include "JanelaTeste.h"
+#include "ui/Anunciador.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -377,6 +379,23 @@ TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
         ASSERT_LT(Form->Grelha()->ColunaActual(), tamanho);
         ASSERT_TRUE(Botao("BitBtnGerar")->isEnabled());
     }
+}
+
+// A reader speaks the batch's start and its end; the steps between would still be queued when
+// the batch is over.
+TEST_F(ExportarLote, AReaderHearsTheBatchStartAndItsResult) {
+    ConfigurarLoteCurto();
+    QSignalSpy ditas(Form->findChild<TAnunciador*>(), &TAnunciador::Anunciado);
+    Dialogos->Ficheiros = {Caminho("lote.pdf")};
+    Clicar("BitBtnExportarLote");
+    ASSERT_EQ(ditas.count(), 2);
+    EXPECT_EQ(ditas[0][0].toString(), QStringLiteral("A gerar puzzle 1 de 2 (7x7 / Fácil)..."));
+    EXPECT_EQ(ditas[1][0].toString(),
+              Form->findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
+                  ->toPlainText()
+                  .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    EXPECT_TRUE(ditas[1][0].toString().contains(QStringLiteral("lote.pdf")))
+        << ditas[1][0].toString().toStdString();
 }
 
 TEST_F(ExportarLote, OnlyHelpAndAboutAnswerTheirKeysWhileABatchRuns) {
