@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <system_error>
 
 namespace {
@@ -51,6 +52,19 @@ std::string MotivoTipo(mode_t AModo) {
     return S_ISDIR(AModo) ? MotivoSistema(EISDIR) : "não é um ficheiro comum";
 }
 
+// A link in a sticky folder that others may write, owned neither by the folder's owner nor by
+// this user, may have been planted there to make us write elsewhere: the kernel refuses to follow
+// such links (fs.protected_symlinks), and we resolve links ourselves, so we refuse them too.
+bool LigacaoPlantada(const std::filesystem::path& ALigacao, uid_t ADono) {
+    const std::filesystem::path pasta =
+        ALigacao.has_parent_path() ? ALigacao.parent_path() : std::filesystem::path(".");
+    struct stat info {};
+    if (::stat(pasta.c_str(), &info) != 0)
+        return false;
+    const bool partilhada = (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH);
+    return partilhada && ADono != info.st_uid && ADono != ::geteuid();
+}
+
 // The file that a write to APath must replace: symbolic links followed, however many, to the
 // final name, which may not exist yet (a new file, or a link to a file still to be made).
 std::filesystem::path DestinoFinal(const std::string& AFicheiro) {
@@ -61,6 +75,9 @@ std::filesystem::path DestinoFinal(const std::string& AFicheiro) {
         struct stat info {};
         if (::lstat(caminho.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return caminho;
+        if (LigacaoPlantada(caminho, info.st_uid))
+            FalharEscrita(AFicheiro, "é uma ligação simbólica de outro utilizador numa pasta "
+                                     "partilhada");
         std::error_code erro;
         const fs::path alvo = fs::read_symlink(caminho, erro);
         if (erro)
@@ -89,6 +106,68 @@ mode_t ModoNovoFicheiro() {
     ::umask(mascara);
     return 0666 & ~mascara;
 }
+
+// The new content's file, in the target's folder. Where the file system allows it the file has
+// no name until it is whole (O_TMPFILE), so that a crash while writing leaves nothing behind;
+// elsewhere it is a hidden ".ombrix-XXXXXX" from the start.
+class TTemporario {
+public:
+    explicit TTemporario(const std::filesystem::path& APasta) : FPasta(APasta) {
+        FFd = ::open(APasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (FFd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+            return;
+        FNome = (APasta / ".ombrix-XXXXXX").string();
+        FFd = ::mkstemp(FNome.data());
+        if (FFd < 0)
+            FNome.clear();
+    }
+    ~TTemporario() {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TTemporario(const TTemporario&) = delete;
+    TTemporario& operator=(const TTemporario&) = delete;
+
+    int Fd() const { return FFd; }
+    const std::string& Nome() const { return FNome; }
+
+    // Closes the whole file (a deferred write error can surface here) and gives it a name
+    // beside the target, to be renamed over it. False with errno set on failure.
+    bool Nomear() {
+        if (FNome.empty()) {
+            const std::string descritor = "/proc/self/fd/" + std::to_string(FFd);
+            std::random_device aleatorio;
+            for (int tentativa = 0; tentativa < 100; ++tentativa) {
+                const std::string nome =
+                    (FPasta / Formatar(".ombrix-%08x", static_cast<unsigned>(aleatorio())))
+                        .string();
+                if (::linkat(AT_FDCWD, descritor.c_str(), AT_FDCWD, nome.c_str(),
+                             AT_SYMLINK_FOLLOW) == 0) {
+                    FNome = nome;
+                    break;
+                }
+                if (errno != EEXIST)
+                    return false;
+            }
+            if (FNome.empty())
+                return false;
+        }
+        const int resultado = ::close(FFd);
+        FFd = -1;
+        return resultado == 0;
+    }
+
+    // After a failure: a named file is removed; an unnamed one goes with its descriptor.
+    void Apagar() {
+        if (!FNome.empty())
+            ::unlink(FNome.c_str());
+    }
+
+private:
+    std::filesystem::path FPasta;
+    std::string FNome;
+    int FFd = -1;
+};
 
 } // namespace
 
@@ -173,39 +252,43 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
     if (existe && ::access(destino.c_str(), W_OK) != 0)
         FalharEscrita(AFicheiro, MotivoSistema(errno));
 
-    // A short name beside the target: the rename stays within one file system, and the name
-    // fits wherever the target's own name fits.
+    // Beside the target, so that the rename stays within one file system.
     const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    std::string modelo = (pasta / ".ombrix-XXXXXX").string();
-    TDescritor fd(::mkstemp(modelo.data()));
-    if (fd.Fd() < 0)
-        FalharEscrita(AFicheiro, MotivoSistema(errno));
-    const std::string temporario = modelo;
+    TTemporario temporario(pasta);
     auto falhar = [&](int AErro) {
-        ::unlink(temporario.c_str());
+        temporario.Apagar();
         FalharEscrita(AFicheiro, MotivoSistema(AErro));
     };
+    if (temporario.Fd() < 0)
+        FalharEscrita(AFicheiro, MotivoSistema(errno));
 
     const mode_t modo = existe ? existente.st_mode & 07777 : ModoNovoFicheiro();
-    if (::fchmod(fd.Fd(), modo) != 0)
+    if (::fchmod(temporario.Fd(), modo) != 0)
         falhar(errno);
     // As root, replacing another user's file keeps it theirs; anyone else may not give a file
     // away (EPERM), and then it becomes theirs as any new file would.
     if (existe && (existente.st_uid != ::geteuid() || existente.st_gid != ::getegid()) &&
-        ::fchown(fd.Fd(), existente.st_uid, existente.st_gid) != 0 && errno != EPERM)
+        ::fchown(temporario.Fd(), existente.st_uid, existente.st_gid) != 0 && errno != EPERM)
         falhar(errno);
-    if (!EscreverTudo(fd.Fd(), AConteudo))
+    if (!EscreverTudo(temporario.Fd(), AConteudo))
         falhar(errno);
-    if (::fsync(fd.Fd()) != 0)
+    if (::fsync(temporario.Fd()) != 0)
         falhar(errno);
-    if (fd.Fechar() != 0)
+    if (!temporario.Nomear())
         falhar(errno);
-    if (::rename(temporario.c_str(), destino.c_str()) != 0)
+    if (::rename(temporario.Nome().c_str(), destino.c_str()) != 0)
         falhar(errno);
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
     TDescritor dirFd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.Fd() >= 0)
         ::fsync(dirFd.Fd());
+}
+
+bool MesmoFicheiro(const std::string& AUm, const std::string& AOutro) {
+    struct stat um {};
+    struct stat outro {};
+    return ::stat(AUm.c_str(), &um) == 0 && ::stat(AOutro.c_str(), &outro) == 0 &&
+           um.st_dev == outro.st_dev && um.st_ino == outro.st_ino;
 }
 
 namespace {

@@ -23,11 +23,17 @@ std::string MotivoSistema(int AErro);
 std::string MensagemDeErro(const std::exception& AErro);
 
 // Replaces AFicheiro's content with AConteudo, or leaves it byte-identical. The bytes go to a
-// temporary file in the target's folder, are flushed to the disk and renamed over the target,
-// which keeps its permission bits. A symbolic link is followed: the linked file is replaced and
-// the link stays. A target that exists and is not a regular file, or that the user may not
-// write, is refused. Raises EOmbrixSistema.
+// temporary file in the target's folder (unnamed until whole where the file system allows it),
+// are flushed to the disk and renamed over the target, which keeps its permission bits. A
+// symbolic link is followed: the linked file is replaced and the link stays; but not another
+// user's link in a shared sticky folder such as /tmp, as the kernel does not follow it either. A
+// target that exists and is not a regular file, or that the user may not write, is refused.
+// Raises EOmbrixSistema.
 void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo);
+
+// Whether two names reach the same file, however spelled and through whatever links (the same
+// device and inode); false when either cannot be reached.
+bool MesmoFicheiro(const std::string& AUm, const std::string& AOutro);
 
 // The whole content of a regular file of at most ALimite bytes. What is not a regular file
 // (a FIFO, a device, a folder) is refused without blocking. Raises EOmbrixSistema.

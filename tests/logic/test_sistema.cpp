@@ -5,12 +5,14 @@
 #include "LimiteTamanhoFicheiro.h"
 #include "PastaTemporaria.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 
@@ -175,6 +177,91 @@ TEST_F(EscritaInteira, AWriteThatBreaksOffReplacesNothing) {
         EXPECT_EQ(LerTudo(jogo), "antigo");
         EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
     }
+}
+
+// A crash while writing, here the default action of SIGXFSZ at the size limit: the old file
+// stays as it was and no temporary file is left in the folder.
+TEST_F(EscritaInteira, ACrashWhileWritingLeavesNothingBehind) {
+    const fs::path jogo = Pasta / "jogo.obx";
+    Escrever(jogo, "antigo");
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        const rlimit semNucleo{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semNucleo);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, SIG_DFL);
+        MensagemDaEscrita(jogo, std::string(1024 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGXFSZ) << estado;
+    EXPECT_EQ(LerTudo(jogo), "antigo");
+    EXPECT_EQ(Nomes(), std::vector<std::string>{"jogo.obx"});
+}
+
+// The kernel's rule for links in shared sticky folders (/tmp): another user's link there is not
+// followed and nothing is written; the user's own link there, and other links, are followed.
+TEST_F(EscritaInteira, AnotherUsersLinkInASharedStickyFolderIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t Ninguem = 65534;
+    const fs::path privada = Pasta / "privada";
+    const fs::path partilhada = Pasta / "partilhada";
+    fs::create_directory(privada);
+    fs::create_directory(partilhada);
+    ::chmod(partilhada.c_str(), 01777);
+    const fs::path alvo = privada / "jogo.obx";
+    Escrever(alvo, "antigo");
+    const fs::path plantada = partilhada / "jogo.obx";
+    fs::create_symlink(alvo, plantada);
+    ASSERT_EQ(::lchown(plantada.c_str(), Ninguem, Ninguem), 0);
+
+    EXPECT_EQ(MensagemDaEscrita(plantada, "novo"),
+              "Não foi possível escrever \"" + plantada.string() +
+                  "\": é uma ligação simbólica de outro utilizador numa pasta partilhada.");
+    EXPECT_EQ(LerTudo(alvo), "antigo");
+    EXPECT_TRUE(fs::is_symlink(plantada));
+
+    struct Caso {
+        const char* Nome;
+        mode_t ModoPasta;
+        uid_t DonoPasta;
+        uid_t DonoLigacao;
+    };
+    const Caso seguidas[] = {
+        {"the user's own link", 01777, 0, 0},
+        {"the folder owner's link", 01777, Ninguem, Ninguem},
+        {"a folder without the sticky bit", 0777, 0, Ninguem},
+        {"a sticky folder others may not write", 01755, 0, Ninguem},
+    };
+    for (const Caso& caso : seguidas) {
+        SCOPED_TRACE(caso.Nome);
+        Escrever(alvo, "antigo");
+        ASSERT_EQ(::lchown(plantada.c_str(), caso.DonoLigacao, caso.DonoLigacao), 0);
+        ASSERT_EQ(::chown(partilhada.c_str(), caso.DonoPasta, caso.DonoPasta), 0);
+        ::chmod(partilhada.c_str(), caso.ModoPasta);
+        EXPECT_EQ(MensagemDaEscrita(plantada, "novo"), "");
+        EXPECT_EQ(LerTudo(alvo), "novo");
+    }
+}
+
+TEST_F(EscritaInteira, TheSameFileIsKnownWhateverItsSpelling) {
+    const fs::path jogo = Pasta / "jogo.obx";
+    Escrever(jogo, "x");
+    fs::create_directory(Pasta / "sub");
+    fs::create_symlink(jogo, Pasta / "ligacao.obx");
+    fs::create_hard_link(jogo, Pasta / "outro-nome.obx");
+    Escrever(Pasta / "copia.obx", "x");
+    for (const fs::path& mesmo :
+         {Pasta / "sub" / ".." / "jogo.obx", Pasta / "ligacao.obx", Pasta / "outro-nome.obx", jogo})
+        EXPECT_TRUE(MesmoFicheiro(jogo.string(), mesmo.string())) << mesmo;
+    EXPECT_FALSE(MesmoFicheiro(jogo.string(), (Pasta / "copia.obx").string()));
+    EXPECT_FALSE(MesmoFicheiro(jogo.string(), (Pasta / "novo.obx").string()));
 }
 
 TEST_F(LeituraLimitada, RefusesWithoutBlockingWhatIsNotARegularFile) {
