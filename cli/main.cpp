@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -26,11 +25,13 @@ constexpr int SaidaFalhou = 1;
 constexpr int SaidaUtilizacao = 2;
 
 // The level's ordinal, its ASCII word, or its name in lower case with hyphens ("muito-difícil").
+// The names are UTF-8 whatever the locale: only ASCII letters are lowered, never by the C library,
+// which in a single-byte locale would change the bytes of "í".
 std::optional<TOmbrixDificuldade> NivelDe(const std::string& ATexto) {
     for (std::size_t i = 0; i < NomesDificuldade.size(); ++i) {
         std::string nome(NomesDificuldade[i]);
         for (char& ch : nome)
-            ch = ch == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            ch = ch == ' ' ? '-' : ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
         if (ATexto == std::to_string(i) || ATexto == PalavrasDificuldade[i] || ATexto == nome)
             return static_cast<TOmbrixDificuldade>(i);
     }
@@ -111,6 +112,16 @@ std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// An output that is the input file, however spelled, would replace what is being read: refused,
+// with the reason on stderr. Standard input is the file it was redirected from.
+bool SaidaEEntrada(const std::string& AEntrada, const std::string& ASaida) {
+    if (!MesmoFicheiro(AEntrada == "-" ? "/dev/stdin" : AEntrada, ASaida))
+        return false;
+    ErroNaLinha(Formatar("Não foi possível escrever \"%s\": é o próprio ficheiro de entrada.",
+                         Citar(ASaida, 200).c_str()));
+    return true;
+}
+
 // Reads the file and runs the command on its board; an unreadable file is reported on one line.
 template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comando&& AComando) {
     TOmbrixEngine engine;
@@ -129,7 +140,7 @@ template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comand
 
 struct TOpcoesGerar {
     std::string Tamanho;
-    std::string Nivel;
+    std::optional<TOmbrixDificuldade> Nivel; // read once, as the option is checked
     std::string Semente;
     std::string Saida;
 };
@@ -139,11 +150,17 @@ int Gerar(const TOpcoesGerar& AOpcoes) {
     TOmbrixGerador& gerador = engine.Gerador();
     const std::int32_t tamanho = std::stoi(AOpcoes.Tamanho);
     const std::uint64_t semente = SementeDe(AOpcoes.Semente);
+    if (AOpcoes.Nivel) {
+        if (const std::string motivo = TOmbrixGerador::NivelImpossivel(tamanho, *AOpcoes.Nivel);
+            !motivo.empty()) {
+            ErroNaLinha(motivo);
+            return SaidaFalhou;
+        }
+    }
     TOmbrixResultadoGeracao resultado;
     const auto board =
-        AOpcoes.Nivel.empty()
-            ? gerador.Gerar(tamanho, semente, resultado)
-            : gerador.GerarComDificuldade(tamanho, *NivelDe(AOpcoes.Nivel), semente, resultado);
+        AOpcoes.Nivel ? gerador.GerarComDificuldade(tamanho, *AOpcoes.Nivel, semente, resultado)
+                      : gerador.Gerar(tamanho, semente, resultado);
     if (board) {
         try {
             engine.GuardarFicheiro(*board, resultado.Dificuldade, AOpcoes.Saida);
@@ -189,6 +206,8 @@ struct TOpcoesImportar {
 // A grid of numbers from a file or standard input: counted, measured and, when it has exactly
 // one solution, saved as a game.
 int Importar(const TOpcoesImportar& AOpcoes) {
+    if (!AOpcoes.Saida.empty() && SaidaEEntrada(AOpcoes.Grelha, AOpcoes.Saida))
+        return SaidaFalhou;
     std::unique_ptr<TOmbrixBoard> numeros;
     try {
         numeros = LerGrelha(AOpcoes.Grelha == "-"
@@ -240,7 +259,7 @@ int ExportarPdf(int& argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDific
 
 struct TOpcoesLote {
     std::string Tamanho;
-    std::string Nivel;
+    std::optional<TOmbrixDificuldade> Nivel; // read once, as the option is checked
     bool Progressivo = false;
     std::string Quantidade;
     std::string Titulo;
@@ -252,7 +271,7 @@ struct TOpcoesLote {
 // batch (every attempt counted) takes the (k+1)-th draw of a generator seeded with it.
 int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
     const std::int32_t quantidade = std::stoi(AOpcoes.Quantidade);
-    if (AOpcoes.Progressivo == !AOpcoes.Nivel.empty())
+    if (AOpcoes.Progressivo == AOpcoes.Nivel.has_value())
         throw CLI::ValidationError("--nivel", "escolha --nivel NIVEL ou --progressivo");
     if (AOpcoes.Progressivo && quantidade < QuantidadeMinimaProgressivo)
         throw CLI::ValidationError("--quantidade", "um lote progressivo tem pelo menos 4 puzzles");
@@ -262,7 +281,7 @@ int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
     configuracao.Tamanho = std::stoi(AOpcoes.Tamanho);
     configuracao.Quantidade = quantidade;
     configuracao.Modo = AOpcoes.Progressivo ? mdlProgressivo : mdlFixa;
-    configuracao.Dificuldade = AOpcoes.Progressivo ? odMedio : *NivelDe(AOpcoes.Nivel);
+    configuracao.Dificuldade = AOpcoes.Nivel.value_or(odMedio);
     configuracao.Titulo = QString::fromStdString(AOpcoes.Titulo).trimmed();
 
     TOmbrixEngine engine;
@@ -382,6 +401,17 @@ CLI::Option* OpcaoSemente(CLI::App& AComando, std::string& ASemente, const char*
         ->check(Intervalo<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
 }
 
+// The level is read into ANivel once, when the option is checked: before anything (a graphical
+// application) can change the locale.
+CLI::Option* OpcaoNivel(CLI::App& AComando, std::optional<TOmbrixDificuldade>& ANivel,
+                        const std::string& AAjuda) {
+    return AComando
+        .add_option_function<std::string>(
+            "--nivel", [&ANivel](const std::string& ATexto) { ANivel = NivelDe(ATexto); }, AAjuda)
+        ->type_name(PalavraNivel)
+        ->check(VerificarNivel);
+}
+
 // What each subcommand reads from the command line, alive while the parser runs.
 struct TArgumentos {
     TOpcoesGerar Gerar;
@@ -397,11 +427,9 @@ void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
         ->type_name(PalavraNumero)
         ->required()
         ->check(Intervalo<std::int32_t>(TamanhoMinimo, TamanhoMaximo));
-    cmd->add_option("--nivel", AArgs.Gerar.Nivel,
-                    "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
-                    "(sem ele, um puzzle de qualquer nível)")
-        ->type_name(PalavraNivel)
-        ->check(VerificarNivel);
+    OpcaoNivel(*cmd, AArgs.Gerar.Nivel,
+               "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
+               "(sem ele, um puzzle de qualquer nível)");
     OpcaoSemente(*cmd, AArgs.Gerar.Semente, "Semente (sem ela, uma semente nova)");
     cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")
         ->type_name(PalavraFicheiro)
@@ -460,6 +488,10 @@ void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, ch
         ->type_name(PalavraFicheiro)
         ->required();
     cmd->callback([&AArgs, &ACodigo, &argc, argv] {
+        if (SaidaEEntrada(AArgs.Ficheiro, AArgs.SaidaPdf)) {
+            ACodigo = SaidaFalhou;
+            return;
+        }
         ACodigo = ComFicheiro(AArgs.Ficheiro,
                               [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
                                   return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf);
@@ -478,11 +510,9 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
                     return std::string();
             return "tem de ser " + ListaTamanhos() + ", não \"" + Citar(ATexto) + "\"";
         });
-    auto* opcaoNivel = cmd->add_option("--nivel", AArgs.Lote.Nivel,
-                                       "Nível de todos os puzzles: 0-3, facil, medio, dificil "
-                                       "ou muito-dificil")
-                           ->type_name(PalavraNivel)
-                           ->check(VerificarNivel);
+    auto* opcaoNivel =
+        OpcaoNivel(*cmd, AArgs.Lote.Nivel,
+                   "Nível de todos os puzzles: 0-3, facil, medio, dificil ou muito-dificil");
     cmd->add_flag("--progressivo", AArgs.Lote.Progressivo, "Níveis de Fácil a Muito Difícil")
         ->excludes(opcaoNivel);
     cmd->add_option("--quantidade", AArgs.Lote.Quantidade, "Número de puzzles, de 1 a 40")

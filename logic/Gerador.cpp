@@ -311,6 +311,18 @@ double TOmbrixGerador::LimiarConectividade(std::int32_t ATamanho) {
     return TamanhoMaisProximo(ATamanho).LimiarConectividade;
 }
 
+std::string TOmbrixGerador::NivelImpossivel(std::int32_t ATamanho, TOmbrixDificuldade ANivel) {
+    const std::string nivel(NomesDificuldade[static_cast<std::size_t>(ANivel)]);
+    if (ATamanho == 1)
+        return Formatar("Não há puzzles 1x1 de nível %s: a única célula fica sempre branca.",
+                        nivel.c_str());
+    if (ATamanho == 2 && ANivel != odDificil)
+        return Formatar("Não há puzzles 2x2 de nível %s: todos os puzzles 2x2 são de nível "
+                        "Difícil.",
+                        nivel.c_str());
+    return {};
+}
+
 TOmbrixDificuldade TOmbrixGerador::NivelComProcura(std::int64_t ANos) {
     return ANos > 1 ? odMuitoDificil : odDificil;
 }
@@ -361,6 +373,8 @@ TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade AD
     AResultado = {};
     AResultado.Semente = ASemente;
     AResultado.DificuldadePedida = ADificuldade;
+    if (!NivelImpossivel(ATamanho, ADificuldade).empty())
+        return nullptr;
     TCronometroGeracao cronometro{AResultado};
     FRandom = std::make_unique<TOmbrixRandom>(ASemente);
     for (;;) {

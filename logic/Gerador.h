@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 // Polled between attempts; returning true stops the generation. Empty when absent.
 using TOmbrixCancelar = std::function<bool()>;
@@ -77,7 +78,7 @@ public:
                                         const TOmbrixCancelar& AShouldCancel = {});
 
     // Unique puzzles until one measures at ADificuldade, within 5000 puzzles and 60 s (tested
-    // between attempts).
+    // between attempts); nothing at once where no puzzle of that level exists.
     std::unique_ptr<TOmbrixBoard> GerarComDificuldade(std::int32_t ATamanho,
                                                       TOmbrixDificuldade ADificuldade,
                                                       std::uint64_t ASemente,
@@ -100,6 +101,11 @@ public:
                                           std::int32_t ATamanho);
     // The threshold of the nearest offered size; a tie goes to the smaller size.
     static double LimiarConectividade(std::int32_t ATamanho);
+
+    // Why no puzzle of the level exists at the size, for the user; empty when some does. A 1 x 1
+    // grid has no puzzle (its one cell is white), every 2 x 2 puzzle takes the search once
+    // ("Difícil"), and from 3 x 3 up every level has puzzles.
+    static std::string NivelImpossivel(std::int32_t ATamanho, TOmbrixDificuldade ANivel);
 
 private:
     std::unique_ptr<TOmbrixBoard> TentarGerar(std::int32_t ATamanho,

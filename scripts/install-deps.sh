@@ -29,11 +29,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The screen reader's test speaks European Portuguese.
-if ! locale -a | grep -qix 'pt_PT.utf8'; then
-  echo "A gerar a localização pt_PT.UTF-8"
-  "${sudo_cmd[@]}" sed -i 's/^# *pt_PT.UTF-8 UTF-8/pt_PT.UTF-8 UTF-8/' /etc/locale.gen
-  grep -qx 'pt_PT.UTF-8 UTF-8' /etc/locale.gen ||
-    echo 'pt_PT.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+# The screen reader's test speaks European Portuguese; the command line is also tried in a
+# single-byte locale.
+localizacoes=("pt_PT.UTF-8 UTF-8" "pt_PT ISO-8859-1")
+if ! locale -a | grep -qix 'pt_PT.utf8' || ! locale -a | grep -qix 'pt_PT.iso88591'; then
+  echo "A gerar as localizações pt_PT.UTF-8 e pt_PT.ISO-8859-1"
+  for l in "${localizacoes[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *$l\$/$l/" /etc/locale.gen
+    grep -qx "$l" /etc/locale.gen || echo "$l" | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+  done
   "${sudo_cmd[@]}" locale-gen > /dev/null
 fi

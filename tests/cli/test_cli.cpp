@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,88 @@ TEST_F(LinhaDeComandos, GenerateThatFindsNothingWritesNoFile) {
     EXPECT_EQ(resultado["Sucesso"], false);
     EXPECT_EQ(resultado["TentativasPadrao"], 100);
     EXPECT_FALSE(fs::exists(saida));
+}
+
+// A level no puzzle of the size has fails at once, saying why, rather than spending the budget.
+TEST_F(LinhaDeComandos, ALevelTheSizeCannotHaveFailsAtOnceSayingWhy) {
+    struct Caso {
+        const char* Tamanho;
+        const char* Nivel;
+        const char* Erro;
+    };
+    const Caso casos[] = {
+        {"1", "0", "Não há puzzles 1x1 de nível Fácil: a única célula fica sempre branca.\n"},
+        {"1", "muito-difícil",
+         "Não há puzzles 1x1 de nível Muito Difícil: a única célula fica sempre branca.\n"},
+        {"2", "facil",
+         "Não há puzzles 2x2 de nível Fácil: todos os puzzles 2x2 são de nível Difícil.\n"},
+        {"2", "3",
+         "Não há puzzles 2x2 de nível Muito Difícil: todos os puzzles 2x2 são de nível "
+         "Difícil.\n"},
+    };
+    const fs::path saida = Pasta / "nada.obx";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.Tamanho) + " " + caso.Nivel);
+        const Execucao execucao = Correr(
+            {"gerar", "--tamanho", caso.Tamanho, "--nivel", caso.Nivel, "--saida", saida.string()});
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_EQ(execucao.Erro, caso.Erro);
+        EXPECT_TRUE(execucao.Saida.empty());
+        EXPECT_FALSE(fs::exists(saida));
+    }
+    const Execucao dificil = Correr(
+        {"gerar", "--tamanho", "2", "--nivel", "2", "--semente", "1", "--saida", saida.string()});
+    EXPECT_EQ(dificil.Codigo, 0) << dificil.Erro;
+}
+
+// In a single-byte locale the accented level name still names its level; the graphical
+// application sets the locale before the batch starts.
+TEST_F(LinhaDeComandos, AnAccentedLevelReadsTheSameInASingleByteLocale) {
+    const std::string antiga = std::setlocale(LC_ALL, nullptr);
+    const bool existe = std::setlocale(LC_ALL, "pt_PT.ISO-8859-1") != nullptr;
+    std::setlocale(LC_ALL, antiga.c_str());
+    if (!existe)
+        GTEST_SKIP() << "the locale pt_PT.ISO-8859-1 is not installed";
+    const Execucao execucao =
+        Correr({"lote", "--tamanho", "7", "--nivel", "muito-difícil", "--quantidade", "1",
+                "--semente", "1", "--saida", (Pasta / "lote.pdf").string()},
+               "LC_ALL=pt_PT.ISO-8859-1");
+    EXPECT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    EXPECT_EQ(execucao.Erro.rfind("A gerar puzzle 1 de 1 (7x7 / Muito Difícil)...\n", 0), 0u)
+        << execucao.Erro;
+}
+
+// A command that reads one file and writes another never writes over what it reads, however the
+// output is spelled.
+TEST_F(LinhaDeComandos, AnOutputThatIsTheInputIsRefusedAndTheInputKept) {
+    const std::string jogo = Exemplo();
+    const std::string antes = LerTudo(jogo);
+    fs::create_symlink(jogo, Pasta / "ligacao.obx");
+    const fs::path grelha = Pasta / "grelha.txt";
+    std::ofstream(grelha, std::ios::binary) << "1 2\n2 1\n";
+    struct Caso {
+        std::vector<std::string> Argumentos;
+        std::string Redireccao;
+        fs::path Saida;
+    };
+    const Caso casos[] = {
+        {{"pdf", jogo, "--saida", jogo}, "", jogo},
+        {{"pdf", jogo, "--saida", (Pasta / "." / "exemplo.obx").string()},
+         "",
+         Pasta / "." / "exemplo.obx"},
+        {{"pdf", jogo, "--saida", (Pasta / "ligacao.obx").string()}, "", Pasta / "ligacao.obx"},
+        {{"importar", grelha.string(), "--saida", grelha.string()}, "", grelha},
+        {{"importar", "-", "--saida", grelha.string()}, "< '" + grelha.string() + "'", grelha},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::PrintToString(caso.Argumentos));
+        const Execucao execucao = Correr(caso.Argumentos, "", caso.Redireccao);
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_EQ(execucao.Erro, "Não foi possível escrever \"" + caso.Saida.string() +
+                                     "\": é o próprio ficheiro de entrada.\n");
+    }
+    EXPECT_EQ(LerTudo(jogo), antes);
+    EXPECT_EQ(LerTudo(grelha), "1 2\n2 1\n");
 }
 
 TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsage) {

@@ -2,9 +2,12 @@
 
 #include "Solucao.h"
 #include "TabuleiroTeste.h"
+#include "logic/Importar.h"
 #include "logic/Validador.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -152,6 +155,47 @@ TEST(Generator, ByDifficultyReturnsTheRequestedLevel) {
         EXPECT_GE(resultado.PuzzlesGerados, 1);
         EXPECT_GE(resultado.Tentativas, resultado.PuzzlesGerados);
     }
+}
+
+// The levels said to be impossible, checked against every grid of numbers 1..N up to 3 x 3: the
+// levels of its unique puzzles are exactly the possible ones. At 4 x 4 every level is made.
+TEST(Generator, TheImpossibleLevelsAreExactlyThoseNoSmallGridHas) {
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        std::set<TOmbrixDificuldade> existentes;
+        std::int32_t grelhas = 1;
+        for (std::int32_t i = 0; i < n * n; ++i)
+            grelhas *= n;
+        for (std::int32_t codigo = 0; codigo < grelhas; ++codigo) {
+            TOmbrixBoard numeros(n);
+            for (std::int32_t i = 0, resto = codigo; i < n * n; ++i, resto /= n)
+                numeros.SetValue(i / n, i % n, resto % n + 1);
+            const TOmbrixImportacao importacao = Importar(numeros);
+            if (importacao.Unica())
+                existentes.insert(importacao.Dificuldade);
+        }
+        for (std::size_t nivel = 0; nivel < NumeroNiveis; ++nivel) {
+            const auto dificuldade = static_cast<TOmbrixDificuldade>(nivel);
+            EXPECT_EQ(TOmbrixGerador::NivelImpossivel(n, dificuldade).empty(),
+                      existentes.count(dificuldade) == 1)
+                << n << "x" << n << " " << NomesDificuldade[nivel];
+        }
+    }
+    TOmbrixGerador gerador;
+    for (std::size_t nivel = 0; nivel < NumeroNiveis; ++nivel) {
+        const auto dificuldade = static_cast<TOmbrixDificuldade>(nivel);
+        EXPECT_TRUE(TOmbrixGerador::NivelImpossivel(4, dificuldade).empty());
+        TOmbrixResultadoGeracao resultado;
+        EXPECT_TRUE(gerador.GerarComDificuldade(4, dificuldade, 1, resultado)) << nivel;
+    }
+}
+
+TEST(Generator, AnImpossibleLevelFailsBeforeAnyWork) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    EXPECT_FALSE(gerador.GerarComDificuldade(1, odFacil, 1, resultado));
+    EXPECT_FALSE(resultado.Sucesso);
+    EXPECT_EQ(resultado.Tentativas, 0);
+    EXPECT_EQ(resultado.DificuldadePedida, odFacil);
 }
 
 TEST(Generator, MeasuringLeavesTheBoardAlone) {
