@@ -373,8 +373,6 @@ TOmbrixGerador::GerarComDificuldade(std::int32_t ATamanho, TOmbrixDificuldade AD
     AResultado = {};
     AResultado.Semente = ASemente;
     AResultado.DificuldadePedida = ADificuldade;
-    if (!NivelImpossivel(ATamanho, ADificuldade).empty())
-        return nullptr;
     TCronometroGeracao cronometro{AResultado};
     FRandom = std::make_unique<TOmbrixRandom>(ASemente);
     for (;;) {

@@ -78,7 +78,7 @@ public:
                                         const TOmbrixCancelar& AShouldCancel = {});
 
     // Unique puzzles until one measures at ADificuldade, within 5000 puzzles and 60 s (tested
-    // between attempts); nothing at once where no puzzle of that level exists.
+    // between attempts).
     std::unique_ptr<TOmbrixBoard> GerarComDificuldade(std::int32_t ATamanho,
                                                       TOmbrixDificuldade ADificuldade,
                                                       std::uint64_t ASemente,

@@ -189,15 +189,6 @@ TEST(Generator, TheImpossibleLevelsAreExactlyThoseNoSmallGridHas) {
     }
 }
 
-TEST(Generator, AnImpossibleLevelFailsBeforeAnyWork) {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    EXPECT_FALSE(gerador.GerarComDificuldade(1, odFacil, 1, resultado));
-    EXPECT_FALSE(resultado.Sucesso);
-    EXPECT_EQ(resultado.Tentativas, 0);
-    EXPECT_EQ(resultado.DificuldadePedida, odFacil);
-}
-
 TEST(Generator, MeasuringLeavesTheBoardAlone) {
     TOmbrixGerador gerador;
     TOmbrixResultadoGeracao resultado;
