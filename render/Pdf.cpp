@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -312,7 +313,7 @@ void PaginaSolucoes(TPaginas& APaginas, const std::vector<const TOmbrixBoard*>& 
 // Collects the pages in memory through QPdfWriter at 96 dpi on A4 with no margins.
 class TDestinoPdf : public TDestinoPaginas {
 public:
-    TDestinoPdf() : FEscritor(&FBuffer) {
+    TDestinoPdf() : FEscritor(&FBuffer), FCanvas(std::make_unique<QPainter>()) {
         FBuffer.open(QIODevice::WriteOnly);
         FEscritor.setResolution(96);
         FEscritor.setPageSize(QPageSize(QPageSize::A4));
@@ -322,26 +323,41 @@ public:
         FEscritor.setCreator(QStringLiteral("Ombrix"));
     }
 
+    // After a failure (memory exhausted while a page is compressed) the painter is still active,
+    // and ending it finishes the document, which can fail the same way; an exception out of a
+    // destructor ends the program, so a painter that cannot end is abandoned.
+    ~TDestinoPdf() override {
+        if (!FCanvas->isActive())
+            return;
+        try {
+            FCanvas->end();
+        } catch (...) {
+            static_cast<void>(FCanvas.release());
+        }
+    }
+    TDestinoPdf(const TDestinoPdf&) = delete;
+    TDestinoPdf& operator=(const TDestinoPdf&) = delete;
+
     QPainter& NovaPagina() override {
-        if (!FCanvas.isActive()) {
-            if (!FCanvas.begin(&FEscritor))
+        if (!FCanvas->isActive()) {
+            if (!FCanvas->begin(&FEscritor))
                 throw std::runtime_error("Não foi possível iniciar o documento PDF.");
         } else if (!FEscritor.newPage()) {
             throw std::runtime_error("Não foi possível acrescentar uma página ao PDF.");
         }
-        return FCanvas;
+        return *FCanvas;
     }
 
     QByteArray Terminar() {
-        if (FCanvas.isActive())
-            FCanvas.end();
+        if (FCanvas->isActive())
+            FCanvas->end();
         return FBuffer.data();
     }
 
 private:
     QBuffer FBuffer;
     QPdfWriter FEscritor;
-    QPainter FCanvas;
+    std::unique_ptr<QPainter> FCanvas;
 };
 
 // The writer has no author entry: add it to the document information with qpdf.

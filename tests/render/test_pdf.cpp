@@ -3,6 +3,7 @@
 #include "DestinoImagens.h"
 #include "Processo.h"
 #include "logic/Gerador.h"
+#include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
 
 #include <QDir>
@@ -15,7 +16,12 @@
 
 #include "LimiteTamanhoFicheiro.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -416,6 +422,69 @@ TEST_F(PdfFile, EmptyBatchWritesNothing) {
 
 // A 9 × 9 PDF is small enough to sit whole in a write buffer, a 15 × 15 one is not: both must
 // fail before anything replaces the old file.
+// Memory running out while a booklet is written is an error the caller reports, never an abort,
+// and the old file stays. A child process gets a little more address space each time, until the
+// export succeeds. Under AddressSanitizer the shadow memory alone exceeds any such limit.
+TEST_F(PdfFile, RunningOutOfMemoryIsAnErrorNotAnAbort) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const QString ficheiro = Caminho("antigo.pdf");
+    {
+        QFile antigo(ficheiro);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("conteúdo antigo");
+    }
+    const std::vector<const TOmbrixBoard*> boards = Varios(15, 40);
+    const std::vector<TOmbrixDificuldade> niveis(boards.size(), odDificil);
+    enum { Exportado = 0, SemMemoria = 1, OutroErro = 2 };
+    int semMemoria = 0;
+    bool exportado = false;
+    for (rlim_t folga = 1 << 20; folga <= rlim_t{1} << 32 && !exportado; folga *= 2) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            const rlimit semNucleo{0, 0};
+            ::setrlimit(RLIMIT_CORE, &semNucleo);
+            std::ifstream estado("/proc/self/status");
+            std::string linha;
+            rlim_t usado = 0;
+            while (std::getline(estado, linha))
+                if (linha.rfind("VmSize:", 0) == 0)
+                    usado = std::stoull(linha.substr(7)) * 1024;
+            rlimit limite{};
+            ::getrlimit(RLIMIT_AS, &limite);
+            limite.rlim_cur = usado + folga;
+            ::setrlimit(RLIMIT_AS, &limite);
+            int codigo = Exportado;
+            try {
+                ExportarLotePdf(boards, niveis, QStringLiteral("T"), QStringLiteral("S"),
+                                ficheiro.toStdString());
+            } catch (const std::exception& e) {
+                codigo = MensagemDeErro(e).find("emória insuficiente") != std::string::npos
+                             ? SemMemoria
+                             : OutroErro;
+            }
+            ::_exit(codigo);
+        }
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado))
+            << "ended by signal " << WTERMSIG(estado) << " with " << folga << " bytes to spare";
+        ASSERT_NE(WEXITSTATUS(estado), OutroErro) << folga;
+        if (WEXITSTATUS(estado) == SemMemoria) {
+            ++semMemoria;
+            QFile antigo(ficheiro);
+            ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(antigo.readAll(), QByteArray("conteúdo antigo")) << folga;
+        }
+        exportado = WEXITSTATUS(estado) == Exportado;
+    }
+    EXPECT_GT(semMemoria, 0);
+    EXPECT_TRUE(exportado);
+    EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
     const QString ficheiro = Caminho("antigo.pdf");
     for (const std::int32_t tamanho : {9, 15}) {
