@@ -6,9 +6,11 @@
 #include "render/Texto.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -311,9 +313,30 @@ void PaginaSolucoes(TPaginas& APaginas, const std::vector<const TOmbrixBoard*>& 
 // ------------------------------------------------------------------ the PDF file
 
 // Collects the pages in memory through QPdfWriter at 96 dpi on A4 with no margins.
+// Without a font for the text (no fonts installed, or none that has these characters) the pages
+// would come out without their numbers and words.
+void ExigirFonteDoTexto() {
+    static const QString Caracteres = QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                     "abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú");
+    for (const bool negrito : {false, true}) {
+        QFont fonte(Fonte);
+        fonte.setBold(negrito);
+        // With no font at all, Qt answers with a stand-in that has no family and draws boxes.
+        const QRawFont cru = QRawFont::fromFont(fonte);
+        const bool completa =
+            !QFontInfo(fonte).family().isEmpty() && cru.isValid() &&
+            std::all_of(Caracteres.begin(), Caracteres.end(),
+                        [&](QChar ACaracter) { return cru.supportsCharacter(ACaracter); });
+        if (!completa)
+            throw std::runtime_error("Não há um tipo de letra para o texto do PDF (instale, por "
+                                     "exemplo, as fontes Liberation).");
+    }
+}
+
 class TDestinoPdf : public TDestinoPaginas {
 public:
     TDestinoPdf() : FEscritor(&FBuffer), FCanvas(std::make_unique<QPainter>()) {
+        ExigirFonteDoTexto();
         FBuffer.open(QIODevice::WriteOnly);
         FEscritor.setResolution(96);
         FEscritor.setPageSize(QPageSize(QPageSize::A4));

@@ -458,6 +458,34 @@ TEST_F(LinhaDeComandos, HostileSourcesAndTargetsFailCleanly) {
               "ombrix-cli: não foi possível escrever a saída: não há espaço no disco.\n");
 }
 
+// Without a font the pages would have no numbers and no words: a failure, the old file kept.
+TEST_F(LinhaDeComandos, APdfWithoutAFontIsAFailure) {
+    const fs::path configuracao = Pasta / "sem-fontes.conf";
+    std::ofstream(configuracao) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const std::string semFontes = "FONTCONFIG_FILE='" + configuracao.string() + "'";
+    const std::string jogo = Exemplo();
+    const fs::path pdf = Pasta / "antigo.pdf";
+    const std::string motivo =
+        "Não há um tipo de letra para o texto do PDF (instale, por exemplo, as fontes "
+        "Liberation).\n";
+    const std::vector<std::vector<std::string>> comandos = {
+        {"pdf", jogo, "--saida", pdf.string()},
+        {"lote", "--tamanho", "7", "--nivel", "0", "--quantidade", "1", "--semente", "1", "--saida",
+         pdf.string()},
+    };
+    for (const auto& comando : comandos) {
+        SCOPED_TRACE(comando.front());
+        std::ofstream(pdf) << "antigo";
+        const Execucao execucao = Correr(comando, semFontes);
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_GE(execucao.Erro.size(), motivo.size());
+        EXPECT_EQ(execucao.Erro.substr(execucao.Erro.size() -
+                                       std::min(execucao.Erro.size(), motivo.size())),
+                  motivo);
+        EXPECT_EQ(LerTudo(pdf), "antigo");
+    }
+}
+
 TEST_F(LinhaDeComandos, PdfIgnoresTheDisplayAndKeepsTheNameAsBytes) {
     const std::string nome = "caf\xe9.pdf"; // Latin-1, not UTF-8
     const Execucao execucao =
