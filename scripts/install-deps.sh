@@ -9,7 +9,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info librsvg2-bin man-db dpkg-dev
   libcli11-dev nlohmann-json3-dev libqpdf-dev
   fonts-liberation2 fontconfig poppler-utils
-  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool locales
   clang libclang-rt-14-dev clang-format
 )

@@ -3,6 +3,7 @@
 // (what the file manager runs on a double click) is opened once the window is set up.
 #include "logic/Sistema.h"
 #include "ui/DialogoConfiguracao.h"
+#include "ui/Ecra.h"
 #include "ui/Estilo.h"
 #include "ui/GrelhaAcessivel.h"
 #include "ui/Identidade.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -54,11 +56,8 @@ int main(int argc, char** argv) {
         std::fputs("ombrix " OMBRIX_VERSAO "\n", stdout);
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("Ombrix precisa de um ecrã, e não há nenhum (DISPLAY e WAYLAND_DISPLAY estão "
-                   "vazios).\nSem ecrã: xvfb-run ombrix, ou QT_QPA_PLATFORM=offscreen ombrix.\n",
-                   stderr);
+    if (const std::string motivo = MotivoSemEcra(); !motivo.empty()) {
+        std::fputs(motivo.c_str(), stderr);
         return 1;
     }
     IgnorarSinalTamanhoFicheiro();
