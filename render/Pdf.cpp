@@ -1,5 +1,6 @@
 #include "render/Pdf.h"
 
+#include "logic/Formatar.h"
 #include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
 #include "render/PintorCelula.h"
@@ -322,9 +323,13 @@ void ExigirFonteDoTexto() {
         QFont fonte(Fonte);
         fonte.setBold(negrito);
         // With no font at all, Qt answers with a stand-in that has no family and draws boxes.
+        const QString familia = QFontInfo(fonte).family();
         const QRawFont cru = QRawFont::fromFont(fonte);
+        if (!familia.isEmpty() && !cru.isValid())
+            throw std::runtime_error(Formatar("Não foi possível carregar o tipo de letra \"%s\".",
+                                              familia.toStdString().c_str()));
         const bool completa =
-            !QFontInfo(fonte).family().isEmpty() && cru.isValid() &&
+            !familia.isEmpty() &&
             std::all_of(Caracteres.begin(), Caracteres.end(),
                         [&](QChar ACaracter) { return cru.supportsCharacter(ACaracter); });
         if (!completa)
