@@ -3,6 +3,7 @@
 #include "ui/JanelaPrincipal.h"
 
 #include "comandos/GerarLote.h"
+#include "logic/Formatar.h"
 #include "logic/Importar.h"
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <utility>
@@ -140,11 +142,30 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
                  .arg(NomeNivel(FJogo.Dificuldade()))});
 }
 
+namespace {
+
+// The clipboard's text as the bytes it came in, refused past a grid file's bound before any
+// conversion: a huge clipboard would otherwise be copied several times over.
+std::string TextoColado() {
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    if (!dados)
+        return {};
+    QByteArray bytes = dados->data(QStringLiteral("text/plain;charset=utf-8"));
+    if (bytes.isEmpty())
+        bytes = dados->data(QStringLiteral("text/plain"));
+    if (static_cast<std::size_t>(bytes.size()) > LimiteFicheiroTexto)
+        throw EOmbrixSistema(Formatar("O texto colado é demasiado grande (mais de %zu MiB).",
+                                      LimiteFicheiroTexto / (1024 * 1024)));
+    return bytes.toStdString();
+}
+
+} // namespace
+
 void TFormMain::ColarGrelha() {
     // Like the buttons that replace the board, it waits for a batch to end.
     if (FLoteEmCurso || !PodeSubstituir())
         return;
-    if (ImportarGrelha([] { return QGuiApplication::clipboard()->text().toStdString(); }))
+    if (ImportarGrelha(TextoColado))
         Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
                      .arg(FJogo.Board()->Size())
                      .arg(NomeNivel(FJogo.Dificuldade()))});

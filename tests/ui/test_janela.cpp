@@ -391,9 +391,12 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
         {"123\n231\n312\n", QStringLiteral("Este puzzle tem mais de uma solução.")},
         {"11\n11\n", QStringLiteral("Este puzzle não tem solução.")},
         {"1 2\n2 x\n", QStringLiteral("Linha 2: \"x\" não é um número.")},
+        {nullptr, QStringLiteral("O texto colado é demasiado grande (mais de 1 MiB).")},
     };
     for (const auto& [texto, motivo] : recusadas) {
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(texto));
+        // nullptr: a clipboard one byte past a grid file's bound.
+        QGuiApplication::clipboard()->setText(texto ? QString::fromUtf8(texto)
+                                                    : QString(1024 * 1024 + 1, QLatin1Char('1')));
         Dialogos->Respostas = {1};
         QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
         EXPECT_EQ(Memo(), QStringLiteral("Não foi possível importar a grelha.\n") + motivo);
