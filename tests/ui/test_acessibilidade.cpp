@@ -238,8 +238,9 @@ TEST_F(Acessibilidade, ChangesMovesAndReportsReachTheReader) {
     for (const Caso& caso : casos) {
         Eventos().clear();
         caso.Fazer();
-        if (caso.Mudadas)
+        if (caso.Mudadas) {
             EXPECT_EQ(CelulasAnunciadas(QAccessible::NameChanged), *caso.Mudadas) << caso.Accao;
+        }
         const QStringList ditas = caso.Ditas();
         EXPECT_FALSE(ditas.front().isEmpty()) << caso.Accao;
         EXPECT_EQ(Avisos(), ditas) << caso.Accao;
