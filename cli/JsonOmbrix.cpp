@@ -55,3 +55,43 @@ void to_json(TJson& AJson, const TOmbrixDica& AValor) {
 void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor) {
     AJson = {{"PretasErradas", AValor.PretasErradas}, {"Resolvido", AValor.Resolvido}};
 }
+
+namespace {
+
+TJson Hipotese(const std::shared_ptr<const THipoteseExplicada>& AHipotese);
+
+TJson Deducao(const TPassoExplicado& APasso) {
+    return {{"Linha", APasso.Celula.Row + 1},
+            {"Coluna", APasso.Celula.Col + 1},
+            {"Cor", NomeCor(APasso.Cor)},
+            {"Frase", APasso.Frase},
+            {"Hipotese", Hipotese(APasso.Hipotese)}};
+}
+
+TJson Hipotese(const std::shared_ptr<const THipoteseExplicada>& AHipotese) {
+    if (!AHipotese)
+        return nullptr;
+    TJson deducoes = TJson::array();
+    for (const TPassoExplicado& passo : AHipotese->Deducoes)
+        deducoes.push_back(Deducao(passo));
+    return {{"Linha", AHipotese->Celula.Row + 1},
+            {"Coluna", AHipotese->Celula.Col + 1},
+            {"Cor", NomeCor(AHipotese->Cor)},
+            {"Deducoes", std::move(deducoes)},
+            {"Contradicao", AHipotese->Contradicao}};
+}
+
+} // namespace
+
+void to_json(TJson& AJson, const TExplicacao& AValor) {
+    TJson passos = TJson::array();
+    for (const TPassoExplicado& passo : AValor.Passos)
+        passos.push_back({{"Linha", passo.Celula.Row + 1},
+                          {"Coluna", passo.Celula.Col + 1},
+                          {"Cor", NomeCor(passo.Cor)},
+                          {"Regra", passo.Regra},
+                          {"Frase", passo.Frase},
+                          {"Hipotese", Hipotese(passo.Hipotese)}});
+    AJson = {
+        {"Tamanho", AValor.Tamanho}, {"Passos", std::move(passos)}, {"Completa", AValor.Completa}};
+}

@@ -2,6 +2,7 @@
 // ordinals.
 #pragma once
 
+#include "logic/Explicacao.h"
 #include "logic/Fachada.h"
 
 #include <nlohmann/json.hpp>
@@ -14,3 +15,5 @@ void to_json(TJson& AJson, const TOmbrixMedidasDificuldade& AValor);
 void to_json(TJson& AJson, const TOmbrixResultadoGeracao& AValor);
 void to_json(TJson& AJson, const TOmbrixDica& AValor);
 void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor);
+// Rows and columns counted from 1, colours in words, as the explanation's text gives them.
+void to_json(TJson& AJson, const TExplicacao& AValor);

@@ -1,6 +1,7 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
 #include "cli/JsonOmbrix.h"
 #include "comandos/GerarLote.h"
+#include "logic/Explicacao.h"
 #include "logic/Formatar.h"
 #include "logic/Importar.h"
 #include "logic/Sistema.h"
@@ -245,6 +246,44 @@ int Importar(const TOpcoesImportar& AOpcoes) {
     return 0;
 }
 
+// The numbers of a saved game, or of a grid of numbers as importar reads it ("-": standard input).
+std::unique_ptr<TOmbrixBoard> LerNumeros(const std::string& AFicheiro) {
+    if (AFicheiro == "-")
+        return LerGrelha(LerEntradaPadraoLimitada(LimiteFicheiroTexto));
+    TOmbrixDificuldade dificuldade;
+    try {
+        return TOmbrixEngine().CarregarFicheiro(AFicheiro, dificuldade);
+    } catch (const EOmbrixFicheiro&) {
+        // Not a game: a grid, unless the name says it is a game.
+        if (AFicheiro.ends_with(".obx"))
+            throw;
+    }
+    return LerGrelha(LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto));
+}
+
+struct TOpcoesExplicar {
+    std::string Ficheiro;
+    bool Json = false;
+};
+
+// The solution explained step by step: 0 when the walk reaches the end, 1 when it stops before.
+int Explicar(const TOpcoesExplicar& AOpcoes) {
+    std::unique_ptr<TOmbrixBoard> numeros;
+    try {
+        numeros = LerNumeros(AOpcoes.Ficheiro);
+    } catch (const std::exception& e) {
+        ErroNaLinha(MensagemDeErro(e));
+        return SaidaFalhou;
+    }
+    const TExplicacao explicacao = ExplicarSolucao(*numeros);
+    if (AOpcoes.Json)
+        Imprimir(explicacao);
+    else
+        for (const std::string& linha : LinhasExplicacao(explicacao))
+            std::cout << linha << '\n';
+    return explicacao.Completa ? 0 : SaidaFalhou;
+}
+
 int ExportarPdf(int& argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
                 const std::string& ASaida) {
     const auto aplicacao = AplicacaoGrafica(argc, argv);
@@ -417,6 +456,7 @@ struct TArgumentos {
     TOpcoesGerar Gerar;
     TOpcoesLote Lote;
     TOpcoesImportar Importar;
+    TOpcoesExplicar Explicar;
     std::string Ficheiro;
     std::string SaidaPdf;
 };
@@ -465,6 +505,16 @@ void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
                                   Imprimir(e.Verificar(b));
                                   return 0;
                               });
+}
+
+void RegistarExplicar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
+    auto* cmd = NovoComando(AApp, "explicar",
+                            "Explica a solução passo a passo, das regras simples às hipóteses");
+    cmd->add_option("FICHEIRO", AArgs.Explicar.Ficheiro,
+                    "Jogo gravado (.obx) ou grelha de números (- para a entrada padrão)")
+        ->required();
+    cmd->add_flag("--json", AArgs.Explicar.Json, "Os passos em JSON");
+    cmd->callback([&AArgs, &ACodigo] { ACodigo = Explicar(AArgs.Explicar); });
 }
 
 void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
@@ -559,6 +609,7 @@ int main(int argc, char** argv) {
     RegistarGerar(app, argumentos, codigo);
     RegistarLeituras(app, argumentos, codigo);
     RegistarImportar(app, argumentos, codigo);
+    RegistarExplicar(app, argumentos, codigo);
     RegistarPdf(app, argumentos, codigo, argc, argv);
     RegistarLote(app, argumentos, codigo, argc, argv);
 

@@ -2,6 +2,7 @@
 // the cells that force it and the sentence that explains it.
 #pragma once
 
+#include "logic/FraseJogada.h"
 #include "logic/Tabuleiro.h"
 
 #include <cstdint>
@@ -15,6 +16,3 @@ struct TOmbrixDica {
     TCelula Outra;       // the second cell of a pair that forces it
     std::string Frase;
 };
-
-// "linha R, coluna C", counted from 1.
-std::string NomeCelula(std::int32_t ARow, std::int32_t ACol);

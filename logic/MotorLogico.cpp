@@ -8,14 +8,6 @@
 #include <chrono>
 #include <numeric>
 
-namespace {
-
-TCellState Oposto(TCellState AEstado) {
-    return AEstado == csBlack ? csWhite : csBlack;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- logic engine
 
 std::int32_t TOmbrixMotorLogico::TotalJogadas() const {

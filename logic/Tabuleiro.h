@@ -12,6 +12,11 @@
 
 enum TCellState : std::uint8_t { csUnset, csWhite, csBlack };
 
+// Black for white, white for black.
+constexpr TCellState Oposto(TCellState AEstado) {
+    return AEstado == csBlack ? csWhite : csBlack;
+}
+
 // Every fact about the difficulty levels in one list, from which the enumeration and the tables
 // below are made: enumerator, name for the player, code of the batch file name, word of the
 // command line (ASCII; the tool also takes the name in lower case with hyphens).
@@ -87,40 +92,43 @@ inline constexpr std::int32_t TamanhoMaximo = 15;
 // with the cells decided so far shares, and once it applies it keeps applying as more cells are
 // decided. A new rule is one row here and its code in each engine (MotorLogico and Fecho).
 #define OMBRIX_MOTIVOS(X)                                                                          \
-    X(mzDuplicado, csBlack, false, false,                                                          \
+    X(mzDuplicado, csBlack, false, false, "número repetido",                                       \
       "A célula da {celula} tem de ser preta: a da {relacionada} tem o mesmo número ({numero}) " \
       "e tem de ficar branca, e não pode haver dois {numero} brancos na mesma {linha}.")           \
-    X(mzVizinhoPreto, csWhite, false, false, nullptr)                                              \
-    X(mzConectividade, csWhite, false, false, nullptr)                                             \
-    X(mzSanduiche, csWhite, true, false, nullptr)                                                  \
-    X(mzParAdjacente, csBlack, true, true,                                                         \
+    X(mzVizinhoPreto, csWhite, false, false, "vizinha de uma preta",                               \
+      "A célula da {celula} tem de ser branca: é vizinha da célula da {relacionada}, que é "   \
+      "preta, e duas pretas não podem ser vizinhas.")                                              \
+    X(mzConectividade, csWhite, false, false, "brancas ligadas",                                   \
+      "A célula da {celula} tem de ser branca: se fosse preta, as células brancas ficavam "      \
+      "separadas umas das outras.")                                                                \
+    X(mzSanduiche, csWhite, true, false, "entre dois iguais",                                      \
+      "A célula da {celula} tem de ser branca: fica entre as da {relacionada} e da {outra}, que " \
+      "têm o mesmo número — uma delas será preta, e a do meio, vizinha de ambas, não pode ser.")   \
+    X(mzParAdjacente, csBlack, true, true, "par de iguais vizinhos",                               \
       "A célula da {celula} tem de ser preta: as da {relacionada} e da {outra} são vizinhas e "  \
       "têm ambas o {numero} — uma delas é o {numero} branco desta {linha}, por isso qualquer " \
       "outro {numero} aí tem de ser preto.")
 
-#define OMBRIX_ENUMERADOR(AEnum, ACor, APadrao, APar, AFrase) AEnum,
+#define OMBRIX_ENUMERADOR(AEnum, ACor, APadrao, APar, ARegra, AFrase) AEnum,
 enum TOmbrixMotivo : std::uint8_t { OMBRIX_MOTIVOS(OMBRIX_ENUMERADOR) };
 #undef OMBRIX_ENUMERADOR
 
+// What each rule decides and how it is told: its short name and the sentence that explains one
+// of its deductions ({celula} the decided cell, {relacionada} the cell that forces it, {outra} the
+// second cell of a pair or the far side of a sandwich, {numero} the decided cell's number,
+// {linha} "linha" or "coluna").
 struct TFactosMotivo {
     TCellState Cor;
     bool Padrao;
     bool Par;
-    const char* FraseDica;
+    const char* Regra;
+    const char* Frase;
 };
-#define OMBRIX_FACTOS(AEnum, ACor, APadrao, APar, AFrase)                                          \
-    TFactosMotivo{ACor, APadrao, APar, AFrase},
+#define OMBRIX_FACTOS(AEnum, ACor, APadrao, APar, ARegra, AFrase)                                  \
+    TFactosMotivo{ACor, APadrao, APar, ARegra, AFrase},
 inline constexpr std::array FactosMotivos = {OMBRIX_MOTIVOS(OMBRIX_FACTOS)};
 #undef OMBRIX_FACTOS
 inline constexpr std::size_t NumeroMotivos = FactosMotivos.size();
-static_assert(
-    [] {
-        for (const TFactosMotivo& motivo : FactosMotivos)
-            if ((motivo.Cor == csBlack) != (motivo.FraseDica != nullptr))
-                return false;
-        return true;
-    }(),
-    "every rule that blackens has a hint sentence, and only those");
 
 // A cell's row and column, counted from 0; -1, -1 names no cell.
 struct TCelula {

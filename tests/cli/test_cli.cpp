@@ -188,6 +188,59 @@ TEST_F(LinhaDeComandos, AnOutputThatIsTheInputIsRefusedAndTheInputKept) {
     EXPECT_EQ(LerTudo(grelha), "1 2\n2 1\n");
 }
 
+// The solution explained: numbered lines, or JSON with rows and columns from 1; exit 1 when the
+// walk stops before the end.
+TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
+    const fs::path jogo = Pasta / "p.obx";
+    ASSERT_EQ(Correr({"gerar", "--tamanho", "7", "--nivel", "muito-dificil", "--semente", "3",
+                      "--saida", jogo.string()})
+                  .Codigo,
+              0);
+    const Execucao texto = Correr({"explicar", jogo.string()});
+    EXPECT_EQ(texto.Codigo, 0) << texto.Erro;
+    EXPECT_EQ(texto.Saida.rfind("1. A célula da linha ", 0), 0u) << texto.Saida;
+    EXPECT_NE(texto.Saida.find("\nSolução completa em 49 passos ("), std::string::npos);
+
+    const Execucao execucao = Correr({"explicar", jogo.string(), "--json"});
+    ASSERT_EQ(execucao.Codigo, 0) << execucao.Erro;
+    const json explicacao = json::parse(execucao.Saida);
+    EXPECT_EQ(explicacao["Tamanho"], 7);
+    EXPECT_EQ(explicacao["Completa"], true);
+    ASSERT_EQ(explicacao["Passos"].size(), 49u);
+    int hipoteses = 0;
+    for (const json& passo : explicacao["Passos"]) {
+        EXPECT_GE(passo["Linha"].get<int>(), 1);
+        EXPECT_LE(passo["Coluna"].get<int>(), 7);
+        EXPECT_TRUE(passo["Cor"] == "preta" || passo["Cor"] == "branca") << passo;
+        EXPECT_FALSE(passo["Frase"].get<std::string>().empty());
+        if (passo["Hipotese"].is_null())
+            continue;
+        ++hipoteses;
+        const json& hipotese = passo["Hipotese"];
+        EXPECT_EQ(passo["Regra"], "hipótese");
+        EXPECT_EQ(hipotese["Linha"], passo["Linha"]);
+        EXPECT_EQ(hipotese["Coluna"], passo["Coluna"]);
+        EXPECT_NE(hipotese["Cor"], passo["Cor"]);
+        EXPECT_FALSE(hipotese["Contradicao"].get<std::string>().empty());
+        for (const json& deducao : hipotese["Deducoes"])
+            for (const char* chave : {"Linha", "Coluna", "Cor", "Frase", "Hipotese"})
+                EXPECT_TRUE(deducao.contains(chave)) << chave;
+    }
+    EXPECT_GT(hipoteses, 0);
+
+    // A grid with two solutions, from standard input: what can be explained, then exit 1.
+    const fs::path grelha = Pasta / "duas.txt";
+    std::ofstream(grelha) << "1 2 3\n2 3 1\n3 1 2\n";
+    const Execucao ambigua = Correr({"explicar", "-"}, "", "< '" + grelha.string() + "'");
+    EXPECT_EQ(ambigua.Codigo, 1);
+    EXPECT_NE(ambigua.Saida.find("A explicação pára ao fim de "), std::string::npos)
+        << ambigua.Saida;
+
+    const Execucao nenhum = Correr({"explicar", (Pasta / "nao-existe.obx").string()});
+    EXPECT_EQ(nenhum.Codigo, 1);
+    EXPECT_NE(nenhum.Erro.find("nao-existe.obx"), std::string::npos) << nenhum.Erro;
+}
+
 TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsage) {
     struct Caso {
         std::vector<std::string> Argumentos;

@@ -1,0 +1,65 @@
+// The whole solution explained, from the puzzle's numbers alone: the logic engine's deductions in
+// their order while the rules decide cells, and, where they stall, a cell settled by contradiction
+// (assume the other colour, run the rules, watch a rule break), with a second assumption nested
+// inside the first when one is not enough. The known solution is never consulted.
+#pragma once
+
+#include "logic/Tabuleiro.h"
+#include "logic/Validador.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct THipoteseExplicada;
+
+struct TPassoExplicado {
+    TCelula Celula;
+    TCellState Cor = csUnset;
+    std::string Regra; // the rule's short name, or "hipótese"
+    std::string Frase;
+    TCelula Relacionada; // the cells that justify a rule's deduction
+    TCelula Outra;
+    std::shared_ptr<const THipoteseExplicada> Hipotese; // for a step by contradiction
+};
+
+struct THipoteseExplicada {
+    TCelula Celula;           // the step's own cell...
+    TCellState Cor = csUnset; // ...assumed of the other colour
+    std::vector<TPassoExplicado> Deducoes;
+    TOmbrixResultadoValidacao Violacao; // the rule the assumption breaks, and its cells
+    std::string Contradicao;
+};
+
+struct TExplicacao {
+    std::int32_t Tamanho = 0;
+    std::vector<TPassoExplicado> Passos;
+    bool Completa = false;
+};
+
+inline constexpr const char* RegraHipotese = "hipótese";
+
+// The deductions under an assumption counted, nested ones included: how long its chain is.
+std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese);
+
+// How many assumptions deep the explanation goes at most: one nested inside another.
+inline constexpr std::int32_t ProfundidadeHipoteses = 2;
+
+// Explains the solution of ANumeros' numbers; the board's shading and solution are not read.
+TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros);
+
+// "preta" or "branca".
+const char* NomeCor(TCellState ACor);
+
+// How many steps were settled by contradiction, and how many of those needed a nested assumption.
+struct TContagemPassos {
+    std::int32_t Passos = 0;
+    std::int32_t PorContradicao = 0;
+    std::int32_t Encaixadas = 0;
+};
+TContagemPassos ContarPassos(const TExplicacao& AExplicacao);
+
+// The explanation as text: numbered steps, each assumption's deductions indented beneath its step,
+// and a last line that says whether the walk reached the end.
+std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao);

@@ -1,0 +1,129 @@
+// The explained solution checked step by step against what it claims: every decided cell has the
+// solution's colour, every assumption breaks the rule it names on its own board (as the validator
+// sees it), and a complete walk ends on the solution. A few texts are pinned in files; run with
+// OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite them (that run fails, so that it cannot pass unnoticed).
+#include "logic/Explicacao.h"
+#include "logic/Gerador.h"
+#include "logic/Importar.h"
+#include "logic/Validador.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+// Plays the steps of an assumption on a copy of ABoard and checks, recursively, the assumptions
+// nested among them; the assumption's board must break the rule it records.
+void ConferirHipotese(const TOmbrixBoard& ABoard, const TPassoExplicado& APasso) {
+    const THipoteseExplicada& hipotese = *APasso.Hipotese;
+    EXPECT_EQ(hipotese.Celula, APasso.Celula);
+    EXPECT_EQ(hipotese.Cor, Oposto(APasso.Cor));
+    EXPECT_EQ(APasso.Regra, RegraHipotese);
+    EXPECT_FALSE(hipotese.Contradicao.empty());
+    const auto suposto = ABoard.Clone();
+    suposto->SetState(hipotese.Celula.Row, hipotese.Celula.Col, hipotese.Cor);
+    for (const TPassoExplicado& deducao : hipotese.Deducoes) {
+        EXPECT_EQ(suposto->GetState(deducao.Celula.Row, deducao.Celula.Col), csUnset);
+        if (deducao.Hipotese)
+            ConferirHipotese(*suposto, deducao);
+        suposto->SetState(deducao.Celula.Row, deducao.Celula.Col, deducao.Cor);
+    }
+    const TOmbrixResultadoValidacao violacao = ValidarTabuleiro(*suposto);
+    EXPECT_FALSE(violacao.Valido);
+    EXPECT_EQ(violacao, hipotese.Violacao);
+}
+
+// The walk of ASolucao's numbers, checked against its solution; returns it.
+TExplicacao Conferir(const TOmbrixBoard& ASolucao) {
+    const TExplicacao explicacao = ExplicarSolucao(ASolucao);
+    EXPECT_TRUE(explicacao.Completa);
+    const auto board = ASolucao.Clone();
+    board->LimparParaMotor();
+    for (const TPassoExplicado& passo : explicacao.Passos) {
+        SCOPED_TRACE(passo.Frase);
+        EXPECT_EQ(board->GetState(passo.Celula.Row, passo.Celula.Col), csUnset);
+        EXPECT_EQ(passo.Cor, ASolucao.GetSolution(passo.Celula.Row, passo.Celula.Col));
+        EXPECT_FALSE(passo.Frase.empty());
+        if (passo.Hipotese)
+            ConferirHipotese(*board, passo);
+        board->SetState(passo.Celula.Row, passo.Celula.Col, passo.Cor);
+    }
+    if (explicacao.Completa)
+        EXPECT_TRUE(TabuleiroResolvido(*board));
+    return explicacao;
+}
+
+std::unique_ptr<TOmbrixBoard> Puzzle(std::int32_t ATamanho, int ANivel, std::uint64_t ASemente) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    return ANivel < 0 ? gerador.Gerar(ATamanho, ASemente, resultado)
+                      : gerador.GerarComDificuldade(ATamanho, TOmbrixDificuldade(ANivel), ASemente,
+                                                    resultado);
+}
+
+} // namespace
+
+TEST(Explicacao, EveryStepIsTrueAndEveryContradictionBreaksItsRule) {
+    struct Caso {
+        std::int32_t Tamanho;
+        int Nivel; // -1: any level
+        std::uint64_t Semente;
+    };
+    // The golden puzzles, then every level of the two smaller sizes.
+    std::vector<Caso> casos = {{7, -1, 1},       {15, -1, 2026},     {9, odFacil, 5},
+                               {12, odMedio, 3}, {9, odDificil, 42}, {15, odMuitoDificil, 7}};
+    for (const std::int32_t tamanho : {7, 9})
+        for (int nivel = 0; nivel < 4; ++nivel)
+            for (std::uint64_t semente = 1; semente <= 4; ++semente)
+                casos.push_back({tamanho, nivel, semente});
+    std::int32_t porContradicao = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.Tamanho << " " << caso.Nivel << " " << caso.Semente);
+        const auto board = Puzzle(caso.Tamanho, caso.Nivel, caso.Semente);
+        ASSERT_TRUE(board);
+        porContradicao += ContarPassos(Conferir(*board)).PorContradicao;
+    }
+    EXPECT_GT(porContradicao, 0); // the hard levels do need assumptions
+}
+
+// A grid with two solutions: the walk goes as far as it can and says it is incomplete.
+TEST(Explicacao, AnAmbiguousGridEndsIncomplete) {
+    const auto numeros = LerGrelha("1 2 3\n2 3 1\n3 1 2\n");
+    const TExplicacao explicacao = ExplicarSolucao(*numeros);
+    EXPECT_FALSE(explicacao.Completa);
+    const std::vector<std::string> linhas = LinhasExplicacao(explicacao);
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.back().rfind("A explicação pára ao fim de ", 0), 0u) << linhas.back();
+}
+
+TEST(Explicacao, TextsArePinned) {
+    const struct {
+        const char* Nome;
+        std::int32_t Tamanho;
+        int Nivel;
+        std::uint64_t Semente;
+    } casos[] = {{"explicacao-dificil-9-semente-42", 9, odDificil, 42},
+                 {"explicacao-muito-dificil-7-semente-3", 7, odMuitoDificil, 3}};
+    const bool actualizar = std::getenv("OMBRIX_ACTUALIZAR_GOLDEN") != nullptr;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        std::string obtido;
+        for (const std::string& linha :
+             LinhasExplicacao(ExplicarSolucao(*Puzzle(caso.Tamanho, caso.Nivel, caso.Semente))))
+            obtido += linha + "\n";
+        const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + caso.Nome + ".txt";
+        if (actualizar) {
+            std::ofstream(caminho, std::ios::binary) << obtido;
+            ADD_FAILURE() << "rewrote " << caminho << " (OMBRIX_ACTUALIZAR_GOLDEN is set)";
+            continue;
+        }
+        std::ifstream ficheiro(caminho, std::ios::binary);
+        ASSERT_TRUE(ficheiro) << "missing " << caminho;
+        EXPECT_EQ(obtido, std::string(std::istreambuf_iterator<char>(ficheiro), {}));
+    }
+}
