@@ -66,6 +66,10 @@ QKeySequence AtalhoColar() {
     return QKeySequence(QStringLiteral("Ctrl+V"), QKeySequence::PortableText);
 }
 
+QKeySequence AtalhoExplicacao() {
+    return QKeySequence(QStringLiteral("Ctrl+Shift+E"), QKeySequence::PortableText);
+}
+
 QList<QKeySequence> AtalhosRefazer() {
     return {QKeySequence(QStringLiteral("Ctrl+Y"), QKeySequence::PortableText),
             QKeySequence(QStringLiteral("Ctrl+Shift+Z"), QKeySequence::PortableText)};

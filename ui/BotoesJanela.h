@@ -33,3 +33,5 @@ QString DicaDe(const TBotaoJanela& ABotao);
 QKeySequence AtalhoDesfazer();
 QList<QKeySequence> AtalhosRefazer();
 QKeySequence AtalhoColar();
+// The explained solution, a window of its own without a button.
+QKeySequence AtalhoExplicacao();

@@ -104,6 +104,9 @@ void TFormAjuda::ConstruirTextoAjuda() {
     escritor.Pedaco(AtalhoColar().toString(QKeySequence::PortableText), true);
     escritor.Linha(QStringLiteral(" : cola uma grelha de números (N linhas de N números, de um "
                                   "livro ou de uma página) e joga-a, se tiver uma só solução."));
+    escritor.Pedaco(AtalhoExplicacao().toString(QKeySequence::PortableText), true);
+    escritor.Linha(QStringLiteral(" : explica a solução do puzzle passo a passo, numa janela à "
+                                  "parte, sem mexer nas suas jogadas."));
     QTextCursor inicio(FTexto->document());
     inicio.movePosition(QTextCursor::Start);
     FTexto->setTextCursor(inicio);

@@ -9,6 +9,7 @@
 #include "ui/GrelhaOmbrix.h"
 #include "ui/JanelaAjuda.h"
 #include "ui/JanelaComum.h"
+#include "ui/JanelaExplicacao.h"
 #include "ui/JanelaSobre.h"
 
 #include <QElapsedTimer>
@@ -126,6 +127,8 @@ void TFormMain::CriarControlos() {
     connect(refazer, &QShortcut::activated, this, &TFormMain::Refazer);
     connect(new QShortcut(AtalhoColar(), this), &QShortcut::activated, this,
             &TFormMain::ColarGrelha);
+    connect(new QShortcut(AtalhoExplicacao(), this), &QShortcut::activated, this,
+            &TFormMain::MostrarExplicacao);
 
     FLabelTamanho = new QLabel(topo);
     FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
@@ -388,6 +391,13 @@ void TFormMain::BitBtnConfigurarClick() {
     FIndiceTamanho = tamanhoNovo;
     ActualizarLabelTamanho();
     GerarNovoPuzzle();
+}
+
+void TFormMain::MostrarExplicacao() {
+    if (FLoteEmCurso || !FJogo.Board())
+        return;
+    TFormExplicacao janela(*FJogo.Board(), this);
+    FDialogos->MostrarModal(janela);
 }
 
 void TFormMain::BitBtnAjudaClick() {

@@ -52,6 +52,8 @@ public:
     void Refazer();
     // Ctrl+V: a grid of numbers from the clipboard, played when it has exactly one solution.
     void ColarGrelha();
+    // The explained solution of the puzzle on screen, in a window of its own.
+    void MostrarExplicacao();
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.

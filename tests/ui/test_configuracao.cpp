@@ -232,9 +232,12 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
         for (const char* linha :
              {"Ctrl+N : Gerar Puzzle", "Ctrl+S : Guardar", "F1 : Ajuda",
               "Ctrl+Shift+P : Exportar Lote", "Shift+F1 : Sobre", "Ctrl+Q : Sair",
+              "Ctrl+Shift+E : explica a solução do puzzle passo a passo, numa "
+              "janela à parte, sem mexer nas suas jogadas.",
               "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 16); // 13 buttons, undo, redo, paste
+        // 13 buttons, undo, redo, paste, the explained solution
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 17);
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {
