@@ -285,10 +285,10 @@ int Explicar(const TOpcoesExplicar& AOpcoes) {
 }
 
 int ExportarPdf(int& argc, char** argv, const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                const std::string& ASaida) {
+                const std::string& ASaida, bool AExplicada) {
     const auto aplicacao = AplicacaoGrafica(argc, argv);
     try {
-        ExportarPuzzlePdf(ABoard, ADificuldade, ASaida);
+        ExportarPuzzlePdf(ABoard, ADificuldade, ASaida, AExplicada);
     } catch (const std::exception& e) {
         ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
@@ -302,6 +302,7 @@ struct TOpcoesLote {
     bool Progressivo = false;
     std::string Quantidade;
     std::string Titulo;
+    bool Explicadas = false;
     std::string Semente;
     std::string Saida;
 };
@@ -322,6 +323,7 @@ int ExportarLoteCli(int& argc, char** argv, const TOpcoesLote& AOpcoes) {
     configuracao.Modo = AOpcoes.Progressivo ? mdlProgressivo : mdlFixa;
     configuracao.Dificuldade = AOpcoes.Nivel.value_or(odMedio);
     configuracao.Titulo = QString::fromStdString(AOpcoes.Titulo).trimmed();
+    configuracao.Explicadas = AOpcoes.Explicadas;
 
     TOmbrixEngine engine;
     std::optional<TOmbrixRandom> sementes;
@@ -459,6 +461,7 @@ struct TArgumentos {
     TOpcoesExplicar Explicar;
     std::string Ficheiro;
     std::string SaidaPdf;
+    bool Explicada = false;
 };
 
 void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
@@ -534,6 +537,8 @@ void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
 void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
     auto* cmd = NovoComando(AApp, "pdf", "Exporta o puzzle do ficheiro e a solução para PDF");
     cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
+    cmd->add_flag("--explicada", AArgs.Explicada,
+                  "Acrescenta páginas com a solução explicada passo a passo");
     cmd->add_option("--saida", AArgs.SaidaPdf, "Ficheiro PDF a escrever")
         ->type_name(PalavraFicheiro)
         ->required();
@@ -542,10 +547,10 @@ void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, ch
             ACodigo = SaidaFalhou;
             return;
         }
-        ACodigo = ComFicheiro(AArgs.Ficheiro,
-                              [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
-                                  return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf);
-                              });
+        ACodigo = ComFicheiro(
+            AArgs.Ficheiro, [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
+                return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf, AArgs.Explicada);
+            });
     });
 }
 
@@ -570,6 +575,8 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
         ->required()
         ->check(Intervalo<std::int32_t>(1, QuantidadeMaximaLote));
     cmd->add_option("--titulo", AArgs.Lote.Titulo, "Título da capa")->type_name("TEXTO");
+    cmd->add_flag("--explicadas", AArgs.Lote.Explicadas,
+                  "Acrescenta, depois das soluções, a solução explicada de cada puzzle");
     OpcaoSemente(*cmd, AArgs.Lote.Semente,
                  "Semente: o mesmo livro para a mesma semente (sem ela, sementes novas)");
     cmd->add_option("--saida", AArgs.Lote.Saida, "Ficheiro PDF a escrever")

@@ -60,7 +60,7 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
         lista.push_back(board.get());
     try {
         ExportarLotePdf(lista, dificuldades, AConfiguracao.Titulo, SubtituloLote(AConfiguracao),
-                        AFicheiro);
+                        AFicheiro, AConfiguracao.Explicadas);
     } catch (const std::exception& e) {
         resultado.Mensagem = {QStringLiteral("Não foi possível exportar o PDF."),
                               QString::fromStdString(MensagemDeErro(e))};

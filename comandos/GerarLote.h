@@ -17,6 +17,7 @@ struct TConfiguracaoLote {
     TModoDificuldadeLote Modo = mdlProgressivo;
     TOmbrixDificuldade Dificuldade = odMedio; // of a fixed batch
     QString Titulo;
+    bool Explicadas = false; // a section with each puzzle's explained solution
 };
 
 // One generation call of the batch: a board of that size and level, or nothing.

@@ -226,3 +226,54 @@ std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao) {
                                     contagem.Passos, porContradicao.c_str()));
     return linhas;
 }
+
+namespace {
+
+void Marcar(TQuadroPasso& AQuadro, std::int32_t ATamanho, TCelula ACelula,
+            TAspectoCelula AAspecto) {
+    if (ACelula.Row >= 0 && ACelula.Col >= 0 && ACelula.Row < ATamanho && ACelula.Col < ATamanho)
+        AQuadro.Aspectos[static_cast<std::size_t>(ACelula.Row * ATamanho + ACelula.Col)] = AAspecto;
+}
+
+void Pintar(TQuadroPasso& AQuadro, std::int32_t ATamanho, TCelula ACelula, TCellState ACor) {
+    AQuadro.Estados[static_cast<std::size_t>(ACelula.Row * ATamanho + ACelula.Col)] = ACor;
+}
+
+// The deductions under an assumption, nested ones included, painted and marked as related.
+void PintarDeducoes(TQuadroPasso& AQuadro, std::int32_t ATamanho,
+                    const THipoteseExplicada& AHipotese) {
+    for (const TPassoExplicado& deducao : AHipotese.Deducoes) {
+        Pintar(AQuadro, ATamanho, deducao.Celula, deducao.Cor);
+        Marcar(AQuadro, ATamanho, deducao.Celula, acRelacionada);
+        if (deducao.Hipotese)
+            PintarDeducoes(AQuadro, ATamanho, *deducao.Hipotese);
+    }
+}
+
+} // namespace
+
+TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice) {
+    const std::int32_t n = AExplicacao.Tamanho;
+    TQuadroPasso quadro;
+    quadro.Estados.assign(static_cast<std::size_t>(n * n), csUnset);
+    quadro.Aspectos.assign(static_cast<std::size_t>(n * n), acNormal);
+    for (std::size_t i = 0; i < AIndice && i < AExplicacao.Passos.size(); ++i)
+        Pintar(quadro, n, AExplicacao.Passos[i].Celula, AExplicacao.Passos[i].Cor);
+    if (AIndice >= AExplicacao.Passos.size())
+        return quadro;
+    const TPassoExplicado& passo = AExplicacao.Passos[AIndice];
+    if (passo.Hipotese) {
+        const THipoteseExplicada& hipotese = *passo.Hipotese;
+        Pintar(quadro, n, hipotese.Celula, hipotese.Cor);
+        PintarDeducoes(quadro, n, hipotese);
+        Marcar(quadro, n, hipotese.Celula, acDica);
+        Marcar(quadro, n, hipotese.Violacao.Celula, acErrada);
+        Marcar(quadro, n, hipotese.Violacao.Segunda, acErrada);
+    } else {
+        Pintar(quadro, n, passo.Celula, passo.Cor);
+        Marcar(quadro, n, passo.Celula, acDica);
+        Marcar(quadro, n, passo.Relacionada, acRelacionada);
+        Marcar(quadro, n, passo.Outra, acRelacionada);
+    }
+    return quadro;
+}

@@ -4,6 +4,7 @@
 // inside the first when one is not enough. The known solution is never consulted.
 #pragma once
 
+#include "logic/Jogo.h"
 #include "logic/Tabuleiro.h"
 #include "logic/Validador.h"
 
@@ -59,6 +60,16 @@ struct TContagemPassos {
     std::int32_t Encaixadas = 0;
 };
 TContagemPassos ContarPassos(const TExplicacao& AExplicacao);
+
+// The board of a step, as the window and the paper show it, one state and one look a cell
+// (row-major): every earlier step applied and this one, the step's cell marked as a hint and the
+// cells that justify it as related; for a step by contradiction, the board of its assumption
+// instead: the assumed cell marked, its deductions as related, the broken rule's cells as wrong.
+struct TQuadroPasso {
+    std::vector<TCellState> Estados;
+    std::vector<TAspectoCelula> Aspectos;
+};
+TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice);
 
 // The explanation as text: numbered steps, each assumption's deductions indented beneath its step,
 // and a last line that says whether the walk reached the end.

@@ -1,5 +1,6 @@
 #include "render/Pdf.h"
 
+#include "logic/Explicacao.h"
 #include "logic/Formatar.h"
 #include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -102,12 +104,29 @@ public:
     }
     void DesenharTabuleiro(const TOmbrixBoard& ABoard, int AL, int AT, int AC, bool ASolucao) {
         const int n = ABoard.Size();
-        const int lado = n * AC;
         for (int r = 0; r < n; ++r)
             for (int k = 0; k < n; ++k)
                 DesenharCelula(
                     *FCanvas, QRect(AL + k * AC, AT + r * AC, AC, AC), ABoard.GetValue(r, k),
                     ASolucao && ABoard.GetSolution(r, k) == csBlack, acNormal, Fonte, false);
+        DesenharLinhas(n, AL, AT, AC);
+    }
+    // The board of an explained step: its states and looks, undecided cells greyed.
+    void DesenharQuadro(const TOmbrixBoard& ABoard, const TQuadroPasso& AQuadro, int AL, int AT,
+                        int AC) {
+        const int n = ABoard.Size();
+        for (int r = 0; r < n; ++r)
+            for (int k = 0; k < n; ++k) {
+                const auto i = static_cast<std::size_t>(r * n + k);
+                DesenharCelulaDecidida(*FCanvas, QRect(AL + k * AC, AT + r * AC, AC, AC),
+                                       ABoard.GetValue(r, k), AQuadro.Estados[i],
+                                       AQuadro.Aspectos[i], Fonte, false);
+            }
+        DesenharLinhas(n, AL, AT, AC);
+    }
+    void DesenharLinhas(int AN, int AL, int AT, int AC) {
+        const int n = AN;
+        const int lado = n * AC;
         FCanvas->save();
         FCanvas->setRenderHint(QPainter::Antialiasing, false);
         FCanvas->setPen(QPen(Qt::black, 1));
@@ -484,18 +503,89 @@ TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
     return {linha->ColunasSolucoes, linha->LinhasSolucoes};
 }
 
+namespace {
+
+constexpr int LadoQuadroExplicado = 264; // 70 mm: the board drawn among the steps
+constexpr int PassosEntreQuadros = 20;   // a board at least every so many steps
+
+// A puzzle's explained solution on as many pages as it takes: the numbered steps, each
+// assumption's deductions indented beneath it, the board of every step by contradiction and of
+// every twentieth step, then the closing line. Returns the last page's number.
+int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QString& ATitulo,
+                      int APagina) {
+    const TExplicacao explicacao = ExplicarSolucao(ABoard);
+    const int limite = H - BandaRodape - Margem / 2;
+    int y = 0;
+    int pagina = APagina - 1;
+    auto novaPagina = [&](bool AContinuacao) {
+        APaginas.Nova();
+        APaginas.Rodape(++pagina);
+        APaginas.DefinirFonte(12, false);
+        APaginas.TextoCentrado(0, W, Margem,
+                               AContinuacao ? ATitulo + QStringLiteral(" (continuação)") : ATitulo);
+        y = Margem + 40;
+    };
+    auto escrever = [&](const QString& ATexto, int ARecuo) {
+        APaginas.DefinirFonte(9, false);
+        const QFontMetrics metricas = APaginas.Canvas().fontMetrics();
+        const QStringList linhas = QuebrarLinhas(ATexto, LarguraTexto - ARecuo, metricas);
+        for (const QString& linha : linhas) {
+            if (y + metricas.height() > limite) {
+                novaPagina(true);
+                APaginas.DefinirFonte(9, false);
+            }
+            APaginas.Texto(Margem + ARecuo, y, linha);
+            y += metricas.height();
+        }
+    };
+    auto quadro = [&](std::size_t AIndice) {
+        const int celula = std::min(24, LadoQuadroExplicado / ABoard.Size());
+        const int lado = celula * ABoard.Size();
+        if (y + lado + 16 > limite)
+            novaPagina(true);
+        APaginas.DesenharQuadro(ABoard, QuadroDoPasso(explicacao, AIndice), (W - lado) / 2, y + 6,
+                                celula);
+        y += lado + 16;
+    };
+    std::function<void(const THipoteseExplicada&, int)> deducoes =
+        [&](const THipoteseExplicada& AHipotese, int ARecuo) {
+            for (const TPassoExplicado& deducao : AHipotese.Deducoes) {
+                escrever(QStringLiteral("– ") + QString::fromStdString(deducao.Frase), ARecuo);
+                if (deducao.Hipotese)
+                    deducoes(*deducao.Hipotese, ARecuo + 20);
+            }
+        };
+    novaPagina(false);
+    for (std::size_t i = 0; i < explicacao.Passos.size(); ++i) {
+        const TPassoExplicado& passo = explicacao.Passos[i];
+        escrever(QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(passo.Frase)), 0);
+        if (passo.Hipotese) {
+            deducoes(*passo.Hipotese, 20);
+            quadro(i);
+        } else if ((i + 1) % PassosEntreQuadros == 0) {
+            quadro(i);
+        }
+    }
+    escrever(QString::fromStdString(LinhasExplicacao(explicacao).back()), 0);
+    return pagina;
+}
+
+} // namespace
+
 void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,
-                       TOmbrixDificuldade ADificuldade) {
+                       TOmbrixDificuldade ADificuldade, bool AExplicada) {
     TPaginas paginas(ADestino);
     paginas.PaginaPuzzle(ABoard, ADificuldade,
                          {.Solucao = false, .TituloGrande = true, .Pagina = 1});
     paginas.PaginaPuzzle(ABoard, ADificuldade,
                          {.Solucao = true, .TituloGrande = true, .Pagina = 2});
+    if (AExplicada)
+        PaginasExplicadas(paginas, ABoard, QStringLiteral("Solução explicada"), 3);
 }
 
 void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo) {
+                     const QString& ASubtitulo, bool AExplicadas) {
     if (ABoards.empty())
         return;
     TPaginas paginas(ADestino);
@@ -531,21 +621,33 @@ void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixB
     const auto porPagina = static_cast<std::size_t>(arranjo.Colunas * arranjo.Linhas);
     for (std::size_t s = 0; s < total; s += porPagina)
         PaginaSolucoes(paginas, ABoards, s, arranjo, ++p);
+    if (!AExplicadas)
+        return;
+    // On an odd page too, as the sections before it.
+    if ((p + 1) % 2 == 0) {
+        PaginaExemplo(paginas);
+        ++p;
+    }
+    ++p;
+    PaginaSeparadora(paginas, QStringLiteral("Soluções explicadas"));
+    for (std::size_t i = 0; i < total; ++i)
+        p = PaginasExplicadas(paginas, *ABoards[i],
+                              QStringLiteral("Puzzle %1 — solução explicada").arg(i + 1), p + 1);
 }
 
 void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                       const std::string& AFicheiro) {
+                       const std::string& AFicheiro, bool AExplicada) {
     TDestinoPdf destino;
-    DesenharPuzzlePdf(destino, ABoard, ADificuldade);
+    DesenharPuzzlePdf(destino, ABoard, ADificuldade, AExplicada);
     GravarPdf(destino, AFicheiro);
 }
 
 void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo, const std::string& AFicheiro) {
+                     const QString& ASubtitulo, const std::string& AFicheiro, bool AExplicadas) {
     if (ABoards.empty())
         return;
     TDestinoPdf destino;
-    DesenharLotePdf(destino, ABoards, ADificuldades, ATitulo, ASubtitulo);
+    DesenharLotePdf(destino, ABoards, ADificuldades, ATitulo, ASubtitulo, AExplicadas);
     GravarPdf(destino, AFicheiro);
 }

@@ -32,20 +32,23 @@ public:
 // player's shading never shows. The file is replaced only once the whole document is written;
 // a failure raises std::exception and leaves any old file as it was. AFicheiro is the path's bytes,
 // as the file system takes them (QFile::encodeName of a name typed in the window).
+// With AExplicada, pages with the explained solution follow.
 void ExportarPuzzlePdf(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                       const std::string& AFicheiro);
+                       const std::string& AFicheiro, bool AExplicada = false);
 
-// Writes the booklet; ADificuldades has one level per board. An empty list writes nothing.
+// Writes the booklet; ADificuldades has one level per board. An empty list writes nothing. With
+// AExplicadas, a section with each puzzle's explained solution follows the solutions.
 void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo, const std::string& AFicheiro);
+                     const QString& ASubtitulo, const std::string& AFicheiro,
+                     bool AExplicadas = false);
 
 // The same pages drawn on any destination.
 void DesenharPuzzlePdf(TDestinoPaginas& ADestino, const TOmbrixBoard& ABoard,
-                       TOmbrixDificuldade ADificuldade);
+                       TOmbrixDificuldade ADificuldade, bool AExplicada = false);
 void DesenharLotePdf(TDestinoPaginas& ADestino, const std::vector<const TOmbrixBoard*>& ABoards,
                      const std::vector<TOmbrixDificuldade>& ADificuldades, const QString& ATitulo,
-                     const QString& ASubtitulo);
+                     const QString& ASubtitulo, bool AExplicadas = false);
 
 // "%d x %d / %s" with the size twice and the level's name.
 QString DescricaoPuzzle(std::int32_t ATamanho, TOmbrixDificuldade ADificuldade);

@@ -45,3 +45,18 @@ void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, 
     }
     ACanvas.restore();
 }
+
+void DesenharCelulaDecidida(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor,
+                            TCellState AEstado, TAspectoCelula AAspecto, const QString& AFonte,
+                            bool AMoldura) {
+    DesenharCelula(ACanvas, ARect, AValor, AEstado == csBlack, AAspecto, AFonte, AMoldura);
+    ACanvas.save();
+    if (AEstado == csUnset)
+        ACanvas.fillRect(ARect.adjusted(1, 1, -1, -1), QColor(160, 160, 160, 90));
+    if (AAspecto == acErrada && AEstado != csBlack) {
+        ACanvas.setPen(QPen(CoresCelula::FundoErrada, 4));
+        ACanvas.setBrush(Qt::NoBrush);
+        ACanvas.drawRect(QRectF(ARect).adjusted(2, 2, -2, -2));
+    }
+    ACanvas.restore();
+}

@@ -30,5 +30,11 @@ inline const QColor Dica{0, 160, 0};
 void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, bool APreta,
                     TAspectoCelula AAspecto, const QString& AFonte, bool AMoldura);
 
+// A cell of a board that is still being decided, as the explained solution draws it: an undecided
+// cell greyed, and a white cell of a broken rule ringed in red (the painter reddens black ones).
+void DesenharCelulaDecidida(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor,
+                            TCellState AEstado, TAspectoCelula AAspecto, const QString& AFonte,
+                            bool AMoldura);
+
 // The pixel height of the number in a cell of that height.
 int AlturaNumero(int AAlturaCelula);

@@ -16,28 +16,6 @@ namespace {
 
 constexpr int LadoTabuleiro = 360;
 
-std::size_t Indice(const TOmbrixBoard& ABoard, TCelula ACelula) {
-    return static_cast<std::size_t>(ACelula.Row * ABoard.Size() + ACelula.Col);
-}
-
-void Marcar(std::vector<TAspectoCelula>& AAspectos, const TOmbrixBoard& ABoard, TCelula ACelula,
-            TAspectoCelula AAspecto) {
-    if (ACelula.Row >= 0 && ACelula.Col >= 0 && ACelula.Row < ABoard.Size() &&
-        ACelula.Col < ABoard.Size())
-        AAspectos[Indice(ABoard, ACelula)] = AAspecto;
-}
-
-// The deductions under an assumption, nested ones included, onto the board and outlined.
-void AplicarDeducoes(const THipoteseExplicada& AHipotese, const TOmbrixBoard& ABoard,
-                     std::vector<TCellState>& AEstados, std::vector<TAspectoCelula>& AAspectos) {
-    for (const TPassoExplicado& deducao : AHipotese.Deducoes) {
-        AEstados[Indice(ABoard, deducao.Celula)] = deducao.Cor;
-        Marcar(AAspectos, ABoard, deducao.Celula, acRelacionada);
-        if (deducao.Hipotese)
-            AplicarDeducoes(*deducao.Hipotese, ABoard, AEstados, AAspectos);
-    }
-}
-
 } // namespace
 
 TTabuleiroExplicado::TTabuleiroExplicado(QWidget* APai) : QWidget(APai) {
@@ -72,16 +50,8 @@ void TTabuleiroExplicado::paintEvent(QPaintEvent*) {
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const QRect celula(margem + c * lado, margem + r * lado, lado, lado);
-            DesenharCelula(canvas, celula, FNumeros->GetValue(r, c), Estado(r, c) == csBlack,
-                           Aspecto(r, c), FamiliaJanela(), true);
-            if (Estado(r, c) == csUnset) // still undecided at this step
-                canvas.fillRect(celula.adjusted(1, 1, -1, -1), QColor(160, 160, 160, 90));
-            if (Aspecto(r, c) == acErrada && Estado(r, c) != csBlack) {
-                // The painter reddens only black cells; a white one of a broken rule is ringed.
-                canvas.setPen(QPen(CoresCelula::FundoErrada, 4));
-                canvas.setBrush(Qt::NoBrush);
-                canvas.drawRect(QRectF(celula).adjusted(2, 2, -2, -2));
-            }
+            DesenharCelulaDecidida(canvas, celula, FNumeros->GetValue(r, c), Estado(r, c),
+                                   Aspecto(r, c), FamiliaJanela(), true);
         }
     }
 }
@@ -140,37 +110,21 @@ void TFormExplicacao::EscolherPasso(int AIndice) {
 void TFormExplicacao::MostrarPasso(int AIndice) {
     if (AIndice < 0 || AIndice >= static_cast<int>(FExplicacao.Passos.size()))
         return;
-    const TOmbrixBoard& b = *FNumeros;
-    const std::size_t celulas = static_cast<std::size_t>(b.Size() * b.Size());
-    std::vector<TCellState> estados(celulas, csUnset);
-    std::vector<TAspectoCelula> aspectos(celulas, acNormal);
-    for (int i = 0; i < AIndice; ++i)
-        estados[Indice(b, FExplicacao.Passos[static_cast<std::size_t>(i)].Celula)] =
-            FExplicacao.Passos[static_cast<std::size_t>(i)].Cor;
-    const TPassoExplicado& passo = FExplicacao.Passos[static_cast<std::size_t>(AIndice)];
-    if (passo.Hipotese) {
-        const THipoteseExplicada& hipotese = *passo.Hipotese;
-        estados[Indice(b, hipotese.Celula)] = hipotese.Cor;
-        AplicarDeducoes(hipotese, b, estados, aspectos);
-        Marcar(aspectos, b, hipotese.Celula, acDica);
-        Marcar(aspectos, b, hipotese.Violacao.Celula, acErrada);
-        Marcar(aspectos, b, hipotese.Violacao.Segunda, acErrada);
+    const auto indice = static_cast<std::size_t>(AIndice);
+    const TPassoExplicado& passo = FExplicacao.Passos[indice];
+    if (const THipoteseExplicada* hipotese = passo.Hipotese.get())
         FLegenda->setText(
             QStringLiteral("Passo %1, pela hipótese contrária: a célula da %2 "
                            "suposta %3 (contorno largo), as deduções que se seguem "
                            "(contorno fino) e, a vermelho, a regra que se quebra.")
                 .arg(AIndice + 1)
-                .arg(QString::fromStdString(NomeCelula(hipotese.Celula.Row, hipotese.Celula.Col)))
-                .arg(QString::fromUtf8(NomeCor(hipotese.Cor))));
-    } else {
-        estados[Indice(b, passo.Celula)] = passo.Cor;
-        Marcar(aspectos, b, passo.Celula, acDica);
-        Marcar(aspectos, b, passo.Relacionada, acRelacionada);
-        Marcar(aspectos, b, passo.Outra, acRelacionada);
+                .arg(QString::fromStdString(NomeCelula(hipotese->Celula.Row, hipotese->Celula.Col)))
+                .arg(QString::fromUtf8(NomeCor(hipotese->Cor))));
+    else
         FLegenda->setText(QStringLiteral("O tabuleiro depois do passo %1 (%2).")
                               .arg(AIndice + 1)
                               .arg(QString::fromStdString(passo.Regra)));
-    }
-    FTabuleiro->Mostrar(b, std::move(estados), std::move(aspectos));
+    TQuadroPasso quadro = QuadroDoPasso(FExplicacao, indice);
+    FTabuleiro->Mostrar(*FNumeros, std::move(quadro.Estados), std::move(quadro.Aspectos));
     FTabuleiro->setAccessibleDescription(FLegenda->text());
 }

@@ -239,6 +239,21 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     const Execucao nenhum = Correr({"explicar", (Pasta / "nao-existe.obx").string()});
     EXPECT_EQ(nenhum.Codigo, 1);
     EXPECT_NE(nenhum.Erro.find("nao-existe.obx"), std::string::npos) << nenhum.Erro;
+
+    // On paper: the options add the explained pages.
+    const fs::path pdf = Pasta / "explicada.pdf";
+    const fs::path lote = Pasta / "lote.pdf";
+    ASSERT_EQ(Correr({"pdf", jogo.string(), "--explicada", "--saida", pdf.string()}).Codigo, 0);
+    ASSERT_EQ(Correr({"lote", "--tamanho", "7", "--nivel", "0", "--quantidade", "1", "--semente",
+                      "1", "--explicadas", "--saida", lote.string()})
+                  .Codigo,
+              0);
+    for (const auto& [ficheiro, titulo] :
+         {std::pair{pdf, "Solução explicada"}, std::pair{lote, "Puzzle 1 — solução explicada"}}) {
+        const TExecucao texto = CorrerComando("pdftotext '" + ficheiro.string() + "' -");
+        EXPECT_NE(texto.Saida.find(titulo), std::string::npos) << ficheiro;
+        EXPECT_NE(texto.Saida.find("\n1. A célula da linha "), std::string::npos) << ficheiro;
+    }
 }
 
 TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsage) {

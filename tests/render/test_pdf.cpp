@@ -2,6 +2,7 @@
 
 #include "DestinoImagens.h"
 #include "Processo.h"
+#include "logic/Explicacao.h"
 #include "logic/Gerador.h"
 #include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
@@ -489,6 +490,55 @@ TEST_F(PdfFile, RunningOutOfMemoryIsAnErrorNotAnAbort) {
     EXPECT_GT(semMemoria, 0) << falhas << " failures";
     EXPECT_TRUE(exportado);
     EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The explained solution follows the solution pages when asked, and only then: the pages before
+// it are the same, and the steps are there in the order and words of the explanation.
+TEST_F(PdfFile, ExplainedSolutionsFollowTheSolutionsOnlyWhenAsked) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto board = gerador.GerarComDificuldade(9, odMuitoDificil, 7, resultado);
+    ASSERT_TRUE(board);
+    const TExplicacao explicacao = ExplicarSolucao(*board);
+    const std::string primeiro =
+        "1. " + explicacao.Passos.front().Frase.substr(0, 40); // a wrapped line's start
+    auto paginas = [](const QString& AFicheiro) {
+        const std::string info = Correr(QStringLiteral("pdfinfo '%1'").arg(AFicheiro));
+        const std::size_t i = info.find("Pages:");
+        return i == std::string::npos ? -1 : std::stoi(info.substr(i + 6));
+    };
+
+    const QString simples = Caminho("simples.pdf");
+    const QString explicada = Caminho("explicada.pdf");
+    ExportarPuzzlePdf(*board, odMuitoDificil, simples.toStdString());
+    ExportarPuzzlePdf(*board, odMuitoDificil, explicada.toStdString(), true);
+    EXPECT_EQ(paginas(simples), 2);
+    EXPECT_GT(paginas(explicada), 2);
+    for (int pagina : {1, 2})
+        EXPECT_EQ(TextoDaPagina(simples, pagina), TextoDaPagina(explicada, pagina)) << pagina;
+    const std::string terceira = TextoDaPagina(explicada, 3);
+    EXPECT_TRUE(Contem(terceira, "Solução explicada")) << terceira;
+    EXPECT_TRUE(Contem(terceira, primeiro)) << terceira;
+    const std::string ultima = TextoDaPagina(explicada, paginas(explicada));
+    EXPECT_TRUE(Contem(ultima, LinhasExplicacao(explicacao).back().substr(0, 30))) << ultima;
+
+    const std::vector<const TOmbrixBoard*> boards = Varios(7, 2);
+    const std::vector<TOmbrixDificuldade> niveis(2, odFacil);
+    const QString lote = Caminho("lote.pdf");
+    const QString loteExplicado = Caminho("lote-explicado.pdf");
+    ExportarLotePdf(boards, niveis, QStringLiteral("T"), QStringLiteral("S"), lote.toStdString());
+    ExportarLotePdf(boards, niveis, QStringLiteral("T"), QStringLiteral("S"),
+                    loteExplicado.toStdString(), true);
+    const int antes = paginas(lote);
+    ASSERT_GT(paginas(loteExplicado), antes);
+    for (int pagina = 1; pagina <= antes; ++pagina)
+        EXPECT_EQ(TextoDaPagina(lote, pagina), TextoDaPagina(loteExplicado, pagina)) << pagina;
+    std::string resto;
+    for (int pagina = antes + 1; pagina <= paginas(loteExplicado); ++pagina)
+        resto += TextoDaPagina(loteExplicado, pagina);
+    EXPECT_TRUE(Contem(resto, "Soluções explicadas"));
+    EXPECT_TRUE(Contem(resto, "Puzzle 1 — solução explicada"));
+    EXPECT_TRUE(Contem(resto, "Puzzle 2 — solução explicada"));
 }
 
 TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
