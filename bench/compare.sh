@@ -22,7 +22,8 @@ cp bench/CMakeLists.txt bench/*.cpp bench/*.h "$pasta/base/bench/"
 # A base from before the logic headers took their present names includes them by the old ones.
 if [ ! -f "$pasta/base/logic/Tabuleiro.h" ]; then
   sed -i -e 's|"logic/Gerador.h"|"UnitOmbrixGerador.h"|' -e 's|"logic/Tabuleiro.h"|"UnitOmbrixTipos.h"|' \
-    -e 's|"bench/GeracaoMedida.h"|"GeracaoMedida.h"|' "$pasta"/base/bench/*.cpp "$pasta"/base/bench/*.h
+    -e 's|"bench/GeracaoMedida.h"|"GeracaoMedida.h"|' -e 's|"bench/Percentil.h"|"Percentil.h"|' \
+    "$pasta"/base/bench/*.cpp "$pasta"/base/bench/*.h
   echo 'target_include_directories(ombrix_geracao_medida PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})' \
     >> "$pasta/base/bench/CMakeLists.txt"
 fi

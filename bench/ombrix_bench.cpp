@@ -4,6 +4,7 @@
 //
 //   ombrix_bench [PRIMEIRA ULTIMA]     seeds PRIMEIRA..ULTIMA, 1..20 by default
 #include "bench/GeracaoMedida.h"
+#include "bench/Percentil.h"
 
 #include <sys/resource.h>
 
@@ -15,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-double Percentil(std::vector<double> AValores, double AFraccao) {
-    std::sort(AValores.begin(), AValores.end());
-    const auto i =
-        static_cast<std::size_t>(AFraccao * static_cast<double>(AValores.size() - 1) + 0.5);
-    return AValores[std::min(i, AValores.size() - 1)];
-}
 
 // Pads with spaces to AColunas characters; printf's widths count bytes, and "Fácil" has six.
 std::string AlinharEsquerda(const std::string& ATexto, std::size_t AColunas) {

@@ -3,6 +3,7 @@
 // by contradiction and of those with a nested assumption, and the walks that stopped short.
 //
 //   ombrix_bench_explicacao [PRIMEIRA ULTIMA]     seeds PRIMEIRA..ULTIMA, 1..100 by default
+#include "bench/Percentil.h"
 #include "logic/Explicacao.h"
 #include "logic/Gerador.h"
 
@@ -18,13 +19,6 @@ double MilissegundosCpu() {
     timespec agora{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
     return static_cast<double>(agora.tv_sec) * 1e3 + static_cast<double>(agora.tv_nsec) / 1e6;
-}
-
-double Percentil(std::vector<double> AValores, double AFraccao) {
-    std::sort(AValores.begin(), AValores.end());
-    const auto i =
-        static_cast<std::size_t>(AFraccao * static_cast<double>(AValores.size() - 1) + 0.5);
-    return AValores[std::min(i, AValores.size() - 1)];
 }
 
 } // namespace

@@ -2,22 +2,13 @@
 # Reads Ombrix's window through the desktop accessibility bus, as a screen reader does, and
 # checks what a blind player depends on: the named window, the grid as a table of named cells,
 # the information box and the buttons.
+import os
 import re
 import sys
-import time
 
-import pyatspi
-
-
-def aplicacao(nome):
-    for _ in range(60):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == nome:
-                return app
-        time.sleep(0.25)
-    return None
+sys.dont_write_bytecode = True  # no cache left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from barramento import aplicacao  # noqa: E402
 
 
 def todos(objecto, saida):

@@ -1,18 +1,13 @@
 // The explained solution checked step by step against what it claims: every decided cell has the
 // solution's colour, every assumption breaks the rule it names on its own board (as the validator
-// sees it), and a complete walk ends on the solution. A few texts are pinned in files; run with
-// OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite them (that run fails, so that it cannot pass unnoticed).
+// sees it), and a complete walk ends on the solution. A few texts are pinned in files.
+#include "Golden.h"
 #include "logic/Explicacao.h"
 #include "logic/Gerador.h"
 #include "logic/Importar.h"
 #include "logic/Validador.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -109,21 +104,12 @@ TEST(Explicacao, TextsArePinned) {
         std::uint64_t Semente;
     } casos[] = {{"explicacao-dificil-9-semente-42", 9, odDificil, 42},
                  {"explicacao-muito-dificil-7-semente-3", 7, odMuitoDificil, 3}};
-    const bool actualizar = std::getenv("OMBRIX_ACTUALIZAR_GOLDEN") != nullptr;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Nome);
         std::string obtido;
         for (const std::string& linha :
              LinhasExplicacao(ExplicarSolucao(*Puzzle(caso.Tamanho, caso.Nivel, caso.Semente))))
             obtido += linha + "\n";
-        const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + caso.Nome + ".txt";
-        if (actualizar) {
-            std::ofstream(caminho, std::ios::binary) << obtido;
-            ADD_FAILURE() << "rewrote " << caminho << " (OMBRIX_ACTUALIZAR_GOLDEN is set)";
-            continue;
-        }
-        std::ifstream ficheiro(caminho, std::ios::binary);
-        ASSERT_TRUE(ficheiro) << "missing " << caminho;
-        EXPECT_EQ(obtido, std::string(std::istreambuf_iterator<char>(ficheiro), {}));
+        CompararComGolden(caso.Nome, obtido);
     }
 }

@@ -1,14 +1,11 @@
 // The generator's full output for a few seeds, pinned in files: any change that alters a puzzle
 // or a counter shows here. Run with OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite the files after a
-// deliberate change: that run rewrites them and fails, so that a variable left set cannot hide
-// a change.
+// deliberate change.
+#include "Golden.h"
 #include "logic/Fachada.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -66,7 +63,6 @@ TEST(Golden, GeneratorOutputForFixedSeedsIsPinned) {
         {"dificil-9-semente-42", 9, odDificil, 42},
         {"muito-dificil-15-semente-7", 15, odMuitoDificil, 7},
     };
-    const bool actualizar = std::getenv("OMBRIX_ACTUALIZAR_GOLDEN") != nullptr;
     TOmbrixGerador gerador;
     for (const CasoGolden& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -76,17 +72,6 @@ TEST(Golden, GeneratorOutputForFixedSeedsIsPinned) {
                 ? gerador.Gerar(caso.Tamanho, caso.Semente, resultado)
                 : gerador.GerarComDificuldade(caso.Tamanho, TOmbrixDificuldade(caso.Nivel),
                                               caso.Semente, resultado);
-        const std::string obtido = Descrever(board.get(), resultado);
-        const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + caso.Nome + ".txt";
-        if (actualizar) {
-            std::ofstream(caminho, std::ios::binary) << obtido;
-            ADD_FAILURE() << "rewrote " << caminho << " (OMBRIX_ACTUALIZAR_GOLDEN is set)";
-            continue;
-        }
-        std::ifstream ficheiro(caminho, std::ios::binary);
-        ASSERT_TRUE(ficheiro) << "missing " << caminho;
-        const std::string esperado{std::istreambuf_iterator<char>(ficheiro),
-                                   std::istreambuf_iterator<char>()};
-        EXPECT_EQ(obtido, esperado);
+        CompararComGolden(caso.Nome, Descrever(board.get(), resultado));
     }
 }

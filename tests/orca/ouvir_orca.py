@@ -11,6 +11,10 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # no cache left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from barramento import aplicacao  # noqa: E402
+
 programa, registo = sys.argv[1], sys.argv[2]
 ESPERA = 30  # seconds; the program may run under a sanitizer
 FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -61,17 +65,6 @@ def frase(texto):
     return texto.rstrip(". ")
 
 
-def aplicacao(nome):
-    for _ in range(int(ESPERA / 0.25)):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == nome:
-                return app
-        time.sleep(0.25)
-    sys.exit("ombrix did not appear on the accessibility bus")
-
-
 def informacao(app):
     caixa = pyatspi.findDescendant(
         app, lambda o: o.getRoleName() == "text" and o.name == "Informação")
@@ -104,7 +97,9 @@ ambiente = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS
 ombrix = subprocess.Popen([programa], env=ambiente, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
 try:
-    app = aplicacao("ombrix")
+    app = aplicacao("ombrix", ESPERA)
+    if app is None:
+        sys.exit("ombrix did not appear on the accessibility bus")
     ouvido.ler()
     ouvido.ditas = []
     # The window manager's part: the window gets the keyboard.
