@@ -47,8 +47,9 @@ TExplicacao Conferir(const TOmbrixBoard& ASolucao) {
             ConferirHipotese(*board, passo);
         board->SetState(passo.Celula.Row, passo.Celula.Col, passo.Cor);
     }
-    if (explicacao.Completa)
+    if (explicacao.Completa) {
         EXPECT_TRUE(TabuleiroResolvido(*board));
+    }
     return explicacao;
 }
 
