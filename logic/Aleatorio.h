@@ -2,8 +2,29 @@
 // puzzle is a function of its seed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+// x % d without a hardware division, for the small bounds the generator draws from: with d's
+// 128-bit reciprocal M = floor((2^128 - 1) / d) + 1, the remainder is ((M * x mod 2^128) * d) >>
+// 128, exact for every 64-bit x (Lemire, Kaser and Kurz, "Faster remainder by direct computation").
+__extension__ using TUint128 = unsigned __int128;
+inline constexpr std::uint32_t MaiorDivisorReciproco = 256;
+inline constexpr auto Reciprocos = [] {
+    std::array<TUint128, MaiorDivisorReciproco + 1> reciprocos{};
+    for (std::uint32_t d = 1; d <= MaiorDivisorReciproco; ++d)
+        reciprocos[d] = ~TUint128{0} / d + 1; // wraps to 0 for d = 1, whose remainder is 0
+    return reciprocos;
+}();
+
+// 1 <= AD <= MaiorDivisorReciproco.
+inline std::uint64_t RestoPorReciproco(std::uint64_t AX, std::uint32_t AD) noexcept {
+    const TUint128 fraccao = Reciprocos[AD] * AX;
+    const TUint128 baixo = static_cast<TUint128>(static_cast<std::uint64_t>(fraccao)) * AD;
+    const TUint128 alto = static_cast<TUint128>(static_cast<std::uint64_t>(fraccao >> 64)) * AD;
+    return static_cast<std::uint64_t>((alto + (baixo >> 64)) >> 64);
+}
 
 class TOmbrixRandom {
 public:
@@ -25,7 +46,12 @@ public:
         // Widened before the subtraction, so that the full 32-bit range cannot overflow.
         const auto intervalo =
             static_cast<std::uint64_t>(static_cast<std::int64_t>(AMax) - AMin + 1);
-        return static_cast<std::int32_t>(AMin + static_cast<std::int64_t>(NextUInt() % intervalo));
+        const std::uint64_t sorteio = NextUInt();
+        const std::uint64_t resto =
+            intervalo <= MaiorDivisorReciproco
+                ? RestoPorReciproco(sorteio, static_cast<std::uint32_t>(intervalo))
+                : sorteio % intervalo;
+        return static_cast<std::int32_t>(AMin + static_cast<std::int64_t>(resto));
     }
 
     // Fisher-Yates from the top down: n - 1 draws for n elements.

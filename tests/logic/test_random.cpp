@@ -60,3 +60,30 @@ TEST(Random, SameSeedSameSequenceAndFreshSeedsDiffer) {
     const std::uint64_t segunda = TOmbrixRandom::SementeAleatoria();
     EXPECT_NE(primeira, segunda);
 }
+
+// The remainder by reciprocal is the remainder, for every bound it serves: the ends of the 64-bit
+// range, the multiples of the bound and their neighbours, and a stream of draws.
+TEST(Random, RemainderByReciprocalEqualsTheRemainder) {
+    TOmbrixRandom fonte(2026);
+    for (std::uint32_t d = 1; d <= MaiorDivisorReciproco; ++d) {
+        std::vector<std::uint64_t> valores = {0,
+                                              1,
+                                              d - 1,
+                                              d,
+                                              d + 1,
+                                              UINT64_MAX,
+                                              UINT64_MAX - 1,
+                                              UINT64_MAX - d,
+                                              UINT64_MAX / d * d,
+                                              UINT64_MAX / d * d - 1,
+                                              std::uint64_t{1} << 63};
+        for (std::uint64_t k = 1; k <= 64; ++k) {
+            const std::uint64_t multiplo = (fonte.NextUInt() / d) * d;
+            valores.insert(valores.end(), {multiplo, multiplo + 1, multiplo - 1});
+        }
+        for (int i = 0; i < 4000; ++i)
+            valores.push_back(fonte.NextUInt());
+        for (const std::uint64_t x : valores)
+            ASSERT_EQ(RestoPorReciproco(x, d), x % d) << x << " % " << d;
+    }
+}
