@@ -3,6 +3,7 @@
 #include "comandos/GerarLote.h"
 #include "logic/Explicacao.h"
 #include "logic/Formatar.h"
+#include "logic/GeracaoEmMassa.h"
 #include "logic/Importar.h"
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
@@ -14,10 +15,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -144,7 +147,40 @@ struct TOpcoesGerar {
     std::optional<TOmbrixDificuldade> Nivel; // read once, as the option is checked
     std::string Semente;
     std::string Saida;
+    // Many games: puzzle-<k>.obx in the folder, over threads.
+    std::string Quantidade;
+    std::string Pasta;
+    std::string Fios;
 };
+
+// The games k = 1..Q with seeds S..S+Q-1, written as puzzle-<k>.obx (k zero-padded to Q's width),
+// one JSON line each on stdout in the order of k; the first failure stops the run.
+int GerarVarios(const TOpcoesGerar& AOpcoes, std::int32_t ATamanho, std::uint64_t ASemente) {
+    const std::int32_t quantidade = std::stoi(AOpcoes.Quantidade);
+    const std::int32_t fios =
+        AOpcoes.Fios.empty()
+            ? static_cast<std::int32_t>(std::max(1U, std::thread::hardware_concurrency()))
+            : std::stoi(AOpcoes.Fios);
+    const int largura = static_cast<int>(std::to_string(quantidade).size());
+    TOmbrixEngine engine;
+    const bool completo =
+        GerarEmMassa(ATamanho, AOpcoes.Nivel, ASemente, quantidade, fios, [&](TJogoGerado& AJogo) {
+            const std::string ficheiro = (std::filesystem::path(AOpcoes.Pasta) /
+                                          Formatar("puzzle-%0*d.obx", largura, AJogo.Numero))
+                                             .string();
+            try {
+                engine.GuardarFicheiro(*AJogo.Board, AJogo.Resultado.Dificuldade, ficheiro);
+            } catch (const std::exception& e) {
+                ErroNaLinha(MensagemDeErro(e));
+                return false;
+            }
+            std::cout << TJson(AJogo.Resultado).dump() << '\n';
+            return true;
+        });
+    if (!completo && !std::cout.fail())
+        ErroNaLinha("A geração parou: o último puzzle pedido não foi gravado.");
+    return completo ? 0 : SaidaFalhou;
+}
 
 int Gerar(const TOpcoesGerar& AOpcoes) {
     TOmbrixEngine engine;
@@ -158,6 +194,8 @@ int Gerar(const TOpcoesGerar& AOpcoes) {
             return SaidaFalhou;
         }
     }
+    if (!AOpcoes.Quantidade.empty())
+        return GerarVarios(AOpcoes, tamanho, semente);
     TOmbrixResultadoGeracao resultado;
     const auto board =
         AOpcoes.Nivel ? gerador.GerarComDificuldade(tamanho, *AOpcoes.Nivel, semente, resultado)
@@ -366,6 +404,14 @@ std::string MotivoUtilizacao(const CLI::App& AApp, const CLI::ParseError& AErro)
         return "uma opção tem o número de valores errado.";
     if (dynamic_cast<const CLI::ExcludesError*>(&AErro))
         return "há opções que não podem ir juntas.";
+    if (dynamic_cast<const CLI::RequiresError*>(&AErro)) {
+        // The parser says "--a requires --b".
+        const std::string mensagem = AErro.what();
+        const std::size_t requer = mensagem.find(" requires ");
+        if (requer != std::string::npos)
+            return mensagem.substr(0, requer) + " precisa de " + mensagem.substr(requer + 10) + ".";
+        return "uma opção precisa de outra.";
+    }
     return AErro.what();
 }
 
@@ -474,10 +520,37 @@ void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
                "Nível pedido: 0-3, facil, medio, dificil ou muito-dificil "
                "(sem ele, um puzzle de qualquer nível)");
     OpcaoSemente(*cmd, AArgs.Gerar.Semente, "Semente (sem ela, uma semente nova)");
-    cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")
-        ->type_name(PalavraFicheiro)
-        ->required();
-    cmd->callback([&AArgs, &ACodigo] { ACodigo = Gerar(AArgs.Gerar); });
+    auto* saida = cmd->add_option("--saida", AArgs.Gerar.Saida, "Ficheiro .obx a escrever")
+                      ->type_name(PalavraFicheiro);
+    auto* quantidade =
+        cmd->add_option("--quantidade", AArgs.Gerar.Quantidade,
+                        "Gera vários jogos, o k-ésimo com a semente S + k - 1 (com --pasta)")
+            ->type_name(PalavraNumero)
+            ->check(Intervalo<std::int32_t>(1, 1000000))
+            ->excludes(saida);
+    auto* pasta = cmd->add_option("--pasta", AArgs.Gerar.Pasta,
+                                  "Pasta onde gravar puzzle-<k>.obx (com --quantidade)")
+                      ->type_name("PASTA")
+                      ->check([](const std::string& APasta) {
+                          std::error_code erro;
+                          return std::filesystem::is_directory(APasta, erro)
+                                     ? std::string()
+                                     : "não é uma pasta que exista: \"" + Citar(APasta) + "\"";
+                      })
+                      ->excludes(saida);
+    cmd->add_option("--fios", AArgs.Gerar.Fios,
+                    "Fios de execução para --quantidade (sem ele, um por núcleo)")
+        ->type_name(PalavraNumero)
+        ->check(Intervalo<std::int32_t>(1, 256))
+        ->needs(quantidade);
+    quantidade->needs(pasta);
+    pasta->needs(quantidade);
+    cmd->callback([&AArgs, &ACodigo] {
+        if (AArgs.Gerar.Quantidade.empty() && AArgs.Gerar.Saida.empty())
+            throw CLI::ValidationError("--saida",
+                                       "falta --saida FICHEIRO (ou --quantidade e --pasta)");
+        ACodigo = Gerar(AArgs.Gerar);
+    });
 }
 
 template <typename Comando>

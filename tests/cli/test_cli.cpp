@@ -12,11 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -93,6 +95,53 @@ TEST_F(LinhaDeComandos, GenerateWithoutALevelTakesWhateverComes) {
     TOmbrixDificuldade dificuldade;
     TOmbrixEngine().CarregarFicheiro(saida.string(), dificuldade);
     EXPECT_EQ(resultado["Dificuldade"], static_cast<int>(dificuldade));
+}
+
+// Many games at once: the k-th is byte for byte the game of one generation with seed S + k - 1,
+// whatever the number of threads; one JSON line each, in order.
+TEST_F(LinhaDeComandos, ManyGamesAreTheSingleGamesOfConsecutiveSeeds) {
+    for (const char* fios : {"1", "3"}) {
+        SCOPED_TRACE(fios);
+        const fs::path pasta = Pasta / (std::string("fios-") + fios);
+        fs::create_directory(pasta);
+        const Execucao varios =
+            Correr({"gerar", "--tamanho", "7", "--nivel", "medio", "--semente", "50",
+                    "--quantidade", "10", "--pasta", pasta.string(), "--fios", fios});
+        ASSERT_EQ(varios.Codigo, 0) << varios.Erro;
+        std::istringstream linhas(varios.Saida);
+        std::string linha;
+        for (int k = 1; k <= 10; ++k) {
+            ASSERT_TRUE(std::getline(linhas, linha));
+            EXPECT_EQ(json::parse(linha)["Semente"], 49 + k);
+            const std::string nome = k < 10 ? "puzzle-0" + std::to_string(k) + ".obx"
+                                            : "puzzle-" + std::to_string(k) + ".obx";
+            const fs::path um = Pasta / "um.obx";
+            ASSERT_EQ(Correr({"gerar", "--tamanho", "7", "--nivel", "medio", "--semente",
+                              std::to_string(49 + k), "--saida", um.string()})
+                          .Codigo,
+                      0);
+            EXPECT_EQ(LerTudo(pasta / nome), LerTudo(um)) << nome;
+        }
+        EXPECT_FALSE(std::getline(linhas, linha));
+    }
+}
+
+// A game that cannot be written stops the run: the games before it are whole, none after it is
+// written, and the exit code says it failed.
+TEST_F(LinhaDeComandos, ManyGamesStopAtTheFirstFailureLeavingOnlyWholeFiles) {
+    const fs::path pasta = Pasta / "jogos";
+    fs::create_directories(pasta / "puzzle-3.obx"); // a folder where the third game goes
+    const Execucao execucao = Correr({"gerar", "--tamanho", "7", "--semente", "1", "--quantidade",
+                                      "6", "--pasta", pasta.string(), "--fios", "2"});
+    EXPECT_EQ(execucao.Codigo, 1);
+    EXPECT_NE(execucao.Erro.find("puzzle-3.obx"), std::string::npos) << execucao.Erro;
+    EXPECT_NE(execucao.Erro.find("A geração parou"), std::string::npos) << execucao.Erro;
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"puzzle-1.obx", "puzzle-2.obx", "puzzle-3.obx"}));
+    EXPECT_EQ(std::count(execucao.Saida.begin(), execucao.Saida.end(), '\n'), 2);
 }
 
 TEST_F(LinhaDeComandos, GenerateThatFindsNothingWritesNoFile) {
@@ -277,6 +326,18 @@ TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsag
         {{"gerar", "--tamanho", "sete", "--saida", "x.obx"}, "", "Utilização: ombrix-cli gerar"},
         {{"gerar", "--tamanho", "7", "--nivel", "impossivel", "--saida", "x.obx"},
          "",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7"},
+         "--saida: falta --saida FICHEIRO (ou --quantidade e --pasta)",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--quantidade", "3"},
+         "--quantidade precisa de --pasta.",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--fios", "2", "--saida", "x.obx"},
+         "--fios precisa de --quantidade.",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--quantidade", "3", "--pasta", "/nao/existe"},
+         "--pasta: não é uma pasta que exista: \"/nao/existe\"",
          "Utilização: ombrix-cli gerar"},
         {{"contar"}, "falta um argumento obrigatório", "Utilização: ombrix-cli contar"},
         {{"contar", "a.obx", "b.obx"},
