@@ -51,16 +51,24 @@ std::uint32_t BytesIguais(std::uint64_t AA, std::uint64_t AB) {
 
 } // namespace
 
-void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
-    const std::int32_t n = ABoard.Size();
-    FN = n;
-    FGrelha = TMascara::Grelha(n);
+void TOmbrixFecho::Reiniciar(std::int32_t AN) {
+    FN = AN;
+    FGrelha = TMascara::Grelha(AN);
     FBorda =
         FGrelha.Menos(FGrelha.Deslocada<1>() & FGrelha.Deslocada<-1>() &
                       FGrelha.Deslocada<TMascara::Passo>() & FGrelha.Deslocada<-TMascara::Passo>());
-    FIguais.Carregar(ABoard);
     FBrancas = {};
     FPretas = {};
+    FPretasTratadas = {};
+    FPretasJuntas = {};
+    FCadeias.Reiniciar(AN);
+    FUnioesNaBusca = -1;
+}
+
+void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
+    const std::int32_t n = ABoard.Size();
+    Reiniciar(n);
+    FIguais.Carregar(ABoard);
     const std::vector<TOmbrixCell>& celulas = ABoard.Celulas();
     for (std::int32_t r = 0, i = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c, ++i) {
@@ -70,10 +78,11 @@ void TOmbrixFecho::Carregar(const TOmbrixBoard& ABoard) {
             else if (estado == csBlack)
                 FPretas.Ligar(r, c);
         }
-    FPretasTratadas = {};
-    FPretasJuntas = {};
-    FCadeias.Reiniciar(n);
-    FUnioesNaBusca = -1;
+}
+
+void TOmbrixFecho::CarregarPorDecidir(const TNumerosIguais& AIguais, std::int32_t AN) {
+    Reiniciar(AN);
+    FIguais = AIguais;
 }
 
 template <typename FMeio, typename FPar>

@@ -18,6 +18,8 @@ class TOmbrixFecho {
 public:
     // The numbers and the decided cells of a board, before any rule runs.
     void Carregar(const TOmbrixBoard& ABoard);
+    // The numbers as tables already built, on an N x N grid with no cell decided.
+    void CarregarPorDecidir(const TNumerosIguais& AIguais, std::int32_t AN);
     // Runs the rules, the pattern rules too when asked, from the cells loaded.
     TResultadoLogico Fechar(bool AIncluirPadroes);
     // After a run that ended stuck: the undecided cell takes AEstado and the rules run from it.
@@ -42,6 +44,8 @@ public:
     bool EscolherCelula(std::int32_t& ARow, std::int32_t& ACol) const;
 
 private:
+    // An N x N grid with no cell decided and no chain, the numbers aside.
+    void Reiniciar(std::int32_t AN);
     // The rules from the new white cells and the black cells not handled yet; ACortesPorVer
     // when cut cells may be undecided before any new black cell.
     TResultadoLogico Propagar(TMascara ABrancasNovas, bool ACortesPorVer);

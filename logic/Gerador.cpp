@@ -60,9 +60,8 @@ std::unique_ptr<TOmbrixBoard> TOmbrixGerador::TentarGerar(std::int32_t ATamanho,
 
         for (std::int32_t numeracao = 0; numeracao < NumeracoesPorPadrao; ++numeracao) {
             NumerarPretas(*board);
-            board->LimparParaMotor();
             ++AResultado.Tentativas;
-            const std::int32_t solucoes = FProcura->ContarSolucoes(*board, LimiteSolucoes);
+            const std::int32_t solucoes = FProcura->ContarSolucoes(*board, FIguais, LimiteSolucoes);
             AResultado.NosTotais += FProcura->Estatisticas().NosVisitados;
             if (solucoes != 1 || FProcura->Desistiu())
                 continue;
@@ -198,21 +197,20 @@ constexpr auto BitNoByte = [] {
 }();
 
 // The place of the AOrdem-th set bit of AConjunto (from 0, lowest first), which has more than
-// AOrdem set bits: by the set bits of each byte, with no branch on the data.
+// AOrdem set bits: by the set bits of each byte, with no branch on the data (the draws are
+// random, so any branch here would be mispredicted half the time).
 std::int32_t BitDeOrdem(std::uint32_t AConjunto, std::uint32_t AOrdem) {
     std::uint32_t contagem = AConjunto - ((AConjunto >> 1) & 0x55555555U);
     contagem = (contagem & 0x33333333U) + ((contagem >> 2) & 0x33333333U);
     contagem = (contagem + (contagem >> 4)) & 0x0F0F0F0FU;
     // Byte j: the set bits of bytes 0 to j.
     const std::uint32_t ate = contagem * 0x01010101U;
-    std::uint32_t byte = 0;
-    std::uint32_t antes = 0;
-    for (std::uint32_t j = 0; j < 3; ++j) {
-        const std::uint32_t ateAqui = (ate >> (8 * j)) & 0xFFU;
-        const std::uint32_t passa = ateAqui <= AOrdem ? 1U : 0U;
-        byte += passa;
-        antes = passa != 0 ? ateAqui : antes;
-    }
+    // The byte holding the bit: how many of bytes 0 to 2 end at or before it.
+    const std::uint32_t byte = static_cast<std::uint32_t>((ate & 0xFFU) <= AOrdem) +
+                               static_cast<std::uint32_t>(((ate >> 8) & 0xFFU) <= AOrdem) +
+                               static_cast<std::uint32_t>(((ate >> 16) & 0xFFU) <= AOrdem);
+    // The set bits before that byte: byte j - 1 of the running counts, 0 for byte 0.
+    const std::uint32_t antes = ((ate << 8) >> (8 * byte)) & 0xFFU;
     const std::uint32_t bits = (AConjunto >> (8 * byte)) & 0xFFU;
     return static_cast<std::int32_t>(8 * byte + BitNoByte[bits][AOrdem - antes]);
 }
@@ -220,9 +218,10 @@ std::int32_t BitDeOrdem(std::uint32_t AConjunto, std::uint32_t AOrdem) {
 } // namespace
 
 void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
+    const std::int32_t n = ATamanho;
     // The white cells of the pattern as the columns of each row and the rows of each column,
-    // spread to the even places of a word (the column's to the odd ones), with their numbers.
-    const std::uint32_t linha = (1U << ATamanho) - 1;
+    // spread to the even places of a word (the column's to the odd ones).
+    const std::uint32_t linha = (1U << n) - 1;
     std::array<std::uint32_t, TamanhoMaximo> pretasColuna{};
     FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
         pretasColuna[static_cast<std::size_t>(c)] |= 1U << r;
@@ -232,7 +231,7 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
     std::array<std::uint32_t, TamanhoMaximo> colunaEspacada{};
     std::array<std::int32_t, TamanhoMaximo> brancasLinha{};
     std::array<std::int32_t, TamanhoMaximo> brancasColuna{};
-    for (std::size_t k = 0; k < static_cast<std::size_t>(ATamanho); ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
         const std::uint32_t naLinha = linha & ~FPadrao.Linha(static_cast<std::int32_t>(k));
         const std::uint32_t naColuna = linha & ~pretasColuna[k];
         linhaEspacada[k] = Espacar(naLinha);
@@ -240,6 +239,14 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
         brancasLinha[k] = std::popcount(naLinha);
         brancasColuna[k] = std::popcount(naColuna);
     }
+    const auto numero = [&](std::int32_t r, std::int32_t c) {
+        return FLatinos[static_cast<std::size_t>(r * n + c)];
+    };
+    FIguaisDoPadrao.Comecar(n);
+    TMascara::Grelha(n).Menos(FPadrao).ParaCada([&](std::int32_t r, std::int32_t c) {
+        FIguaisDoPadrao.Juntar(r, c, numero(r, c));
+        return true;
+    });
     FPretasANumerar.clear();
     FPadrao.ParaCada([&](std::int32_t r, std::int32_t c) {
         const auto linhaDaPreta = static_cast<std::size_t>(r);
@@ -252,19 +259,26 @@ void TOmbrixGerador::CandidatasDasPretas(std::int32_t ATamanho) {
         if (candidatas != 0)
             FPretasANumerar.push_back(
                 {r, c, candidatas, brancasLinha[linhaDaPreta] + brancasColuna[colunaDaPreta]});
+        else
+            FIguaisDoPadrao.Juntar(r, c, numero(r, c));
         return true;
     });
 }
 
 void TOmbrixGerador::NumerarPretas(TOmbrixBoard& ABoard) {
     const std::int32_t n = ABoard.Size();
+    FIguais = FIguaisDoPadrao;
     for (const TPretaANumerar& preta : FPretasANumerar) {
         const std::int32_t lugar = BitDeOrdem(
             preta.Candidatas, static_cast<std::uint32_t>(FRandom->NextInt(0, preta.Total - 1)));
         const std::int32_t k = lugar / 2;
-        const auto indice =
-            static_cast<std::size_t>(lugar % 2 == 0 ? preta.Linha * n + k : k * n + preta.Coluna);
-        ABoard.SetValueAt(preta.Linha * n + preta.Coluna, FLatinos[indice]);
+        // The cell of the place without a branch on its parity.
+        const std::int32_t daLinha = preta.Linha * n + k;
+        const std::int32_t daColuna = k * n + preta.Coluna;
+        const std::int32_t numero =
+            FLatinos[static_cast<std::size_t>(daLinha + (lugar & 1) * (daColuna - daLinha))];
+        ABoard.SetValueAt(preta.Linha * n + preta.Coluna, numero);
+        FIguais.Juntar(preta.Linha, preta.Coluna, numero);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logic/Aleatorio.h"
+#include "logic/NumerosIguais.h"
 #include "logic/Procura.h"
 #include "logic/Tabuleiro.h"
 
@@ -123,9 +124,9 @@ private:
     void ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade, std::int32_t& APretas);
     void PreencherNumeros(TOmbrixBoard& ABoard);
     // Once a pattern: each black cell's candidate numbers, the white numbers of its row and
-    // column, as places in those lines.
+    // column, as places in those lines; and the equal-number tables of the white cells.
     void CandidatasDasPretas(std::int32_t ATamanho);
-    // Draws each black cell's number from its candidates.
+    // Draws each black cell's number from its candidates, into the board and the tables.
     void NumerarPretas(TOmbrixBoard& ABoard);
 
     std::unique_ptr<TOmbrixRandom> FRandom;
@@ -146,6 +147,9 @@ private:
         std::int32_t Total;
     };
     std::vector<TPretaANumerar> FPretasANumerar;
+    // The equal-number tables of the last pattern's white cells, and those of the last numbering.
+    TNumerosIguais FIguaisDoPadrao;
+    TNumerosIguais FIguais;
     // The black cells of the last pattern built.
     TMascara FPadrao;
 };

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
-void TNumerosIguais::Carregar(const TOmbrixBoard& ABoard) {
-    const std::int32_t n = ABoard.Size();
-    FN = n;
+void TNumerosIguais::Comecar(std::int32_t AN) {
+    FN = AN;
     std::fill(FLinhasDoNumero.begin(), FLinhasDoNumero.end(), TLinhas{});
     std::fill(FColunasDoNumero.begin(), FColunasDoNumero.end(), TLinhas{});
     FNumerosGrandes.clear();
+}
+
+void TNumerosIguais::Carregar(const TOmbrixBoard& ABoard) {
+    const std::int32_t n = ABoard.Size();
+    Comecar(n);
     // A local pointer: the byte stores below could alias the vector's own.
     const TOmbrixCell* const celulas = ABoard.Celulas().data();
     for (std::int32_t r = 0, i = 0; r < n; ++r)
@@ -27,13 +31,7 @@ void TNumerosIguais::Carregar(const TOmbrixBoard& ABoard) {
                     FColunasDoNumero.resize(codigo + 1);
                 }
             }
-            FCodigoPorLinha[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(codigo);
-            FCodigoPorColuna[static_cast<std::size_t>(c * n + r)] =
-                static_cast<std::uint8_t>(codigo);
-            FLinhasDoNumero[codigo][static_cast<std::size_t>(r)] |=
-                static_cast<std::uint16_t>(1U << c);
-            FColunasDoNumero[codigo][static_cast<std::size_t>(c)] |=
-                static_cast<std::uint16_t>(1U << r);
+            JuntarCodigo(r, c, codigo);
         }
     assert(Coerentes(ABoard));
 }

@@ -5,6 +5,7 @@
 #include "logic/Tabuleiro.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,13 @@ public:
     using TCodigos = std::array<std::uint8_t, TamanhoMaximo * TamanhoMaximo + 8>;
 
     void Carregar(const TOmbrixBoard& ABoard);
+    // Cell by cell, for numbers 0 to 15: Comecar empties the tables of an N x N grid, and each
+    // Juntar adds one cell with its number. What many boards share is built once and copied.
+    void Comecar(std::int32_t AN);
+    void Juntar(std::int32_t ARow, std::int32_t ACol, std::int32_t ANumero) {
+        assert(ANumero >= 0 && static_cast<std::size_t>(ANumero) < CodigosPequenos);
+        JuntarCodigo(ARow, ACol, static_cast<std::size_t>(ANumero));
+    }
 
     // The columns of row ARow (rows of column ACol) holding the cell's number, itself included.
     std::uint32_t NaLinha(std::int32_t ARow, std::int32_t ACol) const {
@@ -26,13 +34,23 @@ public:
     const TCodigos& PorLinha() const { return FCodigoPorLinha; }
     const TCodigos& PorColuna() const { return FCodigoPorColuna; }
 
+    // Debug check: the tables agree with the board's numbers.
+    bool Coerentes(const TOmbrixBoard& ABoard) const;
+
 private:
     std::size_t Codigo(std::int32_t ARow, std::int32_t ACol) const {
         return FCodigoPorLinha[static_cast<std::size_t>(ARow * FN + ACol)];
     }
-    // Debug check: the tables agree with the board's numbers.
-    bool Coerentes(const TOmbrixBoard& ABoard) const;
-
+    void JuntarCodigo(std::int32_t ARow, std::int32_t ACol, std::size_t ACodigo) {
+        FCodigoPorLinha[static_cast<std::size_t>(ARow * FN + ACol)] =
+            static_cast<std::uint8_t>(ACodigo);
+        FCodigoPorColuna[static_cast<std::size_t>(ACol * FN + ARow)] =
+            static_cast<std::uint8_t>(ACodigo);
+        FLinhasDoNumero[ACodigo][static_cast<std::size_t>(ARow)] |=
+            static_cast<std::uint16_t>(1U << ACol);
+        FColunasDoNumero[ACodigo][static_cast<std::size_t>(ACol)] |=
+            static_cast<std::uint16_t>(1U << ARow);
+    }
     // Numbers 0 to 15 are their own code; any other number gets the next free code from 16 on.
     static constexpr std::size_t CodigosPequenos = TamanhoMaximo + 1;
     using TLinhas = std::array<std::uint16_t, TamanhoMaximo + 1>;

@@ -25,6 +25,20 @@ TOmbrixMotorProcura::TOmbrixMotorProcura() {
 }
 
 std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std::int32_t ALimite) {
+    return Contar(ABoard, nullptr, ALimite);
+}
+
+std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard,
+                                                 const TNumerosIguais& AIguais,
+                                                 std::int32_t ALimite) {
+    assert(std::all_of(ABoard.Celulas().begin(), ABoard.Celulas().end(),
+                       [](const TOmbrixCell& ACelula) { return ACelula.State == csUnset; }) &&
+           AIguais.Coerentes(ABoard));
+    return Contar(ABoard, &AIguais, ALimite);
+}
+
+std::int32_t TOmbrixMotorProcura::Contar(const TOmbrixBoard& ABoard, const TNumerosIguais* AIguais,
+                                         std::int32_t ALimite) {
     using Relogio = std::chrono::steady_clock;
     const auto inicio = Relogio::now();
     FStats = {};
@@ -35,7 +49,10 @@ std::int32_t TOmbrixMotorProcura::ContarSolucoes(const TOmbrixBoard& ABoard, std
     FInicial = ABoard;
     FPropagacaoPronta = false;
 
-    FFecho.Carregar(ABoard);
+    if (AIguais != nullptr)
+        FFecho.CarregarPorDecidir(*AIguais, ABoard.Size());
+    else
+        FFecho.Carregar(ABoard);
     ++FStats.Propagacoes;
     FResultadoInicial = FFecho.Fechar(true);
     assert(ComoOMotor(ABoard, true, FResultadoInicial));

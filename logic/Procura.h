@@ -45,6 +45,9 @@ public:
     // The number of solutions found, at most ALimite (>= 1). The caller's board is not changed;
     // its decided cells are taken as fixed.
     std::int32_t ContarSolucoes(const TOmbrixBoard& ABoard, std::int32_t ALimite);
+    // The same count for a board with no cell decided whose numbers AIguais holds already.
+    std::int32_t ContarSolucoes(const TOmbrixBoard& ABoard, const TNumerosIguais& AIguais,
+                                std::int32_t ALimite);
 
     // The cell's state in the first solution of the last count; csUnset when that count found
     // none or the coordinate lies outside it.
@@ -66,6 +69,9 @@ public:
     void SetLimiteNos(std::int64_t AValue) { FLimiteNos = AValue; }
 
 private:
+    // The count, with the closure loaded from the board, or from AIguais when given.
+    std::int32_t Contar(const TOmbrixBoard& ABoard, const TNumerosIguais* AIguais,
+                        std::int32_t ALimite);
     void RegistarSolucao();
     void Procurar(std::int32_t AProfundidade);
     // Debug check: the logic engine, run on AAntes, ends as the closure did.
