@@ -44,7 +44,7 @@ std::uint64_t CorrerGeracao(std::uint64_t APrimeira, std::uint64_t AUltima,
     TOmbrixGerador gerador;
     TAssinatura total;
     for (const std::int32_t tamanho : TamanhosTabuleiro) {
-        for (int nivel = -1; nivel < static_cast<int>(NumeroNiveis); ++nivel) {
+        for (int nivel = -1; nivel < static_cast<int>(NomesDificuldade.size()); ++nivel) {
             TLinhaMedida linha;
             linha.Tamanho = tamanho;
             linha.Chamada =

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -98,9 +99,19 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
     FRandom->Baralhar(FOrdem);
     // Rounded half to even, as the default floating-point rounding mode does.
     const auto alvo = static_cast<std::int32_t>(std::nearbyint((ADensidade * n) * n));
+    // Each cell's place in the order, by row * 16 + column + 16 so that the neighbours of every
+    // cell have an entry; those outside the grid point past the order's end.
+    constexpr std::uint8_t Fora = std::numeric_limits<std::uint8_t>::max();
+    std::array<std::uint8_t, TMascara::Passo*(TamanhoMaximo + 2)> lugarNaOrdem;
+    lugarNaOrdem.fill(Fora);
+    for (std::size_t i = 0; i < FOrdem.size(); ++i)
+        lugarNaOrdem[static_cast<std::size_t>(FOrdem[i] + TMascara::Passo)] =
+            static_cast<std::uint8_t>(i);
+    // The places whose cell is still to be tried: a black cell's neighbours leave at once, so
+    // the walk visits only the cells that may turn black, and never branches on the others.
+    TIndices porTentar = TIndices::Ate(n * n);
     APretas = 0;
     TMascara abertas = TMascara::Grelha(n); // the non-black cells
-    TMascara vedadas;                       // the black cells and their neighbours
     TCadeiasPretas cadeias(n);
 #ifndef NDEBUG
     const auto estados = [&] {
@@ -112,13 +123,11 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         return grelha;
     };
 #endif
-    for (const std::int32_t lugar : FOrdem) {
-        if (APretas >= alvo)
-            break;
+    for (std::int32_t i = porTentar.Seguinte(0); i >= 0 && APretas < alvo;
+         i = porTentar.Seguinte(i + 1)) {
+        const std::int32_t lugar = FOrdem[static_cast<std::size_t>(i)];
         const std::int32_t r = lugar / TMascara::Passo;
         const std::int32_t c = lugar % TMascara::Passo;
-        if (vedadas.Tem(r, c))
-            continue;
         // The white cells are connected before every try and no black cells touch, so a black
         // cell that closes no loop keeps them so: the same answer as asking a flood fill. Its
         // ring alone settles most cells.
@@ -128,13 +137,10 @@ void TOmbrixGerador::ConstruirPadrao(TOmbrixBoard& ABoard, double ADensidade,
         if (!mantem)
             continue;
         abertas.Desligar(r, c);
-        vedadas.Ligar(r, c);
-        vedadas.Ligar(r + 1, c); // rows and columns up to 15 lie inside the mask
-        vedadas.Ligar(r, c + 1);
-        if (r > 0)
-            vedadas.Ligar(r - 1, c);
-        if (c > 0)
-            vedadas.Ligar(r, c - 1);
+        const auto aqui = static_cast<std::size_t>(lugar + TMascara::Passo);
+        for (const std::size_t vizinha :
+             {aqui - TMascara::Passo, aqui - 1, aqui + 1, aqui + TMascara::Passo})
+            porTentar.Desligar(lugarNaOrdem[vizinha]);
         cadeias.Juntar(r, c, anel);
         ++APretas;
         // The local test agrees with a flood fill:

@@ -184,7 +184,8 @@ private:
     std::array<std::uint64_t, Palavras> FPalavras{};
 };
 
-// A set of cells by row-major index (row * N + column), walked in rising order.
+// A set of indices below 256 (cells by row-major index, places in an order), walked in rising
+// order.
 class TIndices {
 public:
     void Ligar(std::int32_t AIndice) {
