@@ -120,16 +120,11 @@ void TOmbrixFecho::Padroes(TMascara& ABrancas, TMascara& APretas) const {
         });
     Vizinhancas(
         FIguais.PorColuna(),
-        [&](std::int32_t c, std::uint32_t ALinhas) {
-            for (; ALinhas != 0; ALinhas &= ALinhas - 1)
-                ABrancas.Ligar(std::countr_zero(ALinhas), c);
-        },
+        [&](std::int32_t c, std::uint32_t ALinhas) { ABrancas.JuntarColuna(c, ALinhas); },
         [&](std::int32_t c, std::uint32_t ALinhas) {
             for (; ALinhas != 0; ALinhas &= ALinhas - 1) {
                 const std::int32_t r = std::countr_zero(ALinhas);
-                for (std::uint32_t resto = FIguais.NaColuna(r, c) & ~(3U << r); resto != 0;
-                     resto &= resto - 1)
-                    APretas.Ligar(std::countr_zero(resto), c);
+                APretas.JuntarColuna(c, FIguais.NaColuna(r, c) & ~(3U << r));
             }
         });
 }

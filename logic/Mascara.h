@@ -139,6 +139,15 @@ public:
         const auto bit = static_cast<std::uint32_t>(ARow * Passo);
         FPalavras[bit / 64] |= std::uint64_t{AColunas} << (bit % 64);
     }
+    // Adds the rows ALinhas (bits, below 1 << 16) of column ACol, without a branch on the bits:
+    // each word's four rows are spread to its places 16 k by a multiplication that lays copies
+    // of the four bits 15 places apart, so that bit k lands on place 16 k.
+    void JuntarColuna(std::int32_t ACol, std::uint32_t ALinhas) {
+        for (std::size_t w = 0; w < FPalavras.size(); ++w) {
+            const std::uint64_t quatro = (ALinhas >> (4 * w)) & 0xFU;
+            FPalavras[w] |= ((quatro * 0x0000200040008001ULL) & 0x0001000100010001ULL) << ACol;
+        }
+    }
     bool Vazia() const { return (FPalavras[0] | FPalavras[1] | FPalavras[2] | FPalavras[3]) == 0; }
     // The set as four 64-bit words of four rows each, row 4w + k at bits 16k of word w.
     static constexpr std::size_t Palavras = 4;
