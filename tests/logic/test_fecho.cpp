@@ -68,6 +68,23 @@ TEST(Closure, DecidesWhatTheLogicEngineDecidesAndUndoesItsGuesses) {
         auto decidido = board->Clone();
         ASSERT_EQ(fechado, motor.Aplicar(*decidido, padroes)) << nome;
         ++finais[fechado];
+        if (decididas == 0 && !grandes) {
+            // The same run from equal-number tables built cell by cell, as the generator builds
+            // them once for many boards.
+            TNumerosIguais iguais;
+            iguais.Comecar(n);
+            for (std::int32_t r = 0; r < n; ++r)
+                for (std::int32_t c = 0; c < n; ++c)
+                    iguais.Juntar(r, c, board->GetValue(r, c));
+            ASSERT_TRUE(iguais.Coerentes(*board)) << nome;
+            TOmbrixFecho porTabelas;
+            porTabelas.CarregarPorDecidir(iguais, n);
+            ASSERT_EQ(porTabelas.Fechar(padroes), fechado) << nome;
+            if (fechado != rlContradicao) {
+                EXPECT_EQ(EstadosDoFecho(porTabelas, *board), EstadosDoFecho(fecho, *board))
+                    << nome;
+            }
+        }
         if (fechado == rlContradicao)
             continue;
         ASSERT_EQ(EstadosDoFecho(fecho, *board), EstadosDe(*decidido)) << nome;

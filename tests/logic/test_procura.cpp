@@ -149,6 +149,18 @@ TEST(Search, CountsAgreeWithEnumerationOnRandomBoards) {
             EXPECT_NE(std::find(todas.begin(), todas.end(), SolucaoGuardada(procura, n)),
                       todas.end());
         }
+        // The same count from equal-number tables built cell by cell, as the generator hands
+        // them over: the same solutions, nodes and guesses.
+        const TOmbrixSolverStats doTabuleiro = SemTempo(procura.Estatisticas());
+        const std::string guardada = SolucaoGuardada(procura, n);
+        TNumerosIguais iguais;
+        iguais.Comecar(n);
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c)
+                iguais.Juntar(r, c, board.GetValue(r, c));
+        EXPECT_EQ(procura.ContarSolucoes(board, iguais, 100000), contadas);
+        EXPECT_EQ(SemTempo(procura.Estatisticas()), doTabuleiro);
+        EXPECT_EQ(SolucaoGuardada(procura, n), guardada);
         EXPECT_EQ(procura.ContarSolucoes(board, 2), std::min<std::int32_t>(contadas, 2));
         EXPECT_LE(procura.Estatisticas().SolucoesEncontradas, 2);
     }
