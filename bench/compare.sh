@@ -34,6 +34,8 @@ for arvore in "$pasta/base" .; do
   cmake --build "$destino" --target ombrix_bench > /dev/null
 done
 
+# Results of an earlier run with more rounds must not join this one's.
+rm -f "$pasta"/base-*.txt "$pasta"/hoje-*.txt
 for ((r = 1; r <= rondas; ++r)); do
   for lado in base hoje; do
     "$pasta/build-$lado/bench/ombrix_bench" "${sementes[@]}" > "$pasta/$lado-$r.txt"
