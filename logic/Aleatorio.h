@@ -6,24 +6,30 @@
 #include <cstdint>
 #include <vector>
 
-// x % d without a hardware division, for the small bounds the generator draws from: with d's
-// 128-bit reciprocal M = floor((2^128 - 1) / d) + 1, the remainder is ((M * x mod 2^128) * d) >>
-// 128, exact for every 64-bit x (Lemire, Kaser and Kurz, "Faster remainder by direct computation").
+// x % d without a hardware division, for the small bounds the generator draws from. First the
+// high half is folded in: x = h * 2^32 + l has the remainder of y = h * (2^32 % d) + l, and
+// y < 2^40. Then, with d's 64-bit reciprocal M = floor((2^64 - 1) / d) + 1, the remainder of y is
+// ((M * y mod 2^64) * d) >> 64, exact for every y below 2^(64 - 8) when d <= 2^8 (Lemire, Kaser
+// and Kurz, "Faster remainder by direct computation").
 __extension__ using TUint128 = unsigned __int128;
 inline constexpr std::uint32_t MaiorDivisorReciproco = 256;
+struct TDivisorReciproco {
+    std::uint64_t Reciproco = 0;   // wraps to 0 for d = 1, whose remainder is 0
+    std::uint64_t Dois32Resto = 0; // 2^32 % d
+};
 inline constexpr auto Reciprocos = [] {
-    std::array<TUint128, MaiorDivisorReciproco + 1> reciprocos{};
-    for (std::uint32_t d = 1; d <= MaiorDivisorReciproco; ++d)
-        reciprocos[d] = ~TUint128{0} / d + 1; // wraps to 0 for d = 1, whose remainder is 0
+    std::array<TDivisorReciproco, MaiorDivisorReciproco + 1> reciprocos{};
+    for (std::uint64_t d = 1; d <= MaiorDivisorReciproco; ++d)
+        reciprocos[d] = {~std::uint64_t{0} / d + 1, (std::uint64_t{1} << 32) % d};
     return reciprocos;
 }();
 
 // 1 <= AD <= MaiorDivisorReciproco.
 inline std::uint64_t RestoPorReciproco(std::uint64_t AX, std::uint32_t AD) noexcept {
-    const TUint128 fraccao = Reciprocos[AD] * AX;
-    const TUint128 baixo = static_cast<TUint128>(static_cast<std::uint64_t>(fraccao)) * AD;
-    const TUint128 alto = static_cast<TUint128>(static_cast<std::uint64_t>(fraccao >> 64)) * AD;
-    return static_cast<std::uint64_t>((alto + (baixo >> 64)) >> 64);
+    const TDivisorReciproco& divisor = Reciprocos[AD];
+    const std::uint64_t dobrado = (AX >> 32) * divisor.Dois32Resto + (AX & 0xFFFFFFFFU);
+    const std::uint64_t fraccao = divisor.Reciproco * dobrado;
+    return static_cast<std::uint64_t>((static_cast<TUint128>(fraccao) * AD) >> 64);
 }
 
 class TOmbrixRandom {

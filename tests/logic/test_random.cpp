@@ -62,7 +62,8 @@ TEST(Random, SameSeedSameSequenceAndFreshSeedsDiffer) {
 }
 
 // The remainder by reciprocal is the remainder, for every bound it serves: the ends of the 64-bit
-// range, the multiples of the bound and their neighbours, and a stream of draws.
+// range and of its halves (the high half is folded into the low one first), the multiples of the
+// bound and their neighbours, and a stream of draws.
 TEST(Random, RemainderByReciprocalEqualsTheRemainder) {
     TOmbrixRandom fonte(2026);
     for (std::uint32_t d = 1; d <= MaiorDivisorReciproco; ++d) {
@@ -76,7 +77,11 @@ TEST(Random, RemainderByReciprocalEqualsTheRemainder) {
                                               UINT64_MAX - d,
                                               UINT64_MAX / d * d,
                                               UINT64_MAX / d * d - 1,
-                                              std::uint64_t{1} << 63};
+                                              std::uint64_t{1} << 63,
+                                              std::uint64_t{1} << 32,
+                                              0xFFFFFFFFULL,
+                                              0xFFFFFFFF00000000ULL,
+                                              0xFFFFFFFF00000000ULL - 1};
         for (std::uint64_t k = 1; k <= 64; ++k) {
             const std::uint64_t multiplo = (fonte.NextUInt() / d) * d;
             valores.insert(valores.end(), {multiplo, multiplo + 1, multiplo - 1});
