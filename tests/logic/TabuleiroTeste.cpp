@@ -134,3 +134,12 @@ std::vector<std::string> SolucoesPorForcaBruta(const TOmbrixBoard& ABoard, std::
     forca.Visitar(0);
     return forca.Solucoes;
 }
+
+TNumerosIguais IguaisCelulaACelula(const TOmbrixBoard& ABoard) {
+    TNumerosIguais iguais;
+    iguais.Comecar(ABoard.Size());
+    for (std::int32_t r = 0; r < ABoard.Size(); ++r)
+        for (std::int32_t c = 0; c < ABoard.Size(); ++c)
+            iguais.Juntar(r, c, ABoard.GetValue(r, c));
+    return iguais;
+}

@@ -1,6 +1,8 @@
-// Boards written as text for the tests, and an independent brute-force solver to check against.
+// Boards written as text for the tests, an independent brute-force solver to check against, and
+// equal-number tables built the generator's way.
 #pragma once
 
+#include "logic/NumerosIguais.h"
 #include "logic/Tabuleiro.h"
 
 #include <memory>
@@ -22,3 +24,6 @@ void DefinirEstados(TOmbrixBoard& ABoard, std::string_view AEstados);
 // Every complete shading of the board's numbers that obeys the three rules, found by plain
 // enumeration with pruning; each solution written as by EstadosDe. Stops after ALimite.
 std::vector<std::string> SolucoesPorForcaBruta(const TOmbrixBoard& ABoard, std::size_t ALimite);
+
+// The board's equal-number tables built cell by cell, as the generator builds them (numbers 0-15).
+TNumerosIguais IguaisCelulaACelula(const TOmbrixBoard& ABoard);

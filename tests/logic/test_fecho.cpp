@@ -71,11 +71,7 @@ TEST(Closure, DecidesWhatTheLogicEngineDecidesAndUndoesItsGuesses) {
         if (decididas == 0 && !grandes) {
             // The same run from equal-number tables built cell by cell, as the generator builds
             // them once for many boards.
-            TNumerosIguais iguais;
-            iguais.Comecar(n);
-            for (std::int32_t r = 0; r < n; ++r)
-                for (std::int32_t c = 0; c < n; ++c)
-                    iguais.Juntar(r, c, board->GetValue(r, c));
+            const TNumerosIguais iguais = IguaisCelulaACelula(*board);
             ASSERT_TRUE(iguais.Coerentes(*board)) << nome;
             TOmbrixFecho porTabelas;
             porTabelas.CarregarPorDecidir(iguais, n);

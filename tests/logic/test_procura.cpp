@@ -153,12 +153,7 @@ TEST(Search, CountsAgreeWithEnumerationOnRandomBoards) {
         // them over: the same solutions, nodes and guesses.
         const TOmbrixSolverStats doTabuleiro = SemTempo(procura.Estatisticas());
         const std::string guardada = SolucaoGuardada(procura, n);
-        TNumerosIguais iguais;
-        iguais.Comecar(n);
-        for (std::int32_t r = 0; r < n; ++r)
-            for (std::int32_t c = 0; c < n; ++c)
-                iguais.Juntar(r, c, board.GetValue(r, c));
-        EXPECT_EQ(procura.ContarSolucoes(board, iguais, 100000), contadas);
+        EXPECT_EQ(procura.ContarSolucoes(board, IguaisCelulaACelula(board), 100000), contadas);
         EXPECT_EQ(SemTempo(procura.Estatisticas()), doTabuleiro);
         EXPECT_EQ(SolucaoGuardada(procura, n), guardada);
         EXPECT_EQ(procura.ContarSolucoes(board, 2), std::min<std::int32_t>(contadas, 2));
