@@ -56,8 +56,9 @@ void TTabuleiroExplicado::paintEvent(QPaintEvent*) {
     }
 }
 
-TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai)
-    : QDialog(APai), FNumeros(ANumeros.Clone()), FExplicacao(ExplicarSolucao(ANumeros)) {
+TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExplicacao,
+                                 QWidget* APai)
+    : QDialog(APai), FNumeros(ANumeros.Clone()), FExplicacao(std::move(AExplicacao)) {
     setObjectName(QStringLiteral("FormExplicacao"));
     setWindowTitle(QStringLiteral("OMBRIX | Explicação"));
     setFont(FonteJanela());
