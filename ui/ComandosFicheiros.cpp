@@ -294,6 +294,10 @@ void TFormMain::BitBtnExportarLoteClick() {
     // spoken, so that the player knows the batch has started.
     const auto progresso = [this, primeira = true](const QString& ALinha) mutable {
         QMetaObject::invokeMethod(this, [this, ALinha, falar = std::exchange(primeira, false)] {
+            // A line that arrives after the result (the result taken at once, on closing) is
+            // dropped: the result stays on screen.
+            if (!FTrabalho->EmCurso())
+                return;
             if (falar)
                 Relatar({ALinha});
             else

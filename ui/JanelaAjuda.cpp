@@ -5,10 +5,14 @@
 #include "ui/ComandosJanela.h"
 #include "ui/Estilo.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,11 +49,9 @@ private:
 } // namespace
 
 TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
-    PrepararDialogoFixo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), 753,
-                        459);
+    PrepararDialogo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), true);
     FTexto = new QTextEdit(this);
     FTexto->setObjectName(QStringLiteral("RichEditRegras"));
-    FTexto->setGeometry(8, 8, 737, 393);
     FTexto->setFont(FonteJanela());
     FTexto->setReadOnly(true);
     // A caret lets a screen reader follow the text line by line.
@@ -59,7 +61,14 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
         QStringLiteral("Regras, como jogar, pistas, botões e atalhos de teclado"));
     FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
-    BotaoOk(*this, QRect(670, 417, 75, 25), TGlifoOk::Visto);
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(FTexto, 1);
+    disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignRight);
+    // Its first size, brought within a small screen; the reader may resize it.
+    QSize tamanho(753, 459);
+    if (const QScreen* ecra = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
+    resize(tamanho);
     ConstruirTextoAjuda();
 }
 

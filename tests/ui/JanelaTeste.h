@@ -47,6 +47,13 @@ protected:
     // Long work (a puzzle, a batch, an import, an explanation) runs off the window's thread:
     // this waits until its result is on screen.
     void Esperar() const { Form->Trabalho().Esperar(); }
+    // The same through the event loop, as the window lives it: what the work sends on its way
+    // arrives before its result.
+    void EsperarComEventos() const {
+        for (int i = 0; i < 6000 && Form->TrabalhoEmCurso(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(Form->TrabalhoEmCurso());
+    }
     QPushButton* Botao(const char* ANome) const {
         auto* botao = Form->findChild<QPushButton*>(QString::fromUtf8(ANome));
         EXPECT_NE(botao, nullptr) << ANome;

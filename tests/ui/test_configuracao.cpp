@@ -431,7 +431,8 @@ TEST_F(ExportarLote, AReaderHearsTheBatchStartAndItsResult) {
     ConfigurarLoteCurto();
     QSignalSpy ditas(Form->findChild<TAnunciador*>(), &TAnunciador::Anunciado);
     Dialogos->Ficheiros = {Caminho("lote.pdf")};
-    Clicar("BitBtnExportarLote");
+    ClicarSemEsperar("BitBtnExportarLote");
+    EsperarComEventos();
     ASSERT_EQ(ditas.count(), 2);
     EXPECT_EQ(ditas[0][0].toString(), QStringLiteral("A gerar puzzle 1 de 2 (7x7 / Fácil)..."));
     EXPECT_EQ(ditas[1][0].toString(),
