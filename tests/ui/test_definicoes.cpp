@@ -4,10 +4,12 @@
 
 #include "ui/Definicoes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -21,8 +23,8 @@ TEST(DefinicoesLidas, OnlyAWholeNumberInRangeCounts) {
         const char* Escrito; // nullptr: absent
         std::int32_t Lido;
     } const casos[] = {
-        {nullptr, 40}, {"17", 17}, {"1", 1},  {"40", 40},     {"0", 40},
-        {"41", 40},    {"-3", 40}, {"x", 40}, {"12.5", 40},   {"", 40},
+        {nullptr, 40}, {"17", 17}, {"1", 1},  {"40", 40},   {"0", 40},
+        {"41", 40},    {"-3", 40}, {"x", 40}, {"12.5", 40}, {"", 40},
     };
     QTemporaryDir pasta;
     for (const Caso& caso : casos) {
@@ -68,7 +70,8 @@ TEST_F(Definicoes, TheChoicesSurviveARestart) {
             ->findChildren<QRadioButton*>()[odFacil]
             ->setChecked(true);
         ADialogo.findChild<QSpinBox*>(QStringLiteral("SpinEditQuantidadeLote"))->setValue(7);
-        ADialogo.findChild<QLineEdit*>(QStringLiteral("EditTitulo"))->setText(QStringLiteral("Férias"));
+        ADialogo.findChild<QLineEdit*>(QStringLiteral("EditTitulo"))
+            ->setText(QStringLiteral("Férias"));
         return QDialog::Accepted;
     });
     Clicar("BitBtnConfigurar");
@@ -104,6 +107,7 @@ TEST_F(Definicoes, TheChoicesSurviveARestart) {
 
 TEST(DefinicoesLidas, ADamagedFileGivesTheDefaultsOfWhatItCannotGive) {
     const QString ficheiro = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ficheiro).path()));
     struct Caso {
         const char* Nome;
         QByteArray Conteudo;
