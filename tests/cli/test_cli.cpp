@@ -2,8 +2,7 @@
 #include "logic/Fachada.h"
 #include "logic/TextoRegras.h"
 
-#include "PastaTemporaria.h"
-#include "Processo.h"
+#include "LinhaDeComandos.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,42 +21,6 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-namespace {
-
-struct Execucao {
-    int Codigo = -1;
-    std::string Saida;
-    std::string Erro;
-};
-
-class LinhaDeComandos : public PastaTemporaria {
-protected:
-    // Arguments are the test's own, quoted for the shell; APrefixo runs before the program in
-    // the same shell (a limit, an environment) and ARedirecao follows it (where stdout goes).
-    Execucao Correr(const std::vector<std::string>& AArgumentos, const std::string& APrefixo = "",
-                    const std::string& ARedirecao = "") const {
-        std::string comando = APrefixo + " '" + OMBRIX_CLI + "'";
-        for (const std::string& argumento : AArgumentos)
-            comando += " '" + argumento + "'";
-        const fs::path erro = Pasta / "stderr.txt";
-        comando += " 2>'" + erro.string() + "' " + ARedirecao;
-        const TExecucao processo = CorrerComando(comando);
-        Execucao execucao;
-        execucao.Codigo = processo.Codigo;
-        execucao.Saida = processo.Saida;
-        execucao.Erro = LerTudo(erro);
-        return execucao;
-    }
-
-    std::string Exemplo() const {
-        const fs::path caminho = Pasta / "exemplo.obx";
-        TOmbrixEngine().GuardarFicheiro(*CriarTabuleiroExemplo(), odFacil, caminho.string());
-        return caminho.string();
-    }
-};
-
-} // namespace
 
 TEST_F(LinhaDeComandos, GenerateWritesTheSeedsPuzzleAndPrintsTheWholeResult) {
     const fs::path saida = Pasta / "p.obx";
@@ -131,11 +94,13 @@ TEST_F(LinhaDeComandos, ManyGamesAreTheSingleGamesOfConsecutiveSeeds) {
 TEST_F(LinhaDeComandos, ManyGamesStopAtTheFirstFailureLeavingOnlyWholeFiles) {
     const fs::path pasta = Pasta / "jogos";
     fs::create_directories(pasta / "puzzle-3.obx"); // a folder where the third game goes
-    const Execucao execucao = Correr({"gerar", "--tamanho", "7", "--semente", "1", "--quantidade",
-                                      "6", "--pasta", pasta.string(), "--fios", "2"});
+    const Execucao execucao =
+        Correr({"gerar", "--tamanho", "7", "--semente", "1", "--quantidade", "6", "--pasta",
+                pasta.string(), "--fios", "2", "--substituir"});
     EXPECT_EQ(execucao.Codigo, 1);
     EXPECT_NE(execucao.Erro.find("puzzle-3.obx"), std::string::npos) << execucao.Erro;
-    EXPECT_NE(execucao.Erro.find("A geração parou"), std::string::npos) << execucao.Erro;
+    EXPECT_NE(execucao.Erro.find("A geração parou: 2 de 6 puzzles gravados.\n"), std::string::npos)
+        << execucao.Erro;
     std::vector<std::string> nomes;
     for (const auto& entrada : fs::directory_iterator(pasta))
         nomes.push_back(entrada.path().filename().string());
@@ -336,8 +301,11 @@ TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsag
         {{"gerar", "--tamanho", "7", "--fios", "2", "--saida", "x.obx"},
          "--fios precisa de --quantidade.",
          "Utilização: ombrix-cli gerar"},
-        {{"gerar", "--tamanho", "7", "--quantidade", "3", "--pasta", "/nao/existe"},
-         "--pasta: não é uma pasta que exista: \"/nao/existe\"",
+        {{"gerar", "--tamanho", "7", "--quantidade", "3", "--pasta", "p", "--saida", "x.obx"},
+         "--saida não pode ir com --quantidade.",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--substituir", "--saida", "x.obx"},
+         "--substituir precisa de --pasta.",
          "Utilização: ombrix-cli gerar"},
         {{"contar"}, "falta um argumento obrigatório", "Utilização: ombrix-cli contar"},
         {{"contar", "a.obx", "b.obx"},
