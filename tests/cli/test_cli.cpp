@@ -399,6 +399,55 @@ TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
     EXPECT_EQ(verificar, json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
 }
 
+// A game is told from a grid by what the file holds, whatever its name says: a game named in upper
+// case, a grid named .txt, a grid in UTF-16 with its byte-order mark, a grid on standard input.
+TEST_F(LinhaDeComandos, EveryCommandReadsAGameOrAGridByItsContent) {
+    const std::string exemplo = Exemplo();
+    fs::copy_file(exemplo, Pasta / "JOGO.OBX");
+    fs::copy_file(exemplo, Pasta / "jogo.Obx");
+    const std::string grelha = "2 2 1 3\n1 2 3 3\n4 1 4 2\n4 3 1 1\n";
+    std::ofstream(Pasta / "grelha.txt", std::ios::binary) << grelha;
+    std::string utf16 = "\xFF\xFE";
+    for (const char ch : grelha)
+        utf16 += std::string{ch, '\0'};
+    std::ofstream(Pasta / "grelha16.txt", std::ios::binary) << utf16;
+
+    const std::vector<std::vector<std::string>> comandos = {
+        {"contar"},
+        {"medir"},
+        {"dica"},
+        {"verificar"},
+        {"explicar"},
+        {"importar"},
+        {"pdf", "--saida", (Pasta / "p.pdf").string()}};
+    const std::vector<std::pair<std::string, std::string>> fontes = {
+        {(Pasta / "JOGO.OBX").string(), ""},
+        {(Pasta / "jogo.Obx").string(), ""},
+        {(Pasta / "grelha.txt").string(), ""},
+        {(Pasta / "grelha16.txt").string(), ""},
+        {"-", "< '" + (Pasta / "grelha.txt").string() + "'"},
+    };
+    for (const auto& [fonte, redireccao] : fontes)
+        for (std::vector<std::string> comando : comandos) {
+            comando.insert(comando.begin() + 1, fonte);
+            SCOPED_TRACE(testing::PrintToString(comando));
+            const Execucao execucao = Correr(comando, "", redireccao);
+            EXPECT_EQ(execucao.Erro, "");
+            EXPECT_EQ(execucao.Codigo, 0);
+            if (comando.front() == "verificar") {
+                EXPECT_EQ(json::parse(execucao.Saida),
+                          json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
+            }
+        }
+    // A grid that is not one game: the commands that need the solution say why not.
+    std::ofstream(Pasta / "duas.txt") << "1 2\n2 1\n";
+    for (const char* comando : {"dica", "verificar"}) {
+        const Execucao execucao = Correr({comando, (Pasta / "duas.txt").string()});
+        EXPECT_EQ(execucao.Codigo, 1) << comando;
+        EXPECT_EQ(execucao.Erro, "Este puzzle tem mais de uma solução.\n");
+    }
+}
+
 TEST_F(LinhaDeComandos, AnUnreadableFileIsReportedOnOneLine) {
     const fs::path estragado = Pasta / "estragado.obx";
     std::ofstream(estragado) << "[OMBRIX tamanho=16 dificuldade=0]\n";
@@ -548,11 +597,22 @@ TEST_F(LinhaDeComandos, HostileSourcesAndTargetsFailCleanly) {
         << limitado.Erro;
     EXPECT_EQ(Nomes(), (std::vector<std::string>{"exemplo.obx", "fifo.obx", "stderr.txt"}));
 
-    // Output that cannot be written is a failure.
-    const Execucao cheio = Correr({"verificar", exemplo}, "", ">/dev/full");
-    EXPECT_EQ(cheio.Codigo, 1);
-    EXPECT_EQ(cheio.Erro,
-              "ombrix-cli: não foi possível escrever a saída: não há espaço no disco.\n");
+    // Output that cannot be written is a failure, with the reason of that write.
+    const std::pair<std::vector<std::string>, std::string> saidas[] = {
+        {{"verificar", exemplo}, ">/dev/full"},
+        {{"verificar", exemplo}, ">&-"},
+        {{"explicar", exemplo}, ">&-"},
+        {{"--help"}, ">&-"},
+    };
+    for (const auto& [argumentos, redireccao] : saidas) {
+        SCOPED_TRACE(argumentos.front() + redireccao);
+        const Execucao execucao = Correr(argumentos, "", redireccao);
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_EQ(execucao.Erro, "ombrix-cli: não foi possível escrever a saída: " +
+                                     std::string(redireccao == ">&-" ? "a saída padrão está fechada"
+                                                                     : "não há espaço no disco") +
+                                     ".\n");
+    }
 }
 
 // Without a font the pages would have no numbers and no words: a failure, the old file kept.
