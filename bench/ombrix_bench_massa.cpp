@@ -31,7 +31,7 @@ TVolta Gerar(std::int32_t ATamanho, std::int32_t AQuantidade, std::int32_t AFios
                 assinatura =
                     (assinatura ^ static_cast<std::uint64_t>(celula.Value)) * 1099511628211ULL;
             return true;
-        });
+        }) == fmCompleta;
     volta.Segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     volta.Assinatura = assinatura;

@@ -1,11 +1,13 @@
 // ombrix-cli: generates, counts, measures, hints and verifies puzzles from the command line.
+#include "cli/GerarNaPasta.h"
 #include "cli/JsonOmbrix.h"
+#include "cli/Saida.h"
 #include "comandos/GerarLote.h"
 #include "logic/Definicoes.h"
 #include "logic/Explicacao.h"
 #include "logic/Formatar.h"
-#include "logic/GeracaoEmMassa.h"
 #include "logic/Importar.h"
+#include "logic/LerPuzzle.h"
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
 
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -98,7 +99,7 @@ template <typename Estado> TJson LinhasSolucao(std::int32_t ATamanho, Estado AEs
 }
 
 void Imprimir(const TJson& AJson) {
-    std::cout << AJson.dump(2) << '\n';
+    EscreverSaida(AJson.dump(2) + '\n');
 }
 
 void ErroNaLinha(const std::string& AMensagem) {
@@ -127,18 +128,39 @@ bool SaidaEEntrada(const std::string& AEntrada, const std::string& ASaida) {
     return true;
 }
 
-// Reads the file and runs the command on its board; an unreadable file is reported on one line.
-template <typename Comando> int ComFicheiro(const std::string& AFicheiro, Comando&& AComando) {
-    TOmbrixEngine engine;
-    TOmbrixDificuldade dificuldade;
-    std::unique_ptr<TOmbrixBoard> board;
+// The puzzle of a file ("-": standard input): a saved game or a grid of numbers.
+TPuzzleLido LerPuzzleDe(const std::string& AFicheiro) {
+    return LerPuzzle(AFicheiro == "-" ? LerEntradaPadraoLimitada(LimiteFicheiroTexto)
+                                      : LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto),
+                     AFicheiro);
+}
+
+// What a command needs of the puzzle: its numbers, or a game with its solution (a grid becomes
+// one when it has exactly one solution).
+enum TPrecisa : std::uint8_t { prNumeros, prJogo };
+
+// Reads the file and runs the command on its board; a file that cannot serve is reported on one
+// line.
+template <typename Comando>
+int ComFicheiro(const std::string& AFicheiro, TPrecisa APrecisa, Comando&& AComando) {
+    TPuzzleLido puzzle;
     try {
-        board = engine.CarregarFicheiro(AFicheiro, dificuldade);
-    } catch (const EOmbrixFicheiro& e) {
-        ErroNaLinha(e.what());
+        puzzle = LerPuzzleDe(AFicheiro);
+    } catch (const std::exception& e) {
+        ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
     }
-    return AComando(engine, *board, dificuldade);
+    if (APrecisa == prJogo && !puzzle.Jogo) {
+        TOmbrixImportacao importacao = Importar(*puzzle.Board);
+        if (!importacao.Unica()) {
+            ErroNaLinha(importacao.Motivo());
+            return SaidaFalhou;
+        }
+        puzzle.Board = std::move(importacao.Board);
+        puzzle.Dificuldade = importacao.Dificuldade;
+    }
+    TOmbrixEngine engine;
+    return AComando(engine, *puzzle.Board, puzzle.Dificuldade);
 }
 
 // ------------------------------------------------------------------ subcommands
@@ -152,35 +174,30 @@ struct TOpcoesGerar {
     std::string Quantidade;
     std::string Pasta;
     std::string Fios;
+    bool Substituir = false;
 };
 
 // The games k = 1..Q with seeds S..S+Q-1, written as puzzle-<k>.obx (k zero-padded to Q's width),
-// one JSON line each on stdout in the order of k; the first failure stops the run.
+// one JSON line each on stdout in the order of k.
 int GerarVarios(const TOpcoesGerar& AOpcoes, std::int32_t ATamanho, std::uint64_t ASemente) {
-    const std::int32_t quantidade = std::stoi(AOpcoes.Quantidade);
-    const std::int32_t fios =
-        AOpcoes.Fios.empty()
-            ? static_cast<std::int32_t>(std::max(1U, std::thread::hardware_concurrency()))
-            : std::stoi(AOpcoes.Fios);
-    const int largura = static_cast<int>(std::to_string(quantidade).size());
-    TOmbrixEngine engine;
-    const bool completo =
-        GerarEmMassa(ATamanho, AOpcoes.Nivel, ASemente, quantidade, fios, [&](TJogoGerado& AJogo) {
-            const std::string ficheiro = (std::filesystem::path(AOpcoes.Pasta) /
-                                          Formatar("puzzle-%0*d.obx", largura, AJogo.Numero))
-                                             .string();
-            try {
-                engine.GuardarFicheiro(*AJogo.Board, AJogo.Resultado.Dificuldade, ficheiro);
-            } catch (const std::exception& e) {
-                ErroNaLinha(MensagemDeErro(e));
-                return false;
-            }
-            std::cout << TJson(AJogo.Resultado).dump() << '\n';
-            return true;
-        });
-    if (!completo && !std::cout.fail())
-        ErroNaLinha("A geração parou: o último puzzle pedido não foi gravado.");
-    return completo ? 0 : SaidaFalhou;
+    std::error_code erro;
+    if (!std::filesystem::is_directory(AOpcoes.Pasta, erro)) {
+        ErroNaLinha(Formatar("Não foi possível escrever na pasta \"%s\": %s.",
+                             Citar(AOpcoes.Pasta, 200).c_str(),
+                             erro ? MotivoSistema(erro.value()).c_str() : "não é uma pasta"));
+        return SaidaFalhou;
+    }
+    TPedidoPasta pedido;
+    pedido.Tamanho = ATamanho;
+    pedido.Nivel = AOpcoes.Nivel;
+    pedido.Semente = ASemente;
+    pedido.Quantidade = std::stoi(AOpcoes.Quantidade);
+    pedido.Fios = AOpcoes.Fios.empty()
+                      ? static_cast<std::int32_t>(std::max(1U, std::thread::hardware_concurrency()))
+                      : std::stoi(AOpcoes.Fios);
+    pedido.Pasta = AOpcoes.Pasta;
+    pedido.Substituir = AOpcoes.Substituir;
+    return GerarNaPasta(pedido);
 }
 
 int Gerar(const TOpcoesGerar& AOpcoes) {
@@ -250,9 +267,7 @@ int Importar(const TOpcoesImportar& AOpcoes) {
         return SaidaFalhou;
     std::unique_ptr<TOmbrixBoard> numeros;
     try {
-        numeros = LerGrelha(AOpcoes.Grelha == "-"
-                                ? LerEntradaPadraoLimitada(LimiteFicheiroTexto)
-                                : LerFicheiroLimitado(AOpcoes.Grelha, LimiteFicheiroTexto));
+        numeros = LerPuzzleDe(AOpcoes.Grelha).Board;
     } catch (const std::exception& e) {
         ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
@@ -285,21 +300,6 @@ int Importar(const TOpcoesImportar& AOpcoes) {
     return 0;
 }
 
-// The numbers of a saved game, or of a grid of numbers as importar reads it ("-": standard input).
-std::unique_ptr<TOmbrixBoard> LerNumeros(const std::string& AFicheiro) {
-    if (AFicheiro == "-")
-        return LerGrelha(LerEntradaPadraoLimitada(LimiteFicheiroTexto));
-    TOmbrixDificuldade dificuldade;
-    try {
-        return TOmbrixEngine().CarregarFicheiro(AFicheiro, dificuldade);
-    } catch (const EOmbrixFicheiro&) {
-        // Not a game: a grid, unless the name says it is a game.
-        if (AFicheiro.ends_with(".obx"))
-            throw;
-    }
-    return LerGrelha(LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto));
-}
-
 struct TOpcoesExplicar {
     std::string Ficheiro;
     bool Json = false;
@@ -309,17 +309,20 @@ struct TOpcoesExplicar {
 int Explicar(const TOpcoesExplicar& AOpcoes) {
     std::unique_ptr<TOmbrixBoard> numeros;
     try {
-        numeros = LerNumeros(AOpcoes.Ficheiro);
+        numeros = LerPuzzleDe(AOpcoes.Ficheiro).Board;
     } catch (const std::exception& e) {
         ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
     }
     const TExplicacao explicacao = ExplicarSolucao(*numeros);
-    if (AOpcoes.Json)
+    if (AOpcoes.Json) {
         Imprimir(explicacao);
-    else
+    } else {
+        std::string texto;
         for (const std::string& linha : LinhasExplicacao(explicacao))
-            std::cout << linha << '\n';
+            texto += linha + '\n';
+        EscreverSaida(texto);
+    }
     return explicacao.Completa ? 0 : SaidaFalhou;
 }
 
@@ -403,8 +406,15 @@ std::string MotivoUtilizacao(const CLI::App& AApp, const CLI::ParseError& AErro)
         return "um valor não é do tipo esperado.";
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&AErro))
         return "uma opção tem o número de valores errado.";
-    if (dynamic_cast<const CLI::ExcludesError*>(&AErro))
+    if (dynamic_cast<const CLI::ExcludesError*>(&AErro)) {
+        // The parser says "--a excludes --b".
+        const std::string mensagem = AErro.what();
+        const std::size_t exclui = mensagem.find(" excludes ");
+        if (exclui != std::string::npos)
+            return mensagem.substr(0, exclui) + " não pode ir com " + mensagem.substr(exclui + 10) +
+                   ".";
         return "há opções que não podem ir juntas.";
+    }
     if (dynamic_cast<const CLI::RequiresError*>(&AErro)) {
         // The parser says "--a requires --b".
         const std::string mensagem = AErro.what();
@@ -477,6 +487,9 @@ constexpr const char* PalavraNumero = "NÚMERO";
 constexpr const char* PalavraNivel = "NÍVEL";
 constexpr const char* PalavraFicheiro = "FICHEIRO";
 
+constexpr const char* DescricaoPuzzleLido =
+    "Jogo gravado (.obx) ou grelha de números (- para a entrada padrão)";
+
 CLI::App* NovoComando(CLI::App& AApp, const char* ANome, const char* AAjuda) {
     auto* comando = AApp.add_subcommand(ANome, AAjuda)->group("Comandos");
     comando->set_help_flag("-h,--help", "Mostra esta ajuda e termina");
@@ -532,13 +545,11 @@ void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
     auto* pasta = cmd->add_option("--pasta", AArgs.Gerar.Pasta,
                                   "Pasta onde gravar puzzle-<k>.obx (com --quantidade)")
                       ->type_name("PASTA")
-                      ->check([](const std::string& APasta) {
-                          std::error_code erro;
-                          return std::filesystem::is_directory(APasta, erro)
-                                     ? std::string()
-                                     : "não é uma pasta que exista: \"" + Citar(APasta) + "\"";
-                      })
                       ->excludes(saida);
+    cmd->add_flag("--substituir", AArgs.Gerar.Substituir,
+                  "Substitui os puzzle-<k>.obx que já estejam na pasta (sem ela, a geração nem "
+                  "começa)")
+        ->needs(pasta);
     cmd->add_option("--fios", AArgs.Gerar.Fios,
                     "Fios de execução para --quantidade (sem ele, um por núcleo)")
         ->type_name(PalavraNumero)
@@ -556,28 +567,30 @@ void RegistarGerar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
 
 template <typename Comando>
 void RegistarComandoDeFicheiro(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, const char* ANome,
-                               const char* AAjuda, Comando AComando) {
+                               const char* AAjuda, TPrecisa APrecisa, Comando AComando) {
     auto* cmd = NovoComando(AApp, ANome, AAjuda);
-    cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
-    cmd->callback(
-        [&AArgs, &ACodigo, AComando] { ACodigo = ComFicheiro(AArgs.Ficheiro, AComando); });
+    cmd->add_option("FICHEIRO", AArgs.Ficheiro, DescricaoPuzzleLido)->required();
+    cmd->callback([&AArgs, &ACodigo, APrecisa, AComando] {
+        ACodigo = ComFicheiro(AArgs.Ficheiro, APrecisa, AComando);
+    });
 }
 
 void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
     RegistarComandoDeFicheiro(
         AApp, AArgs, ACodigo, "contar", "Conta as soluções dos números do ficheiro (até 2)",
+        prNumeros,
         [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Contar(b); });
     RegistarComandoDeFicheiro(
-        AApp, AArgs, ACodigo, "medir", "Mede a dificuldade do puzzle do ficheiro",
+        AApp, AArgs, ACodigo, "medir", "Mede a dificuldade do puzzle do ficheiro", prNumeros,
         [](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade) { return Medir(b); });
     RegistarComandoDeFicheiro(AApp, AArgs, ACodigo, "dica",
-                              "Dá a dica para o estado gravado no ficheiro",
+                              "Dá a dica para o estado gravado no ficheiro", prJogo,
                               [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
                                   Imprimir(e.Dica(b));
                                   return 0;
                               });
     RegistarComandoDeFicheiro(AApp, AArgs, ACodigo, "verificar",
-                              "Verifica o estado gravado no ficheiro",
+                              "Verifica o estado gravado no ficheiro", prJogo,
                               [](TOmbrixEngine& e, const TOmbrixBoard& b, TOmbrixDificuldade) {
                                   Imprimir(e.Verificar(b));
                                   return 0;
@@ -587,9 +600,7 @@ void RegistarLeituras(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
 void RegistarExplicar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
     auto* cmd = NovoComando(AApp, "explicar",
                             "Explica a solução passo a passo, das regras simples às hipóteses");
-    cmd->add_option("FICHEIRO", AArgs.Explicar.Ficheiro,
-                    "Jogo gravado (.obx) ou grelha de números (- para a entrada padrão)")
-        ->required();
+    cmd->add_option("FICHEIRO", AArgs.Explicar.Ficheiro, DescricaoPuzzleLido)->required();
     cmd->add_flag("--json", AArgs.Explicar.Json, "Os passos em JSON");
     cmd->callback([&AArgs, &ACodigo] { ACodigo = Explicar(AArgs.Explicar); });
 }
@@ -599,7 +610,8 @@ void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
                             "Importa uma grelha de números: conta as soluções, mede a "
                             "dificuldade e, com uma só solução, grava o jogo");
     cmd->add_option("GRELHA", AArgs.Importar.Grelha,
-                    "Ficheiro de texto com N linhas de N números (- para a entrada padrão)")
+                    "Ficheiro de texto com N linhas de N números, ou jogo gravado (.obx) "
+                    "(- para a entrada padrão)")
         ->required();
     cmd->add_option("--saida", AArgs.Importar.Saida, "Ficheiro .obx a escrever")
         ->type_name(PalavraFicheiro);
@@ -610,7 +622,7 @@ void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
 // value, never the parameter.
 void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, char** argv) {
     auto* cmd = NovoComando(AApp, "pdf", "Exporta o puzzle do ficheiro e a solução para PDF");
-    cmd->add_option("FICHEIRO", AArgs.Ficheiro, "Jogo gravado (.obx)")->required();
+    cmd->add_option("FICHEIRO", AArgs.Ficheiro, DescricaoPuzzleLido)->required();
     cmd->add_flag("--explicada", AArgs.Explicada,
                   "Acrescenta páginas com a solução explicada passo a passo");
     cmd->add_option("--saida", AArgs.SaidaPdf, "Ficheiro PDF a escrever")
@@ -621,10 +633,11 @@ void RegistarPdf(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, ch
             ACodigo = SaidaFalhou;
             return;
         }
-        ACodigo = ComFicheiro(
-            AArgs.Ficheiro, [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
-                return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf, AArgs.Explicada);
-            });
+        ACodigo =
+            ComFicheiro(AArgs.Ficheiro, prJogo,
+                        [&](TOmbrixEngine&, const TOmbrixBoard& b, TOmbrixDificuldade d) {
+                            return ExportarPdf(argc, argv, b, d, AArgs.SaidaPdf, AArgs.Explicada);
+                        });
     });
 }
 
@@ -661,21 +674,21 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
         [&AArgs, &ACodigo, &argc, argv] { ACodigo = ExportarLoteCli(argc, argv, AArgs.Lote); });
 }
 
-// Output that could not be written (a full disk, a closed pipe) is a failure, not a success.
-int TerminarSaida(int ACodigo) {
-    std::cout.flush();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
-        const int erro = errno;
-        std::cerr << "ombrix-cli: não foi possível escrever a saída: " << MotivoSistema(erro)
-                  << ".\n";
+// Help and version: 0 once written, 1 with the reason when standard output refuses them.
+int Escrever(const std::string& ATexto) {
+    try {
+        EscreverSaida(ATexto);
+    } catch (const EOmbrixSaida& e) {
+        std::cerr << e.what() << '\n';
         return SaidaFalhou;
     }
-    return ACodigo;
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    OcuparDescritoresFechados();
     IgnorarSinalTamanhoFicheiro();
     CLI::App app{"Ombrix na linha de comandos: gera e importa puzzles, conta soluções, mede a "
                  "dificuldade, dá dicas e verifica jogos gravados (.obx).",
@@ -698,11 +711,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return TerminarSaida(0);
+        return Escrever(app.help());
     } catch (const CLI::CallForVersion& e) {
-        std::cout << e.what() << '\n';
-        return TerminarSaida(0);
+        return Escrever(e.what() + std::string("\n"));
+    } catch (const EOmbrixSaida& e) {
+        std::cerr << e.what() << '\n';
+        return SaidaFalhou;
     } catch (const CLI::ParseError& e) {
         std::cerr << "ombrix-cli: utilização inválida — " << MotivoUtilizacao(app, e) << "\n\n";
         std::cerr << app.help(); // the chosen command's help, named in full as --help names it
@@ -711,5 +725,5 @@ int main(int argc, char** argv) {
         std::cerr << "ombrix-cli: " << MensagemDeErro(e) << '\n';
         return SaidaFalhou;
     }
-    return TerminarSaida(codigo);
+    return codigo;
 }

@@ -19,6 +19,10 @@ std::string Formatar(const char* AFormato, ...) {
     return texto;
 }
 
+std::string Contagem(long long ANumero, const char* ASingular, const char* APlural) {
+    return Formatar("%lld %s", ANumero, ANumero == 1 ? ASingular : APlural);
+}
+
 namespace {
 
 // The length of the UTF-8 sequence that starts at ATexto[AInicio], or 0 when none does.
@@ -37,6 +41,26 @@ std::size_t SequenciaUtf8(std::string_view ATexto, std::size_t AInicio) {
     return comprimento;
 }
 
+// C0 controls, DEL, the C1 controls U+0080 to U+009F, and the format characters that reorder or
+// hide text on a terminal: U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF.
+bool Invisivel(std::string_view ASequencia) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(ASequencia[k]); };
+    switch (ASequencia.size()) {
+    case 1:
+        return byte(0) < 0x20 || byte(0) == 0x7F;
+    case 2:
+        return byte(0) == 0xC2 && byte(1) < 0xA0;
+    case 3: {
+        const char32_t codigo =
+            (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+        return (codigo >= 0x200B && codigo <= 0x200F) || (codigo >= 0x202A && codigo <= 0x202E) ||
+               (codigo >= 0x2066 && codigo <= 0x2069) || codigo == 0xFEFF;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::string Citar(std::string_view ATexto, std::size_t AMaximo) {
@@ -47,12 +71,7 @@ std::string Citar(std::string_view ATexto, std::size_t AMaximo) {
         if (caracteres == AMaximo)
             return citado + "…";
         const std::size_t comprimento = SequenciaUtf8(ATexto, i);
-        const auto b = static_cast<unsigned char>(ATexto[i]);
-        // C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F).
-        const bool controlo =
-            comprimento == 1
-                ? (b < 0x20 || b == 0x7F)
-                : comprimento == 2 && b == 0xC2 && static_cast<unsigned char>(ATexto[i + 1]) < 0xA0;
+        const bool controlo = comprimento > 0 && Invisivel(ATexto.substr(i, comprimento));
         if (comprimento == 0 || controlo) {
             const std::size_t bytes = comprimento == 0 ? 1 : comprimento;
             for (std::size_t k = 0; k < bytes; ++k)

@@ -9,7 +9,12 @@
 // from outside input.
 std::string Formatar(const char* AFormato, ...) __attribute__((format(printf, 1, 2)));
 
-// A piece of outside text fit to quote in a message: control characters shown escaped ("\x1B"),
-// never raw, so that a terminal cannot take them as commands; bytes that are not UTF-8 shown the
-// same way; cut after AMaximo characters with "…". Short, printable pieces come back unchanged.
+// A count and its words, singular for one: "1 puzzle", "2 puzzles".
+std::string Contagem(long long ANumero, const char* ASingular, const char* APlural);
+
+// A piece of outside text fit to quote in a message: control characters and invisible format
+// characters (bidirectional overrides, zero-width spaces) shown escaped ("\x1B"), never raw, so
+// that a terminal cannot take them as commands nor show the text reordered; bytes that are not
+// UTF-8 shown the same way; cut after AMaximo characters with "…". Short, printable pieces come
+// back unchanged.
 std::string Citar(std::string_view ATexto, std::size_t AMaximo = 40);

@@ -1,5 +1,6 @@
 #include "logic/Importar.h"
 
+#include "logic/Codificacao.h"
 #include "logic/Formatar.h"
 
 #include <charconv>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view MarcaBom = "\xEF\xBB\xBF";
 constexpr std::string_view Separadores = " \t,;";
 
 // The text's lines, whatever their endings, numbered from 1.
@@ -51,6 +51,14 @@ bool Inteiro(std::string_view APalavra) {
     throw EOmbrixGrelha(Formatar("Linha %zu: %s", ALinha, AMotivo.c_str()));
 }
 
+std::string TantosNumeros(std::size_t AQuantos) {
+    return Contagem(static_cast<long long>(AQuantos), "número", "números");
+}
+
+std::string TantasLinhas(std::size_t AQuantas) {
+    return Contagem(static_cast<long long>(AQuantas), "linha", "linhas");
+}
+
 const std::string AteQuinze = "Ombrix joga grelhas até 15 × 15.";
 
 // One row's numbers as written; a lone run of two or more digits is a row of one-digit numbers.
@@ -59,7 +67,10 @@ std::vector<std::string_view> Numeros(std::string_view ALinha, std::size_t ANume
     if (palavras.size() == 1 && palavras[0].size() > 1 && SoAlgarismos(palavras[0])) {
         const std::string_view algarismos = palavras[0];
         if (algarismos.size() > static_cast<std::size_t>(TamanhoMaximo))
-            Falhar(ANumero, Formatar("tem %zu algarismos. ", algarismos.size()) + AteQuinze);
+            Falhar(ANumero, "tem " +
+                                Contagem(static_cast<long long>(algarismos.size()), "algarismo",
+                                         "algarismos") +
+                                ". " + AteQuinze);
         if (algarismos.size() > 9)
             Falhar(ANumero, "algarismos sem separadores só servem grelhas até 9 × 9; separe os "
                             "números com espaços.");
@@ -88,13 +99,12 @@ std::int32_t Valor(std::string_view APalavra, std::size_t ATamanho, std::size_t 
 
 } // namespace
 
-std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto) {
-    if (ATexto.substr(0, MarcaBom.size()) == MarcaBom)
-        ATexto.remove_prefix(MarcaBom.size());
+std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ABytes) {
+    const std::string texto = TextoUtf8(ABytes);
     std::vector<std::vector<std::int32_t>> linhas;
     std::size_t tamanho = 0;
     std::size_t numeroLinha = 0;
-    for (const std::string_view linha : Linhas(ATexto)) {
+    for (const std::string_view linha : Linhas(texto)) {
         ++numeroLinha;
         const std::size_t inicio = linha.find_first_not_of(" \t");
         if (inicio == std::string_view::npos || linha[inicio] == '#')
@@ -103,15 +113,14 @@ std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto) {
         if (linhas.empty()) {
             tamanho = numeros.size();
             if (tamanho > static_cast<std::size_t>(TamanhoMaximo))
-                Falhar(numeroLinha, Formatar("tem %zu números. ", tamanho) + AteQuinze);
+                Falhar(numeroLinha, "tem " + TantosNumeros(tamanho) + ". " + AteQuinze);
         } else if (numeros.size() != tamanho) {
-            Falhar(numeroLinha, Formatar("tem %zu números e a primeira linha tem %zu.",
-                                         numeros.size(), tamanho));
+            Falhar(numeroLinha, "tem " + TantosNumeros(numeros.size()) +
+                                    " e a primeira linha tem " + std::to_string(tamanho) + ".");
         }
         if (linhas.size() == tamanho)
-            Falhar(numeroLinha, Formatar("a grelha já tem %zu linhas de %zu números e tem de ser "
-                                         "quadrada.",
-                                         tamanho, tamanho));
+            Falhar(numeroLinha, "a grelha já tem " + TantasLinhas(tamanho) + " de " +
+                                    TantosNumeros(tamanho) + " e tem de ser quadrada.");
         std::vector<std::int32_t> valores;
         for (const std::string_view numero : numeros)
             valores.push_back(Valor(numero, tamanho, numeroLinha));
@@ -120,9 +129,8 @@ std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto) {
     if (linhas.empty())
         throw EOmbrixGrelha("A grelha está vazia: não tem nenhuma linha de números.");
     if (linhas.size() < tamanho)
-        throw EOmbrixGrelha(
-            Formatar("A grelha tem %zu linhas de %zu números e tem de ser quadrada.", linhas.size(),
-                     tamanho));
+        throw EOmbrixGrelha("A grelha tem " + TantasLinhas(linhas.size()) + " de " +
+                            TantosNumeros(tamanho) + " e tem de ser quadrada.");
 
     const auto n = static_cast<std::int32_t>(tamanho);
     auto board = std::make_unique<TOmbrixBoard>(n);

@@ -19,8 +19,9 @@ public:
 
 // N rows of N numbers from 1 to N, 1 <= N <= 15, separated by blanks, tabs, commas or semicolons;
 // rows of digits without separators for N <= 9. Blank lines and lines starting with "#" are
-// skipped; a byte-order mark and any line ending are accepted. Every State is csWhite.
-std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ATexto);
+// skipped; any line ending is accepted, and the text is decoded as a game file's is (TextoUtf8).
+// Every State is csWhite.
+std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ABytes);
 
 struct TOmbrixImportacao {
     std::int32_t Solucoes = 0; // counted up to 2

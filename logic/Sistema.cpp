@@ -3,6 +3,7 @@
 #include "logic/Formatar.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,18 @@ private:
 [[noreturn]] void FalharAbertura(const std::string& AFicheiro, const std::string& AMotivo) {
     throw EOmbrixSistema(Formatar("Não foi possível abrir \"%s\": %s.",
                                   Citar(AFicheiro, 200).c_str(), AMotivo.c_str()));
+}
+
+// Why a new file could not be made in a folder that exists: the folder is named, as it is the one
+// to change. Other reasons (a full or read-only disk) are the system's own.
+std::string MotivoPasta(const std::filesystem::path& APasta, int AErro) {
+    struct stat info {};
+    const bool pastaExiste = ::stat(APasta.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const bool recusada = AErro == EACCES || AErro == EPERM || AErro == EOPNOTSUPP ||
+                          (AErro == ENOENT && pastaExiste);
+    if (!recusada || !pastaExiste)
+        return MotivoSistema(AErro);
+    return Formatar("a pasta \"%s\" não permite escrever", Citar(APasta.string(), 200).c_str());
 }
 
 std::string MotivoTipo(mode_t AModo) {
@@ -169,6 +182,24 @@ private:
     int FFd = -1;
 };
 
+// Gives the whole temporary file the target's name: over what is there, or only where nothing is
+// (a file system without the kernel's no-replace rename gets a hard link, as exclusive). False with
+// errno set.
+bool Renomear(const std::string& ATemporario, const std::filesystem::path& ADestino,
+              TSeExistir ASeExistir) {
+    if (ASeExistir == seSubstituir)
+        return ::rename(ATemporario.c_str(), ADestino.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, ATemporario.c_str(), AT_FDCWD, ADestino.c_str(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(ATemporario.c_str(), ADestino.c_str()) != 0)
+        return false;
+    ::unlink(ATemporario.c_str());
+    return true;
+}
+
 } // namespace
 
 std::string MotivoSistema(int AErro) {
@@ -239,14 +270,20 @@ std::string MensagemDeErro(const std::exception& AErro) {
     return AErro.what();
 }
 
-void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo) {
+void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo,
+                             TSeExistir ASeExistir) {
     namespace fs = std::filesystem;
-    const fs::path destino = DestinoFinal(AFicheiro);
+    // A new file only: a link there is a name taken, never followed.
+    const fs::path destino =
+        ASeExistir == seRecusar ? fs::path(AFicheiro) : DestinoFinal(AFicheiro);
 
     struct stat existente {};
-    const bool existe = ::stat(destino.c_str(), &existente) == 0;
+    const bool existe = (ASeExistir == seRecusar ? ::lstat(destino.c_str(), &existente)
+                                                 : ::stat(destino.c_str(), &existente)) == 0;
     if (!existe && errno != ENOENT)
         FalharEscrita(AFicheiro, MotivoSistema(errno));
+    if (existe && ASeExistir == seRecusar)
+        FalharEscrita(AFicheiro, MotivoSistema(EEXIST));
     if (existe && !S_ISREG(existente.st_mode))
         FalharEscrita(AFicheiro, MotivoTipo(existente.st_mode));
     if (existe && ::access(destino.c_str(), W_OK) != 0)
@@ -260,7 +297,7 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
         FalharEscrita(AFicheiro, MotivoSistema(AErro));
     };
     if (temporario.Fd() < 0)
-        FalharEscrita(AFicheiro, MotivoSistema(errno));
+        FalharEscrita(AFicheiro, MotivoPasta(pasta, errno));
 
     const mode_t modo = existe ? existente.st_mode & 07777 : ModoNovoFicheiro();
     if (::fchmod(temporario.Fd(), modo) != 0)
@@ -276,7 +313,7 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
         falhar(errno);
     if (!temporario.Nomear())
         falhar(errno);
-    if (::rename(temporario.Nome().c_str(), destino.c_str()) != 0)
+    if (!Renomear(temporario.Nome(), destino, ASeExistir))
         falhar(errno);
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
     TDescritor dirFd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -343,6 +380,19 @@ std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimit
 std::string LerEntradaPadraoLimitada(std::size_t ALimite) {
     return LerAteAoLimite(STDIN_FILENO, "entrada padrão", ALimite,
                           DemasiadoGrande("a entrada", ALimite));
+}
+
+void OcuparDescritoresFechados() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() takes the lowest free descriptor: this one, as the lower ones are open.
+        const int aberto = ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+        if (aberto >= 0 && aberto != fd) {
+            ::dup2(aberto, fd);
+            ::close(aberto);
+        }
+    }
 }
 
 void IgnorarSinalTamanhoFicheiro() {

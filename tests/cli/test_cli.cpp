@@ -2,8 +2,7 @@
 #include "logic/Fachada.h"
 #include "logic/TextoRegras.h"
 
-#include "PastaTemporaria.h"
-#include "Processo.h"
+#include "LinhaDeComandos.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,42 +21,6 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-namespace {
-
-struct Execucao {
-    int Codigo = -1;
-    std::string Saida;
-    std::string Erro;
-};
-
-class LinhaDeComandos : public PastaTemporaria {
-protected:
-    // Arguments are the test's own, quoted for the shell; APrefixo runs before the program in
-    // the same shell (a limit, an environment) and ARedirecao follows it (where stdout goes).
-    Execucao Correr(const std::vector<std::string>& AArgumentos, const std::string& APrefixo = "",
-                    const std::string& ARedirecao = "") const {
-        std::string comando = APrefixo + " '" + OMBRIX_CLI + "'";
-        for (const std::string& argumento : AArgumentos)
-            comando += " '" + argumento + "'";
-        const fs::path erro = Pasta / "stderr.txt";
-        comando += " 2>'" + erro.string() + "' " + ARedirecao;
-        const TExecucao processo = CorrerComando(comando);
-        Execucao execucao;
-        execucao.Codigo = processo.Codigo;
-        execucao.Saida = processo.Saida;
-        execucao.Erro = LerTudo(erro);
-        return execucao;
-    }
-
-    std::string Exemplo() const {
-        const fs::path caminho = Pasta / "exemplo.obx";
-        TOmbrixEngine().GuardarFicheiro(*CriarTabuleiroExemplo(), odFacil, caminho.string());
-        return caminho.string();
-    }
-};
-
-} // namespace
 
 TEST_F(LinhaDeComandos, GenerateWritesTheSeedsPuzzleAndPrintsTheWholeResult) {
     const fs::path saida = Pasta / "p.obx";
@@ -131,11 +94,13 @@ TEST_F(LinhaDeComandos, ManyGamesAreTheSingleGamesOfConsecutiveSeeds) {
 TEST_F(LinhaDeComandos, ManyGamesStopAtTheFirstFailureLeavingOnlyWholeFiles) {
     const fs::path pasta = Pasta / "jogos";
     fs::create_directories(pasta / "puzzle-3.obx"); // a folder where the third game goes
-    const Execucao execucao = Correr({"gerar", "--tamanho", "7", "--semente", "1", "--quantidade",
-                                      "6", "--pasta", pasta.string(), "--fios", "2"});
+    const Execucao execucao =
+        Correr({"gerar", "--tamanho", "7", "--semente", "1", "--quantidade", "6", "--pasta",
+                pasta.string(), "--fios", "2", "--substituir"});
     EXPECT_EQ(execucao.Codigo, 1);
     EXPECT_NE(execucao.Erro.find("puzzle-3.obx"), std::string::npos) << execucao.Erro;
-    EXPECT_NE(execucao.Erro.find("A geração parou"), std::string::npos) << execucao.Erro;
+    EXPECT_NE(execucao.Erro.find("A geração parou: 2 de 6 puzzles gravados.\n"), std::string::npos)
+        << execucao.Erro;
     std::vector<std::string> nomes;
     for (const auto& entrada : fs::directory_iterator(pasta))
         nomes.push_back(entrada.path().filename().string());
@@ -336,8 +301,11 @@ TEST_F(LinhaDeComandos, UsageErrorsExitWithTwoNamingTheMistakeAndShowTheFullUsag
         {{"gerar", "--tamanho", "7", "--fios", "2", "--saida", "x.obx"},
          "--fios precisa de --quantidade.",
          "Utilização: ombrix-cli gerar"},
-        {{"gerar", "--tamanho", "7", "--quantidade", "3", "--pasta", "/nao/existe"},
-         "--pasta: não é uma pasta que exista: \"/nao/existe\"",
+        {{"gerar", "--tamanho", "7", "--quantidade", "3", "--pasta", "p", "--saida", "x.obx"},
+         "--saida não pode ir com --quantidade.",
+         "Utilização: ombrix-cli gerar"},
+        {{"gerar", "--tamanho", "7", "--substituir", "--saida", "x.obx"},
+         "--substituir precisa de --pasta.",
          "Utilização: ombrix-cli gerar"},
         {{"contar"}, "falta um argumento obrigatório", "Utilização: ombrix-cli contar"},
         {{"contar", "a.obx", "b.obx"},
@@ -429,6 +397,55 @@ TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
 
     const json verificar = json::parse(Correr({"verificar", exemplo}).Saida);
     EXPECT_EQ(verificar, json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
+}
+
+// A game is told from a grid by what the file holds, whatever its name says: a game named in upper
+// case, a grid named .txt, a grid in UTF-16 with its byte-order mark, a grid on standard input.
+TEST_F(LinhaDeComandos, EveryCommandReadsAGameOrAGridByItsContent) {
+    const std::string exemplo = Exemplo();
+    fs::copy_file(exemplo, Pasta / "JOGO.OBX");
+    fs::copy_file(exemplo, Pasta / "jogo.Obx");
+    const std::string grelha = "2 2 1 3\n1 2 3 3\n4 1 4 2\n4 3 1 1\n";
+    std::ofstream(Pasta / "grelha.txt", std::ios::binary) << grelha;
+    std::string utf16 = "\xFF\xFE";
+    for (const char ch : grelha)
+        utf16 += std::string{ch, '\0'};
+    std::ofstream(Pasta / "grelha16.txt", std::ios::binary) << utf16;
+
+    const std::vector<std::vector<std::string>> comandos = {
+        {"contar"},
+        {"medir"},
+        {"dica"},
+        {"verificar"},
+        {"explicar"},
+        {"importar"},
+        {"pdf", "--saida", (Pasta / "p.pdf").string()}};
+    const std::vector<std::pair<std::string, std::string>> fontes = {
+        {(Pasta / "JOGO.OBX").string(), ""},
+        {(Pasta / "jogo.Obx").string(), ""},
+        {(Pasta / "grelha.txt").string(), ""},
+        {(Pasta / "grelha16.txt").string(), ""},
+        {"-", "< '" + (Pasta / "grelha.txt").string() + "'"},
+    };
+    for (const auto& [fonte, redireccao] : fontes)
+        for (std::vector<std::string> comando : comandos) {
+            comando.insert(comando.begin() + 1, fonte);
+            SCOPED_TRACE(testing::PrintToString(comando));
+            const Execucao execucao = Correr(comando, "", redireccao);
+            EXPECT_EQ(execucao.Erro, "");
+            EXPECT_EQ(execucao.Codigo, 0);
+            if (comando.front() == "verificar") {
+                EXPECT_EQ(json::parse(execucao.Saida),
+                          json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
+            }
+        }
+    // A grid that is not one game: the commands that need the solution say why not.
+    std::ofstream(Pasta / "duas.txt") << "1 2\n2 1\n";
+    for (const char* comando : {"dica", "verificar"}) {
+        const Execucao execucao = Correr({comando, (Pasta / "duas.txt").string()});
+        EXPECT_EQ(execucao.Codigo, 1) << comando;
+        EXPECT_EQ(execucao.Erro, "Este puzzle tem mais de uma solução.\n");
+    }
 }
 
 TEST_F(LinhaDeComandos, AnUnreadableFileIsReportedOnOneLine) {
@@ -580,11 +597,22 @@ TEST_F(LinhaDeComandos, HostileSourcesAndTargetsFailCleanly) {
         << limitado.Erro;
     EXPECT_EQ(Nomes(), (std::vector<std::string>{"exemplo.obx", "fifo.obx", "stderr.txt"}));
 
-    // Output that cannot be written is a failure.
-    const Execucao cheio = Correr({"verificar", exemplo}, "", ">/dev/full");
-    EXPECT_EQ(cheio.Codigo, 1);
-    EXPECT_EQ(cheio.Erro,
-              "ombrix-cli: não foi possível escrever a saída: não há espaço no disco.\n");
+    // Output that cannot be written is a failure, with the reason of that write.
+    const std::pair<std::vector<std::string>, std::string> saidas[] = {
+        {{"verificar", exemplo}, ">/dev/full"},
+        {{"verificar", exemplo}, ">&-"},
+        {{"explicar", exemplo}, ">&-"},
+        {{"--help"}, ">&-"},
+    };
+    for (const auto& [argumentos, redireccao] : saidas) {
+        SCOPED_TRACE(argumentos.front() + redireccao);
+        const Execucao execucao = Correr(argumentos, "", redireccao);
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_EQ(execucao.Erro, "ombrix-cli: não foi possível escrever a saída: " +
+                                     std::string(redireccao == ">&-" ? "a saída padrão está fechada"
+                                                                     : "não há espaço no disco") +
+                                     ".\n");
+    }
 }
 
 // Without a font the pages would have no numbers and no words: a failure, the old file kept.

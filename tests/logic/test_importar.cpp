@@ -90,8 +90,10 @@ TEST(LerGrelha, RefusesWhatIsNotAGridNamingTheLine) {
         dezasseis += std::to_string(c) + " ";
     const Caso casos[] = {
         {"ragged rows", "1 2 3\n2 3\n3 1 2\n", "Linha 2: tem 2 números e a primeira linha tem 3."},
+        {"a row of one", "1 2\n2\n", "Linha 2: tem 1 número e a primeira linha tem 2."},
         {"too few rows", "1 2 3\n2 3 1\n",
          "A grelha tem 2 linhas de 3 números e tem de ser quadrada."},
+        {"one row of two", "1 2\n", "A grelha tem 1 linha de 2 números e tem de ser quadrada."},
         {"too many rows", "12\n21\n# x\n12\n",
          "Linha 4: a grelha já tem 2 linhas de 2 números e tem de ser quadrada."},
         {"size 16", dezasseis + "\n", "Linha 1: tem 16 números. Ombrix joga grelhas até 15 × 15."},

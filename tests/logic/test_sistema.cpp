@@ -250,6 +250,44 @@ TEST_F(EscritaInteira, AnotherUsersLinkInASharedStickyFolderIsRefused) {
     }
 }
 
+// A new file only: whatever has the name already (a file, a link, even a dangling one) is left as
+// it is and the write fails, so that two writers never replace each other's file.
+TEST_F(EscritaInteira, ANewFileOnlyNeverTakesAnExistingName) {
+    Escrever(Pasta / "antigo.obx", "antigo");
+    fs::create_symlink(Pasta / "antigo.obx", Pasta / "ligacao.obx");
+    fs::create_symlink(Pasta / "nenhum.obx", Pasta / "pendente.obx");
+    for (const char* nome : {"antigo.obx", "ligacao.obx", "pendente.obx"}) {
+        SCOPED_TRACE(nome);
+        try {
+            EscreverFicheiroInteiro((Pasta / nome).string(), "novo", seRecusar);
+            ADD_FAILURE() << "written";
+        } catch (const EOmbrixSistema& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível escrever \"" +
+                                                 (Pasta / nome).string() +
+                                                 "\": o ficheiro já existe.");
+        }
+    }
+    EXPECT_EQ(LerTudo(Pasta / "antigo.obx"), "antigo");
+    EXPECT_FALSE(fs::exists(Pasta / "nenhum.obx"));
+    EscreverFicheiroInteiro((Pasta / "novo.obx").string(), "novo", seRecusar);
+    EXPECT_EQ(LerTudo(Pasta / "novo.obx"), "novo");
+    EXPECT_EQ(Nomes(),
+              (std::vector<std::string>{"antigo.obx", "ligacao.obx", "novo.obx", "pendente.obx"}));
+}
+
+// A folder where no file can be made is named as the folder, the thing to change; a folder that is
+// not there is said to be missing.
+TEST_F(EscritaInteira, AFolderThatCannotBeWrittenIsNamed) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"/proc/version", "a pasta \"/proc\" não permite escrever"},
+        {"/sys/novo.obx", "a pasta \"/sys\" não permite escrever"},
+        {(Pasta / "nao-existe" / "novo.obx").string(), "o ficheiro ou a pasta não existe"},
+    };
+    for (const auto& [ficheiro, motivo] : casos)
+        EXPECT_EQ(MensagemDaEscrita(ficheiro, "x"),
+                  "Não foi possível escrever \"" + ficheiro + "\": " + motivo + ".");
+}
+
 TEST_F(EscritaInteira, TheSameFileIsKnownWhateverItsSpelling) {
     const fs::path jogo = Pasta / "jogo.obx";
     Escrever(jogo, "x");
@@ -312,6 +350,14 @@ TEST(Citar, QuotesPrintableTextExactlyAndEscapesTheRest) {
         {"a\tb\x7f", "a\\x09b\\x7F"},
         {"c1:\xc2\x9b", "c1:\\xC2\\x9B"},
         {"caf\xe9", "caf\\xE9"},
+        // Invisible format characters that reorder or hide what a terminal shows.
+        {"a\u202Eb", "a\\xE2\\x80\\xAEb"},
+        {"\u202A\u202C\u202D", "\\xE2\\x80\\xAA\\xE2\\x80\\xAC\\xE2\\x80\\xAD"},
+        {"\u2066x\u2069", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"},
+        {"\u200Bz\u200F", "\\xE2\\x80\\x8Bz\\xE2\\x80\\x8F"},
+        {"\uFEFFbom", "\\xEF\\xBB\\xBFbom"},
+        // Their neighbours are ordinary text.
+        {"\u2010\u2030\u206A", "\u2010\u2030\u206A"},
         {std::string(40, 'x'), std::string(40, 'x')},
         {std::string(41, 'x'), std::string(40, 'x') + "…"},
         {std::string(20, 'x') + std::string(30, '\x1b'), std::string(20, 'x') +
