@@ -31,12 +31,17 @@ enum TChaveDefinicao : std::uint8_t {
     dfPastaPdf,
     dfPastaLote,
     dfGeometriaJanela, // the main window's, as Qt saves it
+    dfCoordenadas,     // the rows' and columns' numbers along the board
+    dfErrosAoJogar,    // cells that break a rule shown as they happen
+    dfRelogio,         // the clock shown on the status bar
+    dfContinuar,       // the last unfinished game resumed at start
+    dfZoom,            // steps of the cells' size away from the size that fits
 };
 
 inline constexpr std::int32_t UltimoIndiceTamanho =
     static_cast<std::int32_t>(TamanhosTabuleiro.size()) - 1;
 
-inline constexpr std::array<TDefinicao, 11> Definicoes = {{
+inline constexpr std::array<TDefinicao, 16> Definicoes = {{
     {"novo-puzzle/tamanho", tdInteiro, 0, UltimoIndiceTamanho, 1},
     {"novo-puzzle/nivel", tdInteiro, odFacil, odMuitoDificil, odMedio},
     {"lote/tamanho", tdInteiro, 0, UltimoIndiceTamanho, 1},
@@ -48,6 +53,11 @@ inline constexpr std::array<TDefinicao, 11> Definicoes = {{
     {"pastas/pdf", tdTexto},
     {"pastas/lote", tdTexto},
     {"janela/geometria", tdBytes},
+    {"ajudas/coordenadas", tdInteiro, 0, 1, 1},
+    {"ajudas/erros-ao-jogar", tdInteiro, 0, 1, 0},
+    {"ajudas/relogio", tdInteiro, 0, 1, 1},
+    {"ajudas/continuar", tdInteiro, 0, 1, 1},
+    {"janela/zoom", tdInteiro, -6, 10, 0},
 }};
 
 constexpr const TDefinicao& Definicao(TChaveDefinicao AChave) {

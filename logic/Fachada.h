@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logic/Dica.h"
+#include "logic/FicheiroJogo.h"
 #include "logic/FicheiroObx.h"
 #include "logic/Gerador.h"
 #include "logic/Procura.h"
@@ -41,10 +42,13 @@ public:
 
     // Replaces the file whole or not at all (EscreverFicheiroInteiro); reads at most
     // LimiteFicheiroTexto bytes of a regular file. AFicheiro is the path's bytes.
+    // With AExtras, the game's marks, time and hints are written after the puzzle (when it has
+    // a mark) and read back from there.
     void GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                         const std::string& AFicheiro) const;
+                         const std::string& AFicheiro, const TExtrasJogo* AExtras = nullptr) const;
     std::unique_ptr<TOmbrixBoard> CarregarFicheiro(const std::string& AFicheiro,
-                                                   TOmbrixDificuldade& ADificuldade) const;
+                                                   TOmbrixDificuldade& ADificuldade,
+                                                   TExtrasJogo* AExtras = nullptr) const;
 
     TOmbrixGerador& Gerador() { return *FGerador; }
 

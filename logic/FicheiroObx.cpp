@@ -229,15 +229,21 @@ std::unique_ptr<TOmbrixBoard> LerFicheiroObx(std::string_view AConteudo,
 }
 
 void TOmbrixEngine::GuardarFicheiro(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
-                                    const std::string& AFicheiro) const {
-    EscreverFicheiroInteiro(AFicheiro, TextoFicheiroObx(ABoard, ADificuldade));
+                                    const std::string& AFicheiro,
+                                    const TExtrasJogo* AExtras) const {
+    EscreverFicheiroInteiro(AFicheiro, AExtras ? TextoJogoObx(ABoard, ADificuldade, *AExtras)
+                                               : TextoFicheiroObx(ABoard, ADificuldade));
 }
 
-std::unique_ptr<TOmbrixBoard>
-TOmbrixEngine::CarregarFicheiro(const std::string& AFicheiro,
-                                TOmbrixDificuldade& ADificuldade) const {
+std::unique_ptr<TOmbrixBoard> TOmbrixEngine::CarregarFicheiro(const std::string& AFicheiro,
+                                                              TOmbrixDificuldade& ADificuldade,
+                                                              TExtrasJogo* AExtras) const {
     try {
-        return LerFicheiroObx(LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto), ADificuldade);
+        const std::string conteudo = LerFicheiroLimitado(AFicheiro, LimiteFicheiroTexto);
+        auto board = LerFicheiroObx(conteudo, ADificuldade);
+        if (AExtras)
+            *AExtras = LerExtrasJogo(conteudo, board->Size());
+        return board;
     } catch (const EOmbrixFicheiro&) {
         throw;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "logic/Formatar.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -84,4 +85,11 @@ std::string Citar(std::string_view ATexto, std::size_t AMaximo) {
         ++caracteres;
     }
     return citado;
+}
+
+std::string TempoRelogio(long long AMilissegundos) {
+    const long long segundos = std::max(0LL, AMilissegundos) / 1000;
+    if (segundos < 3600)
+        return Formatar("%lld:%02lld", segundos / 60, segundos % 60);
+    return Formatar("%lld:%02lld:%02lld", segundos / 3600, segundos / 60 % 60, segundos % 60);
 }

@@ -18,3 +18,6 @@ std::string Contagem(long long ANumero, const char* ASingular, const char* APlur
 // UTF-8 shown the same way; cut after AMaximo characters with "…". Short, printable pieces come
 // back unchanged.
 std::string Citar(std::string_view ATexto, std::size_t AMaximo = 40);
+
+// A time of play as a clock shows it: "m:ss", from an hour on "h:mm:ss".
+std::string TempoRelogio(long long AMilissegundos);

@@ -22,63 +22,80 @@ void TOmbrixHistorico::Limpar() {
 }
 
 std::string FraseHistorico(const TMudancaHistorico& AMudanca, const TOmbrixBoard& ABoard,
-                           bool ARefeito) {
+                           const TMarcas& AMarcas, bool ARefeito) {
     if (AMudanca.Celulas.empty())
         return ARefeito ? "Não há jogadas para refazer." : "Não há jogadas para desfazer.";
     if (AMudanca.Tipo == tpLimpeza)
         return ARefeito ? "Limpeza refeita: todas as células voltaram a ser brancas."
                         : "Limpeza desfeita: as jogadas apagadas voltaram.";
     const std::int32_t n = ABoard.Size();
+    if (AMudanca.Tipo == tpTraco && AMudanca.Celulas.size() > 1)
+        return Formatar("Traço %s: %zu células %s.", ARefeito ? "refeito" : "desfeito",
+                        AMudanca.Celulas.size(),
+                        ARefeito ? "pintadas outra vez" : "voltaram ao que eram");
     const std::int32_t celula = AMudanca.Celulas.front();
     const std::string nome = NomeCelula(celula / n, celula % n);
-    const char* cor = ABoard.GetState(celula / n, celula % n) == csBlack ? "preta" : "branca";
-    return Formatar("%s %s: a célula da %s %s %s.", AMudanca.Tipo == tpDica ? "Dica" : "Jogada",
-                    ARefeito ? "refeita" : "desfeita", nome.c_str(),
-                    ARefeito ? "ficou" : "voltou a ser", cor);
+    const bool marcada = AMarcas[static_cast<std::size_t>(celula)];
+    const char* cor = ABoard.GetState(celula / n, celula % n) == csBlack
+                          ? "preta"
+                          : (marcada ? "branca marcada" : "branca");
+    const char* tipo = AMudanca.Tipo == tpDica    ? "Dica"
+                       : AMudanca.Tipo == tpMarca ? "Marca"
+                                                  : "Jogada";
+    return Formatar("%s %s: a célula da %s %s %s.", tipo, ARefeito ? "refeita" : "desfeita",
+                    nome.c_str(), ARefeito ? "ficou" : "voltou a ser", cor);
 }
 
-void TOmbrixHistorico::Registar(TTipoPasso ATipo, TSombreado AAntes, TSombreado ADepois) {
-    assert(AAntes.size() == ADepois.size());
+void TOmbrixHistorico::Registar(TTipoPasso ATipo, TQuadroJogo AAntes, TQuadroJogo ADepois) {
+    assert(AAntes.Estados.size() == ADepois.Estados.size());
     if (AAntes == ADepois)
         return;
     FFeitos.push_back({ATipo, std::move(AAntes), std::move(ADepois)});
+    if (FFeitos.size() > MaximoPassos)
+        FFeitos.pop_front();
     FDesfeitos.clear();
 }
 
-std::vector<std::int32_t> TOmbrixHistorico::Aplicar(TOmbrixBoard& ABoard,
-                                                    const TSombreado& AEstados) {
+std::vector<std::int32_t> TOmbrixHistorico::Aplicar(TOmbrixBoard& ABoard, TMarcas& AMarcas,
+                                                    const TQuadroJogo& AQuadro) {
     const std::int32_t n = ABoard.Size();
     std::vector<std::int32_t> mudadas;
     // A step recorded on another board (of another size) cannot apply; the window clears the
     // history whenever it adopts a board, so this is a broken invariant.
-    assert(AEstados.size() == static_cast<std::size_t>(n * n));
-    if (AEstados.size() != static_cast<std::size_t>(n * n))
+    const auto celulas = static_cast<std::size_t>(n * n);
+    assert(AQuadro.Estados.size() == celulas && AQuadro.Marcas.size() == celulas &&
+           AMarcas.size() == celulas);
+    if (AQuadro.Estados.size() != celulas || AQuadro.Marcas.size() != celulas ||
+        AMarcas.size() != celulas)
         return mudadas;
     for (std::int32_t i = 0; i < n * n; ++i) {
-        const TCellState estado = AEstados[static_cast<std::size_t>(i)];
-        if (ABoard.GetState(i / n, i % n) != estado) {
+        const auto k = static_cast<std::size_t>(i);
+        const TCellState estado = AQuadro.Estados[k];
+        if (ABoard.GetState(i / n, i % n) != estado || AMarcas[k] != AQuadro.Marcas[k]) {
             ABoard.SetState(i / n, i % n, estado);
+            AMarcas[k] = AQuadro.Marcas[k];
             mudadas.push_back(i);
         }
     }
     return mudadas;
 }
 
-TMudancaHistorico TOmbrixHistorico::Mover(std::vector<TPasso>& ADe, std::vector<TPasso>& APara,
-                                          TSombreado TPasso::*AEstados, TOmbrixBoard& ABoard) {
+TMudancaHistorico TOmbrixHistorico::Mover(std::deque<TPasso>& ADe, std::deque<TPasso>& APara,
+                                          TQuadroJogo TPasso::*AQuadro, TOmbrixBoard& ABoard,
+                                          TMarcas& AMarcas) {
     if (ADe.empty())
         return {};
     TPasso passo = std::move(ADe.back());
     ADe.pop_back();
-    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, passo.*AEstados)};
+    TMudancaHistorico mudanca{passo.Tipo, Aplicar(ABoard, AMarcas, passo.*AQuadro)};
     APara.push_back(std::move(passo));
     return mudanca;
 }
 
-TMudancaHistorico TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard) {
-    return Mover(FFeitos, FDesfeitos, &TPasso::Antes, ABoard);
+TMudancaHistorico TOmbrixHistorico::Desfazer(TOmbrixBoard& ABoard, TMarcas& AMarcas) {
+    return Mover(FFeitos, FDesfeitos, &TPasso::Antes, ABoard, AMarcas);
 }
 
-TMudancaHistorico TOmbrixHistorico::Refazer(TOmbrixBoard& ABoard) {
-    return Mover(FDesfeitos, FFeitos, &TPasso::Depois, ABoard);
+TMudancaHistorico TOmbrixHistorico::Refazer(TOmbrixBoard& ABoard, TMarcas& AMarcas) {
+    return Mover(FDesfeitos, FFeitos, &TPasso::Depois, ABoard, AMarcas);
 }

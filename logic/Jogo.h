@@ -4,19 +4,23 @@
 #pragma once
 
 #include "logic/Fachada.h"
+#include "logic/FicheiroJogo.h"
 #include "logic/Historico.h"
 #include "logic/Importar.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum TGameState : std::uint8_t { gsPlaying, gsSolutionShown, gsSolved };
 
-// How a cell is drawn besides its colour.
-enum TAspectoCelula : std::uint8_t { acNormal, acErrada, acDica, acRelacionada };
+// How a cell is drawn besides its colour; acConflito, a cell that breaks a rule now (shown only
+// when the player asks for errors as they play).
+enum TAspectoCelula : std::uint8_t { acNormal, acErrada, acDica, acRelacionada, acConflito };
 
 // The lines of the information box after a command, in order.
 using TLinhas = std::vector<std::string>;
@@ -50,13 +54,34 @@ public:
     // The hint on screen, when its outlines show.
     const TOmbrixDica* DicaVisivel() const { return FDicaVisivel ? &FDica : nullptr; }
 
-    // The shading differs from the one last saved or opened.
+    // The shading or the marks differ from the ones last saved or opened.
     bool HaJogadasPorGravar() const;
+    // A mark of a cell known to be white: the player's note, white for every rule.
+    bool Marcada(std::int32_t ARow, std::int32_t ACol) const;
+    const TMarcas& Marcas() const { return FMarcas; }
+    // The last command completed the puzzle: it is solved now, its hint's outlines gone.
+    bool AcabouDeResolver() const { return FAcabouDeResolver; }
+    std::int32_t DicasUsadas() const { return FExtras.Dicas; }
+    bool SolucaoVista() const { return FExtras.SolucaoVista; }
+    // The time played, kept by the window's clock and saved with the game.
+    std::int64_t TempoJogado() const { return FExtras.TempoMs; }
+    void DefinirTempoJogado(std::int64_t AMilissegundos) { FExtras.TempoMs = AMilissegundos; }
+    // The cells that break a rule as the board stands, marks counting as white (row-major).
+    std::vector<bool> Conflitos() const;
+    // Shows the cells that break a rule as acConflito, updated after every change.
+    void MostrarConflitos(bool AMostrar);
     // The player may change the shading: a board is on screen and its solution is hidden.
     bool PodeMudarSombreado() const { return FBoard && FEstado != gsSolutionShown; }
 
     // Play: each returns whether the shading changed (toggle) or the box's lines.
     bool Alternar(std::int32_t ARow, std::int32_t ACol);
+    // White, marked white, white again; a black cell becomes marked white.
+    bool AlternarMarca(std::int32_t ARow, std::int32_t ACol);
+    // A stroke of the mouse: every cell passed takes AEstado (black, or white without mark),
+    // and the whole stroke is one step of the history.
+    void ComecarTraco();
+    bool PintarNoTraco(std::int32_t ARow, std::int32_t ACol, TCellState AEstado);
+    void AcabarTraco();
     TLinhas Desfazer();
     TLinhas Refazer();
     TLinhas AlternarSolucao();
@@ -64,9 +89,15 @@ public:
     TLinhas Limpar();
     TLinhas Dica();
 
-    // Files: each raises what the engine or the reader raises, the session unchanged.
+    // Files: each raises what the engine or the reader raises, the session unchanged. The
+    // marks, the time and the hints used go in the file's section for the game in play.
     void Guardar(const std::string& AFicheiro);
     void Abrir(const std::string& AFicheiro);
+    // The game as text with that section always, naming the game's own file (the autosave);
+    // and back: the game in play again, AFicheiro its own file (empty when none), its moves
+    // unsaved against that file's shading.
+    std::string TextoEmCurso(const std::string& AFicheiro) const;
+    void Retomar(std::string_view ATexto, std::string& AFicheiro);
     // A grid of numbers: played when it has exactly one solution; otherwise the reason, the
     // game kept. A fault of the reading (ALerTexto or the grid) is reported the same way.
     bool Importar(const std::function<std::string()>& ALerTexto, std::string& AMotivo);
@@ -75,17 +106,28 @@ public:
     bool AdoptarImportada(TGrelhaImportada& AGrelha);
 
 private:
+    TQuadroJogo Quadro() const;
+    void Registar(TTipoPasso ATipo, TQuadroJogo AAntes);
     TLinhas MostrarMudanca(const TMudancaHistorico& AMudanca, bool ARefeita);
     void DepoisDeMudar(const std::vector<std::int32_t>& ACelulas);
+    void VerSeResolveu();
     void LimparMarcas();
+    void AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade,
+                          const TExtrasJogo& AExtras);
 
     TOmbrixEngine& FEngine;
     std::unique_ptr<TOmbrixBoard> FBoard;
     TOmbrixDificuldade FDificuldade = odMedio;
     TGameState FEstado = gsPlaying;
     TOmbrixHistorico FHistorico;
-    TSombreado FGravado;
-    std::vector<bool> FErradas; // row-major
+    TQuadroJogo FGravado;
+    TMarcas FMarcas;
+    TExtrasJogo FExtras;
+    std::optional<TQuadroJogo> FAntesDoTraco;
+    bool FAcabouDeResolver = false;
+    bool FMostrarConflitos = false;
+    std::vector<bool> FConflitos; // row-major, while shown
+    std::vector<bool> FErradas;   // row-major
     TOmbrixDica FDica;
     bool FDicaVisivel = false;
 };

@@ -35,6 +35,14 @@ void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, 
         ACanvas.drawText(ARect, Qt::AlignCenter | Qt::TextSingleLine, QString::number(AValor));
     }
 
+    if (AAspecto == acConflito) {
+        ACanvas.fillRect(ARect.adjusted(1, 1, -1, -1), QBrush(Conflito, Qt::BDiagPattern));
+        QPen contorno(Conflito, 2, Qt::DashLine);
+        ACanvas.setPen(contorno);
+        ACanvas.setBrush(Qt::NoBrush);
+        ACanvas.drawRect(QRectF(ARect).adjusted(2, 2, -2, -2));
+    }
+
     if (AAspecto == acDica || AAspecto == acRelacionada) {
         QPen contorno(Dica, AAspecto == acDica ? 4 : 2);
         contorno.setJoinStyle(Qt::MiterJoin);
@@ -43,6 +51,17 @@ void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, 
         // The pen is centred on the outline of the cell shrunk by 2 on every side.
         ACanvas.drawRect(QRectF(ARect).adjusted(2, 2, -2, -2));
     }
+    ACanvas.restore();
+}
+
+void DesenharMarca(QPainter& ACanvas, const QRect& ARect) {
+    const qreal raio = std::max(2.0, ARect.height() / 14.0);
+    ACanvas.save();
+    ACanvas.setRenderHint(QPainter::Antialiasing, true);
+    ACanvas.setPen(Qt::NoPen);
+    ACanvas.setBrush(CoresCelula::Marca);
+    ACanvas.drawEllipse(QPointF(ARect.center().x() + 0.5, ARect.bottom() - ARect.height() / 7.0),
+                        raio, raio);
     ACanvas.restore();
 }
 

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -246,6 +247,8 @@ void TFormMain::closeEvent(QCloseEvent* AEvento) {
     // Work under way is abandoned: a batch leaves the file it would have replaced as it was.
     FTrabalho->Cancelar();
     FTrabalho->Esperar();
+    FTemporizadorEmCurso->stop();
+    GuardarEmCurso();
     FDefinicoes->DefinirBytes(dfGeometriaJanela, saveGeometry());
     AEvento->accept();
 }

@@ -1,5 +1,6 @@
 #include "ui/ComandosJanela.h"
 
+#include "logic/Definicoes.h"
 #include "ui/JanelaPrincipal.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 #include <stdexcept>
 
 // The buttons' rows first, in the side panel's order; the help lists the keys in this order.
-const std::array<TComandoJanela, 18> ComandosJanela = {{
+const std::array<TComandoJanela, 30> ComandosJanela = {{
     {"BitBtnGerar", "Gerar Puzzle", 0, mjJogo, 10, false, &TFormMain::BitBtnGerarClick,
      blDuranteTrabalho, QKeySequence::New, "Ctrl+N", "Gerar um puzzle novo",
      "cria um puzzle novo, com o tamanho e o nível seleccionados.", nullptr},
@@ -33,7 +34,7 @@ const std::array<TComandoJanela, 18> ComandosJanela = {{
      blDuranteTrabalho, QKeySequence::Open, "Ctrl+O", "Abrir um jogo gravado",
      "retoma um puzzle gravado anteriormente num ficheiro .obx.", nullptr},
     {"BitBtnExportarPuzzle", "Exportar Puzzle", 1, mjFicheiro, 50, true,
-     &TFormMain::BitBtnExportarPuzzleClick, blLivre, QKeySequence::UnknownKey, "Ctrl+P",
+     &TFormMain::BitBtnExportarPuzzleClick, blLivre, QKeySequence::UnknownKey, "Ctrl+Alt+P",
      "Exportar o puzzle para PDF",
      "cria um PDF com o puzzle, para jogar em papel, e a solução na página seguinte.", nullptr},
     {"BitBtnExportarLote", "Exportar Lote", 1, mjFicheiro, 60, false,
@@ -70,6 +71,46 @@ const std::array<TComandoJanela, 18> ComandosJanela = {{
     {"AccaoGuardarComo", "Guardar como…", -1, mjFicheiro, 30, false, &TFormMain::GuardarComo,
      blLivre, QKeySequence::SaveAs, "Ctrl+Shift+S", "Guardar o jogo noutro ficheiro", nullptr,
      "grava o jogo num ficheiro escolhido, mesmo que já tenha um."},
+    {"AccaoMarcar", "Marcar como branca", -1, mjJogo, 25, true, &TFormMain::MarcarCelulaActual,
+     blDuranteNovoTabuleiro, QKeySequence::UnknownKey, ".", "Marcar a célula actual como branca",
+     nullptr,
+     "marca a célula actual como branca (um ponto), ou tira a marca; o botão direito do rato "
+     "faz o mesmo."},
+    {"AccaoImprimir", "Imprimir…", -1, mjFicheiro, 55, false, &TFormMain::Imprimir, blLivre,
+     QKeySequence::Print, "Ctrl+P", "Imprimir o puzzle", nullptr,
+     "imprime o puzzle e a solução, como o PDF de \"Exportar Puzzle\"."},
+    {"AccaoPuzzleNumero", "Puzzle n.º…", -1, mjJogo, 12, false, &TFormMain::PuzzleNumero,
+     blDuranteTrabalho, QKeySequence::UnknownKey, "Ctrl+Shift+N", "Abrir o puzzle de um número",
+     nullptr,
+     "gera o puzzle de um número, no tamanho e no nível seleccionados: o mesmo número "
+     "dá o mesmo puzzle a todos."},
+    {"AccaoPuzzleDoDia", "Puzzle do dia", -1, mjJogo, 14, false, &TFormMain::PuzzleDoDia,
+     blDuranteTrabalho, QKeySequence::UnknownKey, "Ctrl+Shift+D", "Abrir o puzzle de hoje", nullptr,
+     "gera o puzzle cujo número é a data de hoje."},
+    {"AccaoEstatisticas", "Estatísticas", -1, mjJogo, 95, true, &TFormMain::MostrarEstatisticas,
+     blLivre, QKeySequence::UnknownKey, "Ctrl+T", "Ver os puzzles resolvidos e os melhores tempos",
+     nullptr, "mostra os puzzles resolvidos e os melhores tempos, por tamanho e nível."},
+    {"AccaoCoordenadas", "Mostrar coordenadas", -1, mjOpcoes, 10, false, &TFormMain::AplicarOpcoes,
+     blLivre, QKeySequence::UnknownKey, "", "Números das linhas e das colunas à volta do tabuleiro",
+     nullptr, nullptr, dfCoordenadas},
+    {"AccaoErrosAoJogar", "Mostrar erros ao jogar", -1, mjOpcoes, 20, false,
+     &TFormMain::AplicarOpcoes, blLivre, QKeySequence::UnknownKey, "",
+     "Assinalar logo as células que quebram uma regra", nullptr, nullptr, dfErrosAoJogar},
+    {"AccaoRelogio", "Mostrar relógio", -1, mjOpcoes, 30, false, &TFormMain::AplicarOpcoes, blLivre,
+     QKeySequence::UnknownKey, "", "O tempo de jogo na barra de estado", nullptr, nullptr,
+     dfRelogio},
+    {"AccaoContinuar", "Continuar o último jogo ao abrir", -1, mjOpcoes, 40, false,
+     &TFormMain::AplicarOpcoes, blLivre, QKeySequence::UnknownKey, "",
+     "Ao abrir o programa, retomar o jogo que ficou a meio", nullptr, nullptr, dfContinuar},
+    {"AccaoAumentar", "Aumentar", -1, mjOpcoes, 50, true, &TFormMain::Aumentar, blLivre,
+     QKeySequence::ZoomIn, "Ctrl++", "Células maiores", nullptr,
+     "aumenta as células do tabuleiro."},
+    {"AccaoDiminuir", "Diminuir", -1, mjOpcoes, 60, false, &TFormMain::Diminuir, blLivre,
+     QKeySequence::ZoomOut, "Ctrl+-", "Células menores", nullptr,
+     "diminui as células do tabuleiro."},
+    {"AccaoTamanhoNormal", "Tamanho normal", -1, mjOpcoes, 70, false, &TFormMain::TamanhoNormal,
+     blLivre, QKeySequence::UnknownKey, "Ctrl+0", "Células do tamanho que cabe na janela", nullptr,
+     "volta ao tamanho das células que cabe na janela."},
 }};
 
 const TComandoJanela& ComandoJanela(const char* ANome) {
@@ -89,8 +130,10 @@ QList<QKeySequence> AtalhosDe(const TComandoJanela& AComando) {
         if (!padrao.isEmpty())
             return {padrao.front()};
     }
-    return QKeySequence::listFromString(QString::fromLatin1(AComando.AtalhosProprios),
-                                        QKeySequence::PortableText);
+    QList<QKeySequence> atalhos = QKeySequence::listFromString(
+        QString::fromLatin1(AComando.AtalhosProprios), QKeySequence::PortableText);
+    atalhos.removeIf([](const QKeySequence& AAtalho) { return AAtalho.isEmpty(); });
+    return atalhos;
 }
 
 QString DicaDe(const TComandoJanela& AComando) {
@@ -108,6 +151,8 @@ QString TituloMenu(TMenuJanela AMenu) {
         return QStringLiteral("&Jogo");
     case mjFicheiro:
         return QStringLiteral("&Ficheiro");
+    case mjOpcoes:
+        return QStringLiteral("&Opções");
     case mjAjuda:
         return QStringLiteral("A&juda");
     }

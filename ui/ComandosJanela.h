@@ -12,7 +12,7 @@
 
 class TFormMain;
 
-enum TMenuJanela : std::uint8_t { mjJogo, mjFicheiro, mjAjuda };
+enum TMenuJanela : std::uint8_t { mjJogo, mjFicheiro, mjOpcoes, mjAjuda };
 
 // What long work a command waits for: none; work that makes a new board to replace the one on
 // screen (moves made meanwhile would be lost with it); any work (one piece at a time, or the
@@ -35,10 +35,12 @@ struct TComandoJanela {
     const char* Dica;        // the tooltip, before its keys
     const char* Ajuda;       // the help's entry under the buttons; none for those it leaves out
     const char* AjudaAtalho; // the keys' line in the help; the caption when none
+    // A setting the command turns on and off (a checkable command), or -1.
+    int Opcao = -1;
 };
 
 inline constexpr int GruposPainel = 3;
-extern const std::array<TComandoJanela, 18> ComandosJanela;
+extern const std::array<TComandoJanela, 30> ComandosJanela;
 
 // The command of that object name; the tests and the window look commands up by it.
 const TComandoJanela& ComandoJanela(const char* ANome);

@@ -6,8 +6,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeView>
@@ -115,4 +118,24 @@ bool TDialogosQt::EscolherFicheiro(TDialogoFicheiro& ADialogo) {
 
 int TDialogosQt::MostrarModal(QDialog& AJanela) {
     return AJanela.exec();
+}
+
+bool TDialogosQt::PedirTexto(const QString& ATexto, QString& AValor) {
+    QInputDialog dialogo(FPai);
+    dialogo.setWindowTitle(QStringLiteral("OMBRIX"));
+    dialogo.setLabelText(ATexto);
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setTextValue(AValor);
+    dialogo.setOkButtonText(QStringLiteral("OK"));
+    dialogo.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    AValor = dialogo.textValue();
+    return true;
+}
+
+bool TDialogosQt::Imprimir(QPrinter& AImpressora) {
+    QPrintDialog dialogo(&AImpressora, FPai);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    return dialogo.exec() == QDialog::Accepted;
 }

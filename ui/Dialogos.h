@@ -11,6 +11,7 @@ class QAbstractButton;
 class QDialog;
 class QFileDialog;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 // A file dialog kept for the life of the window: it reopens with the name chosen last time.
@@ -33,6 +34,10 @@ public:
     virtual bool EscolherFicheiro(TDialogoFicheiro& ADialogo) = 0;
     // Shows a window modally and returns its result (QDialog::Accepted or Rejected).
     virtual int MostrarModal(QDialog& AJanela) = 0;
+    // A line of text asked for, ATexto saying what; false when cancelled.
+    virtual bool PedirTexto(const QString& ATexto, QString& AValor) = 0;
+    // The system's print dialog on AImpressora; true to print.
+    virtual bool Imprimir(QPrinter& AImpressora) = 0;
 };
 
 // Sets up a file dialog for ADialogo: Qt's own dialog with Portuguese words, file types decided by
@@ -58,6 +63,8 @@ public:
     void Informar(const QString& ATexto) override;
     bool EscolherFicheiro(TDialogoFicheiro& ADialogo) override;
     int MostrarModal(QDialog& AJanela) override;
+    bool PedirTexto(const QString& ATexto, QString& AValor) override;
+    bool Imprimir(QPrinter& AImpressora) override;
 
 private:
     QWidget* FPai;

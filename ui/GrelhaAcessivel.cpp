@@ -151,11 +151,11 @@ int TGrelhaAcessivel::indexOfChild(const QAccessibleInterface* AFilho) const {
 }
 
 QAccessibleInterface* TGrelhaAcessivel::childAt(int AX, int AY) const {
-    const QPoint local = Grelha()->mapFromGlobal(QPoint(AX, AY));
-    const int lado = Grelha()->TamanhoCelula();
-    if (local.x() < 0 || local.y() < 0 || lado <= 0)
+    int linha = 0;
+    int coluna = 0;
+    if (!Grelha()->CelulaEm(Grelha()->mapFromGlobal(QPoint(AX, AY)), linha, coluna))
         return nullptr;
-    return cellAt(local.y() / lado, local.x() / lado);
+    return cellAt(linha, coluna);
 }
 
 QAccessibleInterface* TGrelhaAcessivel::focusChild() const {

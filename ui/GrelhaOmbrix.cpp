@@ -87,8 +87,30 @@ void TGrelhaOmbrix::DefinirCelulaActual(int ARow, int ACol) {
     }
 }
 
+void TGrelhaOmbrix::DefinirCoordenadas(bool AMostrar) {
+    FCoordenadas = AMostrar;
+    update();
+}
+
+int TGrelhaOmbrix::Margem(int ACelula) const {
+    return FCoordenadas ? std::max(16, ACelula * 2 / 5) : 0;
+}
+
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {
-    return {ACol * FCelula, ARow * FCelula, FCelula, FCelula};
+    const int margem = Margem(FCelula);
+    return {margem + ACol * FCelula, margem + ARow * FCelula, FCelula, FCelula};
+}
+
+bool TGrelhaOmbrix::CelulaEm(const QPoint& APonto, int& ARow, int& ACol) const {
+    if (FN <= 0 || FCelula <= 0)
+        return false;
+    const int margem = Margem(FCelula);
+    const QPoint p = APonto - QPoint(margem, margem);
+    if (p.x() < 0 || p.y() < 0)
+        return false;
+    ARow = p.y() / FCelula;
+    ACol = p.x() / FCelula;
+    return ARow < FN && ACol < FN;
 }
 
 void TGrelhaOmbrix::paintEvent(QPaintEvent* AEvento) {
@@ -96,6 +118,19 @@ void TGrelhaOmbrix::paintEvent(QPaintEvent* AEvento) {
     canvas.fillRect(AEvento->rect(), palette().window());
     if (!FPintor)
         return;
+    if (const int margem = Margem(FCelula); margem > 0) {
+        QFont fonte = font();
+        fonte.setPixelSize(std::max(9, margem * 3 / 5));
+        canvas.setFont(fonte);
+        canvas.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < FN; ++i) {
+            const QRect celula = RectCelula(i, i);
+            canvas.drawText(QRect(celula.left(), 0, FCelula, margem), Qt::AlignCenter,
+                            QString::number(i + 1));
+            canvas.drawText(QRect(0, celula.top(), margem, FCelula), Qt::AlignCenter,
+                            QString::number(i + 1));
+        }
+    }
     for (int r = 0; r < FN; ++r) {
         for (int c = 0; c < FN; ++c) {
             const QRect rect = RectCelula(r, c);
@@ -107,17 +142,37 @@ void TGrelhaOmbrix::paintEvent(QPaintEvent* AEvento) {
 }
 
 void TGrelhaOmbrix::mousePressEvent(QMouseEvent* AEvento) {
-    if (FN <= 0 || FCelula <= 0)
-        return;
-    const QPoint p = AEvento->position().toPoint();
-    const int r = p.y() / FCelula;
-    const int c = p.x() / FCelula;
-    if (p.x() < 0 || p.y() < 0 || r >= FN || c >= FN)
+    int r = 0;
+    int c = 0;
+    if (!CelulaEm(AEvento->position().toPoint(), r, c))
         return;
     setFocus(Qt::MouseFocusReason);
     DefinirCelulaActual(r, c);
-    if (AEvento->button() == Qt::LeftButton)
-        emit CelulaPremida(r, c);
+    if (AEvento->button() == Qt::LeftButton) {
+        FEmTraco = true;
+        FUltimaDoTraco = {c, r};
+        emit TracoComecou(r, c);
+    } else if (AEvento->button() == Qt::RightButton) {
+        emit MarcaPedida(r, c);
+    }
+}
+
+void TGrelhaOmbrix::mouseMoveEvent(QMouseEvent* AEvento) {
+    int r = 0;
+    int c = 0;
+    if (!FEmTraco || !(AEvento->buttons() & Qt::LeftButton) ||
+        !CelulaEm(AEvento->position().toPoint(), r, c) || QPoint(c, r) == FUltimaDoTraco)
+        return;
+    FUltimaDoTraco = {c, r};
+    DefinirCelulaActual(r, c);
+    emit TracoPassou(r, c);
+}
+
+void TGrelhaOmbrix::mouseReleaseEvent(QMouseEvent* AEvento) {
+    if (FEmTraco && AEvento->button() == Qt::LeftButton) {
+        FEmTraco = false;
+        emit TracoAcabou();
+    }
 }
 
 void TGrelhaOmbrix::keyPressEvent(QKeyEvent* AEvento) {
@@ -126,6 +181,9 @@ void TGrelhaOmbrix::keyPressEvent(QKeyEvent* AEvento) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit AlternarActual();
+        break;
+    case Qt::Key_Period:
+        emit MarcarActual();
         break;
     case Qt::Key_Up:
         DefinirCelulaActual(FLinha - 1, FColuna);

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -79,7 +80,28 @@ TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
     FGrelha->setAccessibleDescription(
         QStringLiteral("As setas movem a célula actual; Espaço ou Enter pinta-a de preto ou de "
                        "branco"));
-    connect(FGrelha, &TGrelhaOmbrix::CelulaPremida, this, &TFormMain::AlternarCelula);
+    // A stroke paints every cell it passes as its first cell became.
+    connect(FGrelha, &TGrelhaOmbrix::TracoComecou, this, [this](int ARow, int ACol) {
+        if (FTrabalhoActual == blDuranteNovoTabuleiro || !FJogo.PodeMudarSombreado())
+            return;
+        FCorDoTraco = FJogo.Board()->GetState(ARow, ACol) == csBlack ? csWhite : csBlack;
+        FJogo.ComecarTraco();
+        if (FJogo.PintarNoTraco(ARow, ACol, FCorDoTraco)) {
+            FGrelha->Actualizar();
+            FGrelha->AnunciarCelula(ARow, ACol);
+        }
+    });
+    connect(FGrelha, &TGrelhaOmbrix::TracoPassou, this, [this](int ARow, int ACol) {
+        if (FJogo.PintarNoTraco(ARow, ACol, FCorDoTraco)) {
+            FGrelha->Actualizar();
+            FGrelha->AnunciarCelula(ARow, ACol);
+        }
+    });
+    connect(FGrelha, &TGrelhaOmbrix::TracoAcabou, this, [this] {
+        FJogo.AcabarTraco();
+        DepoisDeJogar();
+    });
+    connect(FGrelha, &TGrelhaOmbrix::MarcaPedida, this, &TFormMain::MarcarCelula);
     connect(FGrelha, &TGrelhaOmbrix::AlternarActual, this,
             [this] { AlternarCelula(FGrelha->LinhaActual(), FGrelha->ColunaActual()); });
     connect(FGrelha, &TGrelhaOmbrix::CelulaActualMudou, this, [this](int ARow, int ACol) {
@@ -110,16 +132,24 @@ TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
         resize(tamanho);
     }
 
-    TOmbrixResultadoGeracao resultado;
-    auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
-    if (!board) {
-        board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
-        board->LimparJogada();
+    FZoom = FDefinicoes->Inteiro(dfZoom);
+    LerEstatisticas();
+    // The game left unfinished last time, or the first puzzle.
+    if (!FDefinicoes->Inteiro(dfContinuar) || !RetomarEmCurso()) {
+        TOmbrixResultadoGeracao resultado;
+        auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
+        if (!board) {
+            board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
+            board->LimparJogada();
+        }
+        FJogo.Adoptar(std::move(board),
+                      resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
     }
-    FJogo.Adoptar(std::move(board), resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
+    AplicarOpcoes();
     ActualizarLabelTamanho();
     ActualizarIdentificacao();
     FGrelha->DefinirDimensao(FJogo.Board()->Size());
+    ComecarRelogio();
 }
 
 TFormMain::~TFormMain() {
@@ -165,6 +195,10 @@ void TFormMain::CriarComandos() {
         accao->setObjectName(QString::fromUtf8(c.Nome));
         accao->setShortcuts(AtalhosDe(c));
         accao->setToolTip(DicaDe(c));
+        if (c.Opcao >= 0) {
+            accao->setCheckable(true);
+            accao->setChecked(FDefinicoes->Inteiro(static_cast<TChaveDefinicao>(c.Opcao)) != 0);
+        }
         connect(accao, &QAction::triggered, this, c.Accao);
         // The keys work wherever the focus is in the window, the menus closed or hidden.
         addAction(accao);
@@ -180,7 +214,7 @@ void TFormMain::CriarComandos() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("BarraMenus"));
     QMenu* menus[] = {barra->addMenu(TituloMenu(mjJogo)), barra->addMenu(TituloMenu(mjFicheiro)),
-                      barra->addMenu(TituloMenu(mjAjuda))};
+                      barra->addMenu(TituloMenu(mjOpcoes)), barra->addMenu(TituloMenu(mjAjuda))};
     for (const std::size_t i : ordem) {
         QMenu* menu = menus[ComandosJanela[i].Menu];
         if (ComandosJanela[i].SeparadorAntes)
@@ -269,6 +303,18 @@ void TFormMain::CriarBarraEstado() {
     FLabelPuzzle->setObjectName(QStringLiteral("LabelPuzzle"));
     FLabelPuzzle->setAccessibleDescription(QStringLiteral("O puzzle que está no tabuleiro"));
     barra->addPermanentWidget(FLabelPuzzle);
+    FLabelRelogio = new QLabel(barra);
+    FLabelRelogio->setObjectName(QStringLiteral("LabelRelogio"));
+    FLabelRelogio->setAccessibleName(QStringLiteral("Tempo de jogo"));
+    barra->addPermanentWidget(FLabelRelogio);
+    FTemporizadorRelogio = new QTimer(this);
+    FTemporizadorRelogio->setInterval(250);
+    connect(FTemporizadorRelogio, &QTimer::timeout, this, &TFormMain::ActualizarRelogio);
+    FTemporizadorRelogio->start();
+    FTemporizadorEmCurso = new QTimer(this);
+    FTemporizadorEmCurso->setSingleShot(true);
+    FTemporizadorEmCurso->setInterval(400);
+    connect(FTemporizadorEmCurso, &QTimer::timeout, this, &TFormMain::GuardarEmCurso);
 
     FTemporizadorProgresso = new QTimer(this);
     FTemporizadorProgresso->setSingleShot(true);
@@ -308,8 +354,12 @@ void TFormMain::AjustarGrelha() {
     const int m = std::min(maximo.width(), maximo.height());
     if (m <= 0)
         return;
-    const int celula = std::clamp(m / n, CelulaMinima, CelulaMaxima);
-    const int lado = n * celula;
+    // The cell that fits with the numbers' margin, then the player's zoom past the cap.
+    int celula = std::clamp(m / n, CelulaMinima, CelulaMaxima);
+    while (celula > CelulaMinima && FGrelha->Lado(celula) > m)
+        --celula;
+    celula = std::max(CelulaMinima, static_cast<int>(celula * std::pow(1.2, FZoom)));
+    const int lado = FGrelha->Lado(celula);
     FGrelha->DefinirTamanhoCelula(celula);
     // Centred in the view; a board larger than the view scrolls, never clipped.
     const QSize vista = FPanelGrelha->viewport()->size();
@@ -337,6 +387,8 @@ void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect&
         return;
     DesenharCelula(ACanvas, ARect, board->GetValue(ARow, ACol), FJogo.PretaVisivel(ARow, ACol),
                    FJogo.Aspecto(ARow, ACol), FamiliaJanela(), true);
+    if (FJogo.Marcada(ARow, ACol))
+        DesenharMarca(ACanvas, ARect);
     if (AFocada) {
         ACanvas.save();
         ACanvas.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -358,6 +410,8 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
                             .arg(ACol + 1)
                             .arg(board->GetValue(ARow, ACol))
                             .arg(cor(board->GetState(ARow, ACol)));
+    if (FJogo.Marcada(ARow, ACol))
+        descricao += QStringLiteral(", marcada");
     switch (FJogo.Aspecto(ARow, ACol)) {
     case acErrada:
         descricao += QStringLiteral(", errada");
@@ -367,6 +421,9 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
         break;
     case acRelacionada:
         descricao += QStringLiteral(", justifica a dica");
+        break;
+    case acConflito:
+        descricao += QStringLiteral(", quebra uma regra");
         break;
     case acNormal:
         break;
@@ -389,6 +446,8 @@ void TFormMain::MostrarNovoTabuleiro(const QString& AFicheiro) {
     AjustarGrelha();
     FGrelha->Actualizar();
     ActualizarIdentificacao();
+    ComecarRelogio();
+    AgendarGuardarEmCurso();
     FocarGrelha();
 }
 
@@ -466,7 +525,7 @@ void TFormMain::AlternarCelula(int ARow, int ACol) {
     if (FJogo.Alternar(ARow, ACol)) {
         FGrelha->Actualizar();
         FGrelha->AnunciarCelula(ARow, ACol);
-        ActualizarIdentificacao();
+        DepoisDeJogar();
     }
 }
 
@@ -480,9 +539,9 @@ void TFormMain::Refazer() {
 
 void TFormMain::MostrarJogada(const TLinhas& ALinhas) {
     FGrelha->Actualizar();
-    ActualizarIdentificacao();
     if (!ALinhas.empty())
         Relatar(ALinhas);
+    DepoisDeJogar();
 }
 
 void TFormMain::BitBtnGerarClick() {
@@ -500,21 +559,23 @@ struct TPuzzleGerado {
 
 } // namespace
 
-void TFormMain::GerarNovoPuzzle() {
+void TFormMain::GerarNovoPuzzle(std::optional<std::uint64_t> ASemente) {
     const std::int32_t tamanho = TamanhoConfigurado();
     const TOmbrixDificuldade nivel = FNivelConfigurado;
     Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...").arg(tamanho).arg(NomeNivel(nivel))});
     BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
     FTrabalho->Iniciar<TPuzzleGerado>(
-        [this, tamanho, nivel, cancelar = FTrabalho->Cancelamento()] {
+        [this, tamanho, nivel, ASemente, cancelar = FTrabalho->Cancelamento()] {
             TPuzzleGerado gerado;
             QElapsedTimer cronometro;
             cronometro.start();
-            gerado.Board = FEngine.Gerar(tamanho, nivel, gerado.Resultado, cancelar);
+            gerado.Board = ASemente ? FEngine.Gerador().GerarComDificuldade(
+                                          tamanho, nivel, *ASemente, gerado.Resultado, cancelar)
+                                    : FEngine.Gerar(tamanho, nivel, gerado.Resultado, cancelar);
             gerado.Milissegundos = cronometro.elapsed();
             return gerado;
         },
-        [this](TPuzzleGerado& AGerado) {
+        [this, ASemente](TPuzzleGerado& AGerado) {
             if (!AGerado.Board && FTrabalho->Cancelado()) {
                 Relatar({QStringLiteral("Geração cancelada; o puzzle do tabuleiro continua.")});
                 return;
@@ -527,6 +588,14 @@ void TFormMain::GerarNovoPuzzle() {
                 return;
             }
             AdoptarTabuleiro(std::move(AGerado.Board), AGerado.Resultado.Dificuldade);
+            if (ASemente) {
+                Relatar({QStringLiteral("Puzzle n.º %1: %2x%2 / %3. Tempo: %4s.")
+                             .arg(*ASemente)
+                             .arg(FJogo.Board()->Size())
+                             .arg(NomeNivel(FJogo.Dificuldade()))
+                             .arg(Segundos(AGerado.Milissegundos))});
+                return;
+            }
             Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
                          .arg(FJogo.Board()->Size())
                          .arg(NomeNivel(FJogo.Dificuldade()))

@@ -4,18 +4,21 @@
 // thread. The file and PDF commands are in ComandosFicheiros.cpp.
 #pragma once
 
+#include "logic/Estatisticas.h"
 #include "logic/Fachada.h"
 #include "logic/Jogo.h"
 #include "logic/Lote.h"
 #include "ui/ComandosJanela.h"
 #include "ui/Definicoes.h"
 #include "ui/Dialogos.h"
+#include "ui/Relogio.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,23 @@ public:
     void MostrarExplicacao();
     // Ctrl+Shift+S: always asks where; "Guardar" asks only for a game without a file.
     void GuardarComo();
+    // ".": the current cell marked as white, or its mark taken off (a right click does it too).
+    void MarcarCelulaActual();
+    void MarcarCelula(int ARow, int ACol);
+    // Ctrl+P: the puzzle as "Exportar Puzzle" draws it, through the system's print dialog.
+    void Imprimir();
+    // The puzzle of a number (the seed the command line takes), or of today's date, at the
+    // configured size and level.
+    void PuzzleNumero();
+    void PuzzleDoDia();
+    void MostrarEstatisticas();
+    // The aids turned on and off in the menu "Opções", kept as settings.
+    void AplicarOpcoes();
+    // Ctrl++, Ctrl+-, Ctrl+0: the cells' size, kept between runs.
+    void Aumentar();
+    void Diminuir();
+    void TamanhoNormal();
+    qint64 TempoDeJogo() const;
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -98,6 +118,7 @@ public:
     void BitBtnSairClick();
 
 protected:
+    void changeEvent(QEvent* AEvento) override;
     void closeEvent(QCloseEvent* AEvento) override;
     void showEvent(QShowEvent* AEvento) override;
     bool eventFilter(QObject* AObjecto, QEvent* AEvento) override;
@@ -123,7 +144,21 @@ private:
     // is its file, empty for a board that has none.
     void MostrarNovoTabuleiro(const QString& AFicheiro);
     void FocarGrelha();
-    void GerarNovoPuzzle();
+    // A new puzzle of the configured size and level: from a fresh seed, or from ASemente.
+    void GerarNovoPuzzle(std::optional<std::uint64_t> ASemente = std::nullopt);
+    // After every change of the board: the title, the autosave, the errors as they happen and,
+    // on the move that solves the puzzle, the congratulations.
+    void DepoisDeJogar();
+    void Parabens();
+    // The game in progress kept in the data folder (soon after a change), or taken back at start.
+    void AgendarGuardarEmCurso();
+    void GuardarEmCurso();
+    bool RetomarEmCurso();
+    void LerEstatisticas();
+    void ActualizarRelogio();
+    // A new board on screen: the clock from its time, the statistics not yet counted.
+    void ComecarRelogio();
+    void DefinirZoom(int AZoom);
     // Runs a file dialog; a choice also becomes the folder it starts in next, kept as APasta.
     bool EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
     bool GuardarPuzzle();
@@ -179,6 +214,15 @@ private:
     QPlainTextEdit* FMemo = nullptr;
     TAnunciador* FAnunciador = nullptr;
     QLabel* FLabelPuzzle = nullptr;
+    QLabel* FLabelRelogio = nullptr;
+    QTimer* FTemporizadorRelogio = nullptr;
+    QTimer* FTemporizadorEmCurso = nullptr;
+    TRelogio FRelogio;
+    TEstatisticas FEstatisticas;
+    bool FResolucaoContada = false; // the solved game is in the statistics already
+    bool FHaviaConflitos = false;
+    int FZoom = 0;
+    TCellState FCorDoTraco = csBlack;
     QProgressBar* FProgresso = nullptr;
     QPushButton* FCancelar = nullptr;
 };

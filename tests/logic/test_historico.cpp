@@ -12,9 +12,21 @@ namespace {
 template <typename Mudanca>
 void Jogar(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard, Mudanca&& AMudanca,
            TTipoPasso ATipo = tpJogada) {
-    TSombreado antes = SombreadoDe(ABoard);
+    const TMarcas semMarcas(ABoard.Celulas().size(), false);
+    TQuadroJogo antes{SombreadoDe(ABoard), semMarcas};
     AMudanca(ABoard);
-    AHistorico.Registar(ATipo, std::move(antes), SombreadoDe(ABoard));
+    AHistorico.Registar(ATipo, std::move(antes), {SombreadoDe(ABoard), semMarcas});
+}
+
+// The shading's steps alone: the marks stay none.
+TMudancaHistorico Desfazer(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard) {
+    TMarcas marcas(ABoard.Celulas().size(), false);
+    return AHistorico.Desfazer(ABoard, marcas);
+}
+
+TMudancaHistorico Refazer(TOmbrixHistorico& AHistorico, TOmbrixBoard& ABoard) {
+    TMarcas marcas(ABoard.Celulas().size(), false);
+    return AHistorico.Refazer(ABoard, marcas);
 }
 
 std::vector<std::int32_t> Celulas(const TMudancaHistorico& AMudanca) {
@@ -37,15 +49,15 @@ TEST(Historico, UndoesAndRedoesEachStepInOrder) {
         historico, *board, [](TOmbrixBoard& b) { b.LimparJogada(); }, tpLimpeza); // one step
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 
-    EXPECT_EQ(Celulas(historico.Desfazer(*board)), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_EQ(Celulas(Desfazer(historico, *board)), (std::vector<std::int32_t>{1, 8}));
     EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/BWWW/WWWW");
-    EXPECT_EQ(Celulas(historico.Desfazer(*board)), std::vector<std::int32_t>{8});
+    EXPECT_EQ(Celulas(Desfazer(historico, *board)), std::vector<std::int32_t>{8});
     EXPECT_EQ(EstadosDe(*board), "WBWW/WWWW/WWWW/WWWW");
     EXPECT_TRUE(historico.PodeRefazer());
-    EXPECT_EQ(Celulas(historico.Refazer(*board)), std::vector<std::int32_t>{8});
-    EXPECT_EQ(Celulas(historico.Refazer(*board)), (std::vector<std::int32_t>{1, 8}));
+    EXPECT_EQ(Celulas(Refazer(historico, *board)), std::vector<std::int32_t>{8});
+    EXPECT_EQ(Celulas(Refazer(historico, *board)), (std::vector<std::int32_t>{1, 8}));
     EXPECT_FALSE(historico.PodeRefazer());
-    EXPECT_TRUE(historico.Refazer(*board).Celulas.empty());
+    EXPECT_TRUE(Refazer(historico, *board).Celulas.empty());
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 }
 
@@ -54,15 +66,15 @@ TEST(Historico, ANewChangeDropsTheRedoStepsAndANullChangeIsNoStep) {
     TOmbrixHistorico historico;
     Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 0, 1); });
     Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 1, 3); });
-    historico.Desfazer(*board);
+    Desfazer(historico, *board);
     Jogar(historico, *board, [](TOmbrixBoard&) {}); // clearing a clear grid
     EXPECT_TRUE(historico.PodeRefazer());
     Jogar(historico, *board, [](TOmbrixBoard& b) { Alternar(b, 3, 3); });
     EXPECT_FALSE(historico.PodeRefazer());
-    historico.Desfazer(*board);
-    historico.Desfazer(*board);
+    Desfazer(historico, *board);
+    Desfazer(historico, *board);
     EXPECT_FALSE(historico.PodeDesfazer());
-    EXPECT_TRUE(historico.Desfazer(*board).Celulas.empty());
+    EXPECT_TRUE(Desfazer(historico, *board).Celulas.empty());
     EXPECT_EQ(EstadosDe(*board), "WWWW/WWWW/WWWW/WWWW");
 
     historico.Limpar();
@@ -94,7 +106,25 @@ TEST(Historico, EachUndoAndRedoSaysWhatItChanged) {
     };
     for (const Caso& caso : casos) {
         const TMudancaHistorico mudanca =
-            caso.Refazer ? historico.Refazer(*board) : historico.Desfazer(*board);
-        EXPECT_EQ(FraseHistorico(mudanca, *board, caso.Refazer), caso.Frase);
+            caso.Refazer ? Refazer(historico, *board) : Desfazer(historico, *board);
+        EXPECT_EQ(FraseHistorico(mudanca, *board, TMarcas(16, false), caso.Refazer), caso.Frase);
     }
+}
+
+// A mark is a step of its own: undone and redone with the shading, named in its sentence.
+TEST(Historico, MarksAreUndoneAndRedoneLikeTheShading) {
+    auto board = CriarTabuleiroExemplo();
+    TMarcas marcas(16, false);
+    TOmbrixHistorico historico;
+    TQuadroJogo antes{SombreadoDe(*board), marcas};
+    marcas[5] = true;
+    historico.Registar(tpMarca, antes, {SombreadoDe(*board), marcas});
+    const TMudancaHistorico desfeita = historico.Desfazer(*board, marcas);
+    EXPECT_EQ(desfeita.Celulas, std::vector<std::int32_t>{5});
+    EXPECT_FALSE(marcas[5]);
+    EXPECT_EQ(FraseHistorico(desfeita, *board, marcas, false),
+              "Marca desfeita: a célula da linha 2, coluna 2 voltou a ser branca.");
+    EXPECT_EQ(FraseHistorico(historico.Refazer(*board, marcas), *board, marcas, true),
+              "Marca refeita: a célula da linha 2, coluna 2 ficou branca marcada.");
+    EXPECT_TRUE(marcas[5]);
 }

@@ -1,5 +1,7 @@
 #include "DialogosRoteiro.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 int TDialogosRoteiro::Perguntar(const QString& ATexto, const QStringList& ABotoes) {
@@ -39,4 +41,32 @@ int TDialogosRoteiro::MostrarModal(QDialog& AJanela) {
     auto accao = std::move(Modais.front());
     Modais.pop_front();
     return accao(AJanela);
+}
+
+bool TDialogosRoteiro::PedirTexto(const QString& ATexto, QString& AValor) {
+    Perguntas.push_back({ATexto, {}});
+    if (Textos.empty()) {
+        ADD_FAILURE() << "unexpected text asked: " << ATexto.toStdString();
+        return false;
+    }
+    const QString resposta = Textos.front();
+    Textos.pop_front();
+    if (resposta.isNull())
+        return false;
+    AValor = resposta;
+    return true;
+}
+
+bool TDialogosRoteiro::Imprimir(QPrinter& AImpressora) {
+    if (Impressoes.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const QString ficheiro = Impressoes.front();
+    Impressoes.pop_front();
+    if (ficheiro.isEmpty())
+        return false;
+    AImpressora.setOutputFormat(QPrinter::PdfFormat);
+    AImpressora.setOutputFileName(ficheiro);
+    return true;
 }

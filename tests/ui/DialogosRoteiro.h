@@ -19,6 +19,9 @@ public:
     std::deque<int> Respostas;                       // button indices for Perguntar
     std::deque<QString> Ficheiros;                   // full names for EscolherFicheiro; "" cancels
     std::deque<std::function<int(QDialog&)>> Modais; // act on the window, return its result
+    std::deque<QString> Textos;                      // for PedirTexto; a null string cancels
+    // For Imprimir: a file the printer writes a PDF to; "" cancels.
+    std::deque<QString> Impressoes;
 
     std::vector<Pergunta> Perguntas;
     std::vector<QString> Informacoes;
@@ -28,4 +31,6 @@ public:
     void Informar(const QString& ATexto) override;
     bool EscolherFicheiro(TDialogoFicheiro& ADialogo) override;
     int MostrarModal(QDialog& AJanela) override;
+    bool PedirTexto(const QString& ATexto, QString& AValor) override;
+    bool Imprimir(QPrinter& AImpressora) override;
 };

@@ -3,6 +3,7 @@
 
 #include "DialogosRoteiro.h"
 #include "render/PintorCelula.h"
+#include "ui/Dados.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/GrelhaOmbrix.h"
 #include "ui/JanelaAjuda.h"
@@ -10,6 +11,7 @@
 #include "ui/JanelaSobre.h"
 #include "ui/Trabalho.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -23,8 +25,10 @@
 class JanelaTeste : public testing::Test {
 protected:
     void SetUp() override {
-        // Every test starts as a first start does, whatever an earlier test chose.
+        // Every test starts as a first start does, whatever an earlier test chose or left.
         QSettings().clear();
+        QFile::remove(FicheiroJogoEmCurso());
+        QFile::remove(FicheiroEstatisticas());
         Form = std::make_unique<TFormMain>();
         Ajuda = new TFormAjuda(Form.get());
         Configuracao = new TFormConfiguracao(Form.get());
@@ -41,6 +45,8 @@ protected:
         EXPECT_TRUE(Dialogos->Respostas.empty()) << "unused answers";
         EXPECT_TRUE(Dialogos->Ficheiros.empty()) << "unused file names";
         EXPECT_TRUE(Dialogos->Modais.empty()) << "unused window actions";
+        EXPECT_TRUE(Dialogos->Textos.empty()) << "unused texts";
+        EXPECT_TRUE(Dialogos->Impressoes.empty()) << "unused print answers";
         Form.reset();
     }
 

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     // The windows keep settings between runs: the tests keep theirs apart from the user's.
     const QTemporaryDir configuracao;
     qputenv("XDG_CONFIG_HOME", configuracao.path().toLocal8Bit());
+    const QTemporaryDir dados;
+    qputenv("XDG_DATA_HOME", dados.path().toLocal8Bit());
     QApplication aplicacao(argc, argv);
     AplicarIdentidade(aplicacao);
     InstalarAcessibilidade();

@@ -176,7 +176,9 @@ TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
             EXPECT_EQ(Botao(c.Nome)->text(), QString::fromUtf8(c.Legenda));
         }
         const QList<QKeySequence> atalhos = AtalhosDe(c);
-        ASSERT_FALSE(atalhos.isEmpty());
+        // Every command has its keys but the options, which are ticked in their menu.
+        EXPECT_EQ(atalhos.isEmpty(), c.Opcao >= 0);
+        EXPECT_EQ(accao->isCheckable(), c.Opcao >= 0);
         // The menus hold every command.
         bool noMenu = false;
         for (const QMenu* menu : Form->menuBar()->findChildren<QMenu*>())
@@ -188,9 +190,21 @@ TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
             c.Accao == &TFormMain::BitBtnExportarLoteClick || c.Accao == &TFormMain::GuardarComo ||
             c.Accao == &TFormMain::BitBtnGuardarClick)
             Dialogos->Ficheiros = {QString()};
-        if (c.Accao == &TFormMain::BitBtnConfigurarClick || c.Accao == &TFormMain::BitBtnSobreClick)
+        if (c.Accao == &TFormMain::BitBtnConfigurarClick ||
+            c.Accao == &TFormMain::BitBtnSobreClick || c.Accao == &TFormMain::MostrarEstatisticas)
             Dialogos->Modais.push_back([](QDialog&) { return QDialog::Rejected; });
+        if (c.Accao == &TFormMain::Imprimir)
+            Dialogos->Impressoes = {QString()};
+        if (c.Accao == &TFormMain::PuzzleNumero)
+            Dialogos->Textos = {QString()};
         for (const QKeySequence& atalho : atalhos) {
+            // A command that replaces the board asks first about the moves made so far: "Não".
+            if (Form->HaJogadasPorGravar() && Form->GameState() != gsSolved &&
+                (c.Accao == &TFormMain::BitBtnGerarClick ||
+                 c.Accao == &TFormMain::BitBtnAbrirClick || c.Accao == &TFormMain::ColarGrelha ||
+                 c.Accao == &TFormMain::PuzzleNumero || c.Accao == &TFormMain::PuzzleDoDia ||
+                 c.Accao == &TFormMain::BitBtnSairClick))
+                Dialogos->Respostas = {1};
             QSignalSpy disparos(accao, &QAction::triggered);
             QTest::keySequence(Form.get(), atalho);
             EXPECT_EQ(disparos.count(), 1) << atalho.toString().toStdString();

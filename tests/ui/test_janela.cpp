@@ -2,6 +2,7 @@
 
 #include "render/PintorCelula.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -51,12 +52,20 @@ TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
     for (const char* nome : botoes)
         EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
     EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Ver Solução"));
-    // The initial window gives 64-pixel cells, centred in the grid's panel.
+    // The initial window: the largest cells up to 64 pixels whose board, with the rows' and
+    // columns' numbers along it, fits the grid's panel, centred there.
     const QSize vista =
         Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"))->viewport()->size();
-    EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
+    const int m = std::min(vista.width(), vista.height());
+    const int celula = Form->Grelha()->TamanhoCelula();
+    const int lado = Form->Grelha()->Lado(celula);
+    EXPECT_TRUE(Form->Grelha()->Coordenadas());
+    EXPECT_LE(lado, m);
+    EXPECT_TRUE(celula == 64 || Form->Grelha()->Lado(celula + 1) > m) << celula;
     EXPECT_EQ(Form->Grelha()->geometry(),
-              QRect((vista.width() - 576) / 2, (vista.height() - 576) / 2, 576, 576));
+              QRect((vista.width() - lado) / 2, (vista.height() - lado) / 2, lado, lado));
+    EXPECT_EQ(Form->Grelha()->RectCelula(0, 0).topLeft(),
+              QPoint(lado - 9 * celula, lado - 9 * celula));
     EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelPuzzle"))->text(),
               QStringLiteral("Em jogo: 9x9 / Médio"));
 }
@@ -95,6 +104,9 @@ TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
         {12, {724, 698}, 58}, {7, {2000, 1500}, 64},
     };
     auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
+    // The cells alone, without the rows' and columns' numbers.
+    Form->Accao("AccaoCoordenadas")->trigger();
+    ASSERT_FALSE(Form->Grelha()->Coordenadas());
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.N);
         PorPuzzle(caso.N, 1);
@@ -130,8 +142,12 @@ TEST_F(Janela, MouseAndKeyboardToggleCells) {
     ClicarCelula(2, 3);
     EXPECT_EQ(Estado(2, 3), csWhite);
     EXPECT_FALSE(Form->HaJogadasPorGravar());
+    // The right button marks a cell known white, and takes the mark off again.
     ClicarCelula(4, 4, Qt::RightButton);
     EXPECT_EQ(Estado(4, 4), csWhite);
+    EXPECT_NE(Form->DescricaoCelula(4, 4).indexOf(QStringLiteral(", marcada")), -1);
+    ClicarCelula(4, 4, Qt::RightButton);
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
 
     TGrelhaOmbrix* grelha = Form->Grelha();
     grelha->setFocus();
@@ -210,12 +226,20 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
     ClicarCelula(branca.y(), branca.x()); // toggling clears that mark
     EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acNormal);
 
+    // The move that completes the puzzle is congratulated at once, with the time and hints.
     PintarSolucao();
+    EXPECT_EQ(Form->GameState(), gsSolved);
+    ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Parabéns! Puzzle resolvido correctamente.\n"
+                                                  "Tempo: \\d+:\\d\\d\\. 0 dicas usadas\\.$"))
+                    .match(Dialogos->Informacoes[0])
+                    .hasMatch())
+        << Dialogos->Informacoes[0].toStdString();
     Clicar("BitBtnVerificar");
     EXPECT_EQ(Form->GameState(), gsSolved);
     EXPECT_EQ(Memo(), QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
-    ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
-    EXPECT_EQ(Dialogos->Informacoes[0],
+    ASSERT_EQ(Dialogos->Informacoes.size(), 2u);
+    EXPECT_EQ(Dialogos->Informacoes[1],
               QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
 
     // Solved with unsaved moves: a new puzzle comes without a question...
@@ -252,11 +276,16 @@ TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
     ClicarCelula(8, 8); // any toggle hides the outlines
     EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acNormal);
 
-    // With every black painted, the hint only reports.
+    // Solved by hints: the last one is congratulated, its outlines gone.
     Clicar("BitBtnLimpar");
-    PintarSolucao();
-    Clicar("BitBtnDica");
-    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não há pretas em falta.")));
+    for (int i = 0; i < 81 && Form->GameState() != gsSolved; ++i)
+        Clicar("BitBtnDica");
+    EXPECT_EQ(Form->GameState(), gsSolved);
+    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acNormal);
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Parabéns! Puzzle resolvido correctamente.\n")))
+        << Memo().toStdString();
+    EXPECT_NE(Memo().indexOf(QStringLiteral("dicas usadas")), -1);
+    ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
 }
 
 TEST_F(Janela, GenerateAsksBeforeLosingMoves) {

@@ -1,0 +1,232 @@
+// The aids of the game session: marks of cells known white, strokes, the solved board noticed on
+// the move that completes it, the cells that break a rule, and the game's own section of a file.
+#include "logic/Estatisticas.h"
+#include "logic/FicheiroJogo.h"
+#include "logic/Formatar.h"
+#include "logic/Jogo.h"
+
+#include "TabuleiroTeste.h"
+#include "logic/TextoRegras.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PastaTemporaria.h"
+
+namespace {
+
+// The example's solution: black at (0,1), (1,3), (2,0), (3,2).
+class Ajudas : public PastaTemporaria {
+protected:
+    void SetUp() override {
+        PastaTemporaria::SetUp();
+        Sessao.Adoptar(CriarTabuleiroExemplo(), odFacil);
+    }
+
+    std::string Estados() const { return EstadosDe(*Sessao.Board()); }
+
+    TOmbrixEngine Engine;
+    TJogo Sessao{Engine};
+};
+
+} // namespace
+
+TEST_F(Ajudas, AMarkIsANoteOnAWhiteCellThatUndoAndTheFileKeep) {
+    EXPECT_TRUE(Sessao.AlternarMarca(0, 0));
+    EXPECT_TRUE(Sessao.Marcada(0, 0));
+    EXPECT_TRUE(Sessao.HaJogadasPorGravar());
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW"); // white for every rule
+    EXPECT_TRUE(Sessao.AlternarMarca(0, 0));     // marked, then white again
+    EXPECT_FALSE(Sessao.Marcada(0, 0));
+    EXPECT_FALSE(Sessao.HaJogadasPorGravar());
+
+    // A black cell marked turns white; a marked cell toggled turns black and loses its mark.
+    Sessao.Alternar(1, 1);
+    Sessao.AlternarMarca(1, 1);
+    EXPECT_EQ(Sessao.Board()->GetState(1, 1), csWhite);
+    EXPECT_TRUE(Sessao.Marcada(1, 1));
+    Sessao.Alternar(1, 1);
+    EXPECT_EQ(Sessao.Board()->GetState(1, 1), csBlack);
+    EXPECT_FALSE(Sessao.Marcada(1, 1));
+
+    // Undo takes marks back step by step, with the shading.
+    EXPECT_EQ(
+        Sessao.Desfazer(),
+        TLinhas{"Jogada desfeita: a célula da linha 2, coluna 2 voltou a ser branca marcada."});
+    EXPECT_TRUE(Sessao.Marcada(1, 1));
+    EXPECT_EQ(Sessao.Desfazer(),
+              TLinhas{"Marca desfeita: a célula da linha 2, coluna 2 voltou a ser preta."});
+    EXPECT_FALSE(Sessao.Marcada(1, 1));
+
+    // Saved with the game; read back; a reader of the puzzle alone reads the same puzzle.
+    Sessao.AlternarMarca(3, 3);
+    Sessao.DefinirTempoJogado(83000);
+    const std::string ficheiro = (Pasta / "marcas.obx").string();
+    Sessao.Guardar(ficheiro);
+    EXPECT_FALSE(Sessao.HaJogadasPorGravar());
+    TJogo outra(Engine);
+    outra.Abrir(ficheiro);
+    EXPECT_TRUE(outra.Marcada(3, 3));
+    EXPECT_FALSE(outra.Marcada(0, 0));
+    EXPECT_EQ(outra.TempoJogado(), 83000);
+    EXPECT_FALSE(outra.HaJogadasPorGravar());
+    TOmbrixDificuldade nivel = odMedio;
+    const auto soPuzzle = Engine.CarregarFicheiro(ficheiro, nivel);
+    EXPECT_EQ(EstadosDe(*soPuzzle), "WWWW/WBWW/WWWW/WWWW");
+}
+
+TEST(FicheiroJogo, AGameWithoutMarksIsWrittenAsThePuzzleAloneAndADamagedSectionIsIgnored) {
+    const auto board = CriarTabuleiroExemplo();
+    TExtrasJogo extras;
+    extras.TempoMs = 5000;
+    extras.Dicas = 2;
+    EXPECT_EQ(TextoJogoObx(*board, odFacil, extras), TextoFicheiroObx(*board, odFacil));
+    extras.Marcas.assign(16, false);
+    extras.Marcas[6] = true;
+    const std::string texto = TextoJogoObx(*board, odFacil, extras);
+    ASSERT_EQ(texto.rfind(TextoFicheiroObx(*board, odFacil), 0), 0u);
+    const TExtrasJogo lidas = LerExtrasJogo(texto, 4);
+    EXPECT_EQ(lidas.Marcas, extras.Marcas);
+    EXPECT_EQ(lidas.TempoMs, 5000);
+    EXPECT_EQ(lidas.Dicas, 2);
+
+    struct Caso {
+        const char* Nome;
+        std::string Estragado;
+    } const casos[] = {
+        {"cut short", texto.substr(0, texto.size() - 20)},
+        {"a row too short",
+         [&] {
+             std::string t = texto;
+             t.replace(t.find(". . M ."), 7, ". M");
+             return t;
+         }()},
+        {"a letter",
+         [&] {
+             std::string t = texto;
+             t.replace(t.find(". . M ."), 7, ". . X .");
+             return t;
+         }()},
+        {"a negative time",
+         [&] {
+             std::string t = texto;
+             t.replace(t.find("TEMPO=5000"), 10, "TEMPO=-50");
+             return t;
+         }()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TExtrasJogo estragadas = LerExtrasJogo(caso.Estragado, 4);
+        EXPECT_TRUE(estragadas.Marcas.empty());
+        EXPECT_EQ(estragadas.TempoMs, 0);
+        TOmbrixDificuldade nivel = odMedio;
+        EXPECT_NO_THROW(LerFicheiroObx(caso.Estragado, nivel)); // the puzzle still opens
+    }
+}
+
+TEST_F(Ajudas, AStrokeIsOneStepOfTheHistory) {
+    Sessao.ComecarTraco();
+    for (const auto [r, c] : {std::pair{0, 0}, {0, 1}, {0, 2}})
+        EXPECT_TRUE(Sessao.PintarNoTraco(r, c, csBlack));
+    EXPECT_FALSE(Sessao.PintarNoTraco(0, 2, csBlack)); // already so
+    Sessao.AcabarTraco();
+    EXPECT_EQ(Estados(), "BBBW/WWWW/WWWW/WWWW");
+    EXPECT_EQ(Sessao.Desfazer(), TLinhas{"Traço desfeito: 3 células voltaram ao que eram."});
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
+    EXPECT_EQ(Sessao.Refazer(), TLinhas{"Traço refeito: 3 células pintadas outra vez."});
+    EXPECT_EQ(Sessao.Desfazer().size(), 1u);
+    EXPECT_EQ(Sessao.Desfazer(), TLinhas{"Não há jogadas para desfazer."});
+}
+
+TEST_F(Ajudas, TheMoveThatCompletesThePuzzleIsNoticed) {
+    struct Caso {
+        const char* Nome;
+        std::function<void(TJogo&)> Ultima;
+    } const casos[] = {
+        {"a toggle", [](TJogo& j) { j.Alternar(3, 2); }},
+        {"a stroke",
+         [](TJogo& j) {
+             j.ComecarTraco();
+             j.PintarNoTraco(3, 2, csBlack);
+             j.AcabarTraco();
+         }},
+        {"a hint", [](TJogo& j) { j.Dica(); }},
+        {"a redo",
+         [](TJogo& j) {
+             j.Alternar(3, 2);
+             j.Desfazer();
+             j.Refazer();
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Sessao.Adoptar(CriarTabuleiroExemplo(), odFacil);
+        for (const auto [r, c] : {std::pair{0, 1}, {1, 3}, {2, 0}})
+            Sessao.Alternar(r, c);
+        Sessao.AlternarMarca(0, 0); // a mark is white: it does not stand in the way
+        EXPECT_FALSE(Sessao.AcabouDeResolver());
+        caso.Ultima(Sessao);
+        EXPECT_TRUE(Sessao.AcabouDeResolver());
+        EXPECT_EQ(Sessao.Estado(), gsSolved);
+        EXPECT_EQ(Sessao.DicaVisivel(), nullptr);
+    }
+    EXPECT_EQ(Sessao.DicasUsadas(), 0);
+}
+
+// The example's numbers: 2213 / 1233 / 4142 / 4311.
+TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
+    for (const auto [r, c] : {std::pair{0, 0}, {0, 1}, {3, 3}})
+        Sessao.Alternar(r, c);
+    EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
+    Sessao.MostrarConflitos(true);
+    struct Caso {
+        int Row, Col;
+        TAspectoCelula Aspecto;
+    } const casos[] = {
+        {0, 0, acConflito}, {0, 1, acConflito}, // two black neighbours
+        {1, 2, acConflito}, {1, 3, acConflito}, // two white 3s in a row
+        {0, 2, acConflito}, {3, 2, acConflito}, // two white 1s in a column
+        {1, 1, acNormal},   {3, 3, acNormal},   // a 2 alone; a black cell with no black beside
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(Sessao.Aspecto(caso.Row, caso.Col), caso.Aspecto) << caso.Row << caso.Col;
+    // A white cell cut off from the others.
+    Sessao.Alternar(0, 0);
+    Sessao.Alternar(1, 0);
+    EXPECT_EQ(Sessao.Aspecto(0, 0), acConflito);
+    EXPECT_EQ(Sessao.Aspecto(0, 1), acNormal);
+    Sessao.MostrarConflitos(false);
+    EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
+}
+
+TEST(Relogio, ShowsMinutesAndSecondsThenHours) {
+    const std::pair<long long, const char*> casos[] = {
+        {0, "0:00"},        {999, "0:00"},        {61000, "1:01"},
+        {3599999, "59:59"}, {3600000, "1:00:00"}, {36061000, "10:01:01"},
+    };
+    for (const auto& [ms, texto] : casos)
+        EXPECT_EQ(TempoRelogio(ms), texto) << ms;
+}
+
+TEST(Estatisticas, BestMedianAndUnaidedPerSizeAndLevelAndADamagedRecordRefused) {
+    TEstatisticas estatisticas;
+    estatisticas.Juntar({9, odMedio, 300000, 0, false});
+    estatisticas.Juntar({9, odMedio, 100000, 2, false});
+    estatisticas.Juntar({9, odMedio, 200000, 0, true});
+    estatisticas.Juntar({9, odMedio, 500000, 0, false});
+    estatisticas.Juntar({15, odMedio, 50000, 0, false});
+    const TEstatisticas lidas = TEstatisticas::Ler(estatisticas.Texto());
+    const TResumoEstatisticas resumo = lidas.Resumo(9, odMedio);
+    EXPECT_EQ(resumo.Resolvidos, 4);
+    EXPECT_EQ(resumo.SemAjuda, 2);
+    EXPECT_EQ(resumo.MelhorMs, 100000);
+    EXPECT_EQ(resumo.MedianaMs, 250000);
+    EXPECT_EQ(lidas.Resumo(7, odFacil).Resolvidos, 0);
+    EXPECT_EQ(lidas.Resumo(7, odFacil).MelhorMs, -1);
+
+    for (const char* estragado :
+         {"", "OMBRIX-ESTATISTICAS 1\n9 1 100\n", "OMBRIX-ESTATISTICAS 1\n9 7 100 0 0\n",
+          "OMBRIX-ESTATISTICAS 1\n9 1 100 0 0 extra\n", "lixo\n"})
+        EXPECT_THROW(TEstatisticas::Ler(estragado), EOmbrixFicheiro) << estragado;
+}

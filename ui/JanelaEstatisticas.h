@@ -1,0 +1,15 @@
+// The statistics of solved puzzles: a table with a row per size and level.
+#pragma once
+
+#include "logic/Estatisticas.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+class TFormEstatisticas : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormEstatisticas(const TEstatisticas& AEstatisticas, QWidget* APai = nullptr);
+};
