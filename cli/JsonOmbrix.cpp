@@ -92,6 +92,8 @@ void to_json(TJson& AJson, const TExplicacao& AValor) {
                           {"Regra", passo.Regra},
                           {"Frase", passo.Frase},
                           {"Hipotese", Hipotese(passo.Hipotese)}});
-    AJson = {
-        {"Tamanho", AValor.Tamanho}, {"Passos", std::move(passos)}, {"Completa", AValor.Completa}};
+    AJson = {{"Tamanho", AValor.Tamanho},
+             {"Passos", std::move(passos)},
+             {"Completa", AValor.Completa},
+             {"Motivo", AValor.Motivo.empty() ? TJson(nullptr) : TJson(AValor.Motivo)}};
 }

@@ -37,6 +37,9 @@ struct TExplicacao {
     std::int32_t Tamanho = 0;
     std::vector<TPassoExplicado> Passos;
     bool Completa = false;
+    // Why there is nothing to explain: the numbers have no solution or more than one (counted
+    // first, as an import counts them); empty otherwise.
+    std::string Motivo;
 };
 
 inline constexpr const char* RegraHipotese = "hipótese";
@@ -47,7 +50,8 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese);
 // How many assumptions deep the explanation goes at most: one nested inside another.
 inline constexpr std::int32_t ProfundidadeHipoteses = 2;
 
-// Explains the solution of ANumeros' numbers; the board's shading and solution are not read.
+// Explains the solution of ANumeros' numbers; the board's shading and solution are not read. Numbers
+// without exactly one solution get no steps, only the reason.
 TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros);
 
 // "preta" or "branca".

@@ -87,14 +87,29 @@ TEST(Explicacao, EveryStepIsTrueAndEveryContradictionBreaksItsRule) {
     EXPECT_GT(porContradicao, 0); // the hard levels do need assumptions
 }
 
-// A grid with two solutions: the walk goes as far as it can and says it is incomplete.
-TEST(Explicacao, AnAmbiguousGridEndsIncomplete) {
-    const auto numeros = LerGrelha("1 2 3\n2 3 1\n3 1 2\n");
-    const TExplicacao explicacao = ExplicarSolucao(*numeros);
-    EXPECT_FALSE(explicacao.Completa);
-    const std::vector<std::string> linhas = LinhasExplicacao(explicacao);
-    ASSERT_FALSE(linhas.empty());
-    EXPECT_EQ(linhas.back().rfind("A explicação pára ao fim de ", 0), 0u) << linhas.back();
+// Numbers without exactly one solution have nothing to explain: the count says so, as an import
+// would, rather than a walk that ends where the rules stall; a 1 × 1 game is solved as it stands.
+TEST(Explicacao, NumbersWithoutOneSolutionSayWhyAndALoneCellIsSolved) {
+    const struct {
+        const char* Grelha;
+        bool Completa;
+        const char* Motivo;
+        const char* UltimaLinha;
+    } casos[] = {
+        {"1 1 1\n1 1 1\n1 1 1\n", false, "Este puzzle não tem solução.",
+         "Este puzzle não tem solução."},
+        {"1 2 3\n2 3 1\n3 1 2\n", false, "Este puzzle tem mais de uma solução.",
+         "Este puzzle tem mais de uma solução."},
+        {"1\n", true, "", "Solução completa em 0 passos (0 por contradição)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Grelha);
+        const TExplicacao explicacao = ExplicarSolucao(*LerGrelha(caso.Grelha));
+        EXPECT_EQ(explicacao.Completa, caso.Completa);
+        EXPECT_EQ(explicacao.Motivo, caso.Motivo);
+        EXPECT_TRUE(explicacao.Passos.empty());
+        EXPECT_EQ(LinhasExplicacao(explicacao), std::vector<std::string>{caso.UltimaLinha});
+    }
 }
 
 TEST(Explicacao, TextsArePinned) {
