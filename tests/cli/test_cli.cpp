@@ -395,8 +395,11 @@ TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
     const json dica = json::parse(Correr({"dica", exemplo}).Saida);
     EXPECT_EQ(dica["Encontrada"], true);
     EXPECT_EQ(dica["Explicada"], false);
-    EXPECT_EQ(dica["Row"], 0);
-    EXPECT_EQ(dica["Col"], 1);
+    // Rows and columns counted from 1, as the sentence and explicar count them; none is null.
+    EXPECT_EQ(dica["Linha"], 1);
+    EXPECT_EQ(dica["Coluna"], 2);
+    EXPECT_TRUE(dica["OutraLinha"].is_null()) << dica;
+    EXPECT_FALSE(dica.contains("Row"));
 
     const json verificar = json::parse(Correr({"verificar", exemplo}).Saida);
     EXPECT_EQ(verificar, json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
