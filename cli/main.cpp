@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -107,8 +108,10 @@ void ErroNaLinha(const std::string& AMensagem) {
 
 // Fonts and the PDF writer need a GUI application, but this tool never opens a window: Qt's
 // offscreen platform serves whatever display the environment names. Qt's own warnings stay off
-// stderr, which carries this tool's messages.
+// stderr, which carries this tool's messages; numbers are written as its Portuguese words are
+// ("0,5"), whatever the locale.
 std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
         if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -515,6 +516,29 @@ TEST_F(LinhaDeComandos, BatchWithASeedIsAFunctionOfTheSeed) {
     EXPECT_NE(textoA.find("Férias"), std::string::npos);
     EXPECT_NE(textoA.find("Progressivo"), std::string::npos);
     EXPECT_EQ(textoA, texto(b));
+}
+
+// In any locale the time has a decimal comma, as the words around it are Portuguese; one puzzle is
+// singular; a title that cannot fit the cover is refused before anything is generated.
+TEST_F(LinhaDeComandos, ABatchSpeaksPortugueseNumbersAndRefusesATitleTooLongForTheCover) {
+    const fs::path pdf = Pasta / "l.pdf";
+    const std::vector<std::string> lote = {"lote", "--tamanho",    "7",         "--nivel",
+                                           "0",    "--quantidade", "1",         "--semente",
+                                           "1",    "--saida",      pdf.string()};
+    const Execucao feito = Correr(lote, "LC_ALL=C");
+    EXPECT_EQ(feito.Codigo, 0) << feito.Erro;
+    EXPECT_TRUE(std::regex_search(
+        feito.Erro, std::regex("\nLote exportado: 1 puzzle em l\\.pdf \\([0-9]+,[0-9]s\\)\\.\n$")))
+        << feito.Erro;
+
+    std::vector<std::string> comprido = lote;
+    comprido.insert(comprido.end(), {"--titulo", std::string(10000, 'x')});
+    fs::remove(pdf);
+    const Execucao recusado = Correr(comprido);
+    EXPECT_EQ(recusado.Codigo, 1);
+    EXPECT_EQ(recusado.Erro, "Não foi possível exportar o PDF.\nO título é demasiado comprido para "
+                             "a capa (10000 caracteres); encurte-o.\n");
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(LinhaDeComandos, BatchUsageErrors) {
