@@ -50,8 +50,8 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese);
 // How many assumptions deep the explanation goes at most: one nested inside another.
 inline constexpr std::int32_t ProfundidadeHipoteses = 2;
 
-// Explains the solution of ANumeros' numbers; the board's shading and solution are not read. Numbers
-// without exactly one solution get no steps, only the reason.
+// Explains the solution of ANumeros' numbers; the board's shading and solution are not read.
+// Numbers without exactly one solution get no steps, only the reason.
 TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros);
 
 // "preta" or "branca".
