@@ -42,6 +42,8 @@ void TOmbrixHistorico::Registar(TTipoPasso ATipo, TSombreado AAntes, TSombreado 
     if (AAntes == ADepois)
         return;
     FFeitos.push_back({ATipo, std::move(AAntes), std::move(ADepois)});
+    if (FFeitos.size() > MaximoPassos)
+        FFeitos.pop_front();
     FDesfeitos.clear();
 }
 
@@ -64,7 +66,7 @@ std::vector<std::int32_t> TOmbrixHistorico::Aplicar(TOmbrixBoard& ABoard,
     return mudadas;
 }
 
-TMudancaHistorico TOmbrixHistorico::Mover(std::vector<TPasso>& ADe, std::vector<TPasso>& APara,
+TMudancaHistorico TOmbrixHistorico::Mover(std::deque<TPasso>& ADe, std::deque<TPasso>& APara,
                                           TSombreado TPasso::*AEstados, TOmbrixBoard& ABoard) {
     if (ADe.empty())
         return {};

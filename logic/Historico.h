@@ -4,6 +4,7 @@
 
 #include "logic/Tabuleiro.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,15 @@ TSombreado SombreadoDe(const TOmbrixBoard& ABoard);
 
 class TOmbrixHistorico {
 public:
+    // Steps kept for undoing: far more than a game needs, while the memory stays bounded (two
+    // shadings a step, at most 450 bytes) however long a session plays.
+    static constexpr std::size_t MaximoPassos = 10000;
+
     // Forgets every step: a new or opened board starts here.
     void Limpar();
 
-    // Records a change from AAntes to ADepois and drops what could be redone. A change that
-    // changes nothing is not a step.
+    // Records a change from AAntes to ADepois and drops what could be redone, and the oldest step
+    // past MaximoPassos. A change that changes nothing is not a step.
     void Registar(TTipoPasso ATipo, TSombreado AAntes, TSombreado ADepois);
 
     bool PodeDesfazer() const { return !FFeitos.empty(); }
@@ -53,9 +58,9 @@ private:
     static std::vector<std::int32_t> Aplicar(TOmbrixBoard& ABoard, const TSombreado& AEstados);
     // Takes the last step of ADe, puts the board's shading back to its AEstados and hands the
     // step to APara: an undo or a redo.
-    static TMudancaHistorico Mover(std::vector<TPasso>& ADe, std::vector<TPasso>& APara,
+    static TMudancaHistorico Mover(std::deque<TPasso>& ADe, std::deque<TPasso>& APara,
                                    TSombreado TPasso::*AEstados, TOmbrixBoard& ABoard);
 
-    std::vector<TPasso> FFeitos;
-    std::vector<TPasso> FDesfeitos;
+    std::deque<TPasso> FFeitos; // the oldest first, dropped past MaximoPassos
+    std::deque<TPasso> FDesfeitos;
 };
