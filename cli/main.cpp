@@ -3,6 +3,7 @@
 #include "cli/JsonOmbrix.h"
 #include "cli/Saida.h"
 #include "comandos/GerarLote.h"
+#include "logic/Definicoes.h"
 #include "logic/Explicacao.h"
 #include "logic/Formatar.h"
 #include "logic/Importar.h"
@@ -662,7 +663,8 @@ void RegistarLote(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo, int& argc, c
     cmd->add_option("--quantidade", AArgs.Lote.Quantidade, "Número de puzzles, de 1 a 40")
         ->type_name(PalavraNumero)
         ->required()
-        ->check(Intervalo<std::int32_t>(1, QuantidadeMaximaLote));
+        ->check(Intervalo<std::int32_t>(Definicao(dfQuantidadeLote).Minimo,
+                                        Definicao(dfQuantidadeLote).Maximo));
     cmd->add_option("--titulo", AArgs.Lote.Titulo, "Título da capa")->type_name("TEXTO");
     cmd->add_flag("--explicadas", AArgs.Lote.Explicadas,
                   "Acrescenta, depois das soluções, a solução explicada de cada puzzle");

@@ -28,7 +28,9 @@ QString SubtituloLote(const TConfiguracaoLote& AConfiguracao) {
 
 TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
                                   const std::string& AFicheiro, const TGerarPuzzle& AGerar,
-                                  const TProgressoLote& AProgresso) {
+                                  const TProgressoLote& AProgresso,
+                                  const TOmbrixCancelar& ACancelar) {
+    const auto cancelado = [&] { return ACancelar && ACancelar(); };
     QElapsedTimer cronometro;
     cronometro.start();
     const std::int32_t tamanho = AConfiguracao.Tamanho;
@@ -48,13 +50,19 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
                                              : AConfiguracao.Dificuldade;
         std::unique_ptr<TOmbrixBoard> board;
         TOmbrixResultadoGeracao geracao;
-        for (int tentativa = 0; tentativa < TentativasPorPuzzle && !board; ++tentativa) {
+        for (int tentativa = 0; tentativa < TentativasPorPuzzle && !board && !cancelado();
+             ++tentativa) {
             AProgresso(QStringLiteral("A gerar puzzle %1 de %2 (%3x%3 / %4)...")
                            .arg(p)
                            .arg(quantidade)
                            .arg(tamanho)
                            .arg(NomeNivel(nivel)));
             board = AGerar(tamanho, nivel, geracao);
+        }
+        if (cancelado()) {
+            resultado.Mensagem = {
+                QStringLiteral("Exportação do lote cancelada — nenhum PDF foi escrito.")};
+            return resultado;
         }
         if (!board) {
             ++resultado.Falhas;

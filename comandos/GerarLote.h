@@ -40,9 +40,12 @@ inline constexpr int TentativasPorPuzzle = 3;
 // folder). A failure of
 // the PDF export is reported in the result; an exception from generation passes through after
 // every generated board has been freed.
+// ACancelar, when given, is polled between generation calls: once it says so, nothing is written
+// and the old file stays (the generation call itself should poll it too).
 TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
                                   const std::string& AFicheiro, const TGerarPuzzle& AGerar,
-                                  const TProgressoLote& AProgresso);
+                                  const TProgressoLote& AProgresso,
+                                  const TOmbrixCancelar& ACancelar = {});
 
 // The subtitle of the booklet: "Progressivo", or the fixed level's name.
 QString SubtituloLote(const TConfiguracaoLote& AConfiguracao);

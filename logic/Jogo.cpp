@@ -150,18 +150,33 @@ void TJogo::Abrir(const std::string& AFicheiro) {
     Adoptar(std::move(board), dificuldade);
 }
 
-bool TJogo::Importar(const std::function<std::string()>& ALerTexto, std::string& AMotivo) {
+TGrelhaImportada ImportarGrelha(const std::function<std::string()>& ALerTexto) {
+    TGrelhaImportada grelha;
     TOmbrixImportacao importacao;
     try {
-        importacao = ::Importar(*LerGrelha(ALerTexto()));
+        importacao = Importar(*LerGrelha(ALerTexto()));
     } catch (const std::exception& e) {
-        AMotivo = MensagemDeErro(e);
-        return false;
+        grelha.Motivo = MensagemDeErro(e);
+        return grelha;
     }
     if (!importacao.Unica()) {
-        AMotivo = importacao.Motivo();
-        return false;
+        grelha.Motivo = importacao.Motivo();
+        return grelha;
     }
-    Adoptar(std::move(importacao.Board), importacao.Dificuldade);
+    grelha.Board = std::move(importacao.Board);
+    grelha.Dificuldade = importacao.Dificuldade;
+    return grelha;
+}
+
+bool TJogo::Importar(const std::function<std::string()>& ALerTexto, std::string& AMotivo) {
+    TGrelhaImportada grelha = ImportarGrelha(ALerTexto);
+    AMotivo = grelha.Motivo;
+    return AdoptarImportada(grelha);
+}
+
+bool TJogo::AdoptarImportada(TGrelhaImportada& AGrelha) {
+    if (!AGrelha.Board)
+        return false;
+    Adoptar(std::move(AGrelha.Board), AGrelha.Dificuldade);
     return true;
 }

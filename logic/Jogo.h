@@ -21,6 +21,18 @@ enum TAspectoCelula : std::uint8_t { acNormal, acErrada, acDica, acRelacionada }
 // The lines of the information box after a command, in order.
 using TLinhas = std::vector<std::string>;
 
+// A grid of numbers read and counted, ready to be played: the game when it has exactly one
+// solution, else why not (a fault of the reading included).
+struct TGrelhaImportada {
+    std::unique_ptr<TOmbrixBoard> Board;
+    TOmbrixDificuldade Dificuldade = odFacil;
+    std::string Motivo;
+};
+
+// Reads the grid's text and counts its solutions; touches no session, so it may run on another
+// thread while the game goes on.
+TGrelhaImportada ImportarGrelha(const std::function<std::string()>& ALerTexto);
+
 class TJogo {
 public:
     explicit TJogo(TOmbrixEngine& AEngine) : FEngine(AEngine) {}
@@ -58,6 +70,9 @@ public:
     // A grid of numbers: played when it has exactly one solution; otherwise the reason, the
     // game kept. A fault of the reading (ALerTexto or the grid) is reported the same way.
     bool Importar(const std::function<std::string()>& ALerTexto, std::string& AMotivo);
+    // The same, once the grid has been read and counted: false, the game kept, when it is not
+    // a game.
+    bool AdoptarImportada(TGrelhaImportada& AGrelha);
 
 private:
     TLinhas MostrarMudanca(const TMudancaHistorico& AMudanca, bool ARefeita);

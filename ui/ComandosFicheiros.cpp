@@ -8,10 +8,11 @@
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/GrelhaOmbrix.h"
 #include "ui/JanelaComum.h"
+#include "ui/Trabalho.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -58,20 +59,44 @@ bool TFormMain::PodeSair() {
         QStringLiteral("Há jogadas por gravar. Guardar antes de sair?"));
 }
 
+bool TFormMain::EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
+    if (!FDialogos->EscolherFicheiro(ADialogo))
+        return false;
+    // The next showing, in this run or the next, starts where this choice was made.
+    ADialogo.Pasta = QFileInfo(ADialogo.Ficheiro).absolutePath();
+    FDefinicoes->DefinirTexto(APasta, ADialogo.Pasta);
+    return true;
+}
+
 bool TFormMain::GuardarPuzzle() {
-    if (!FJogo.Board() || !FDialogos->EscolherFicheiro(FSaveDialog1))
+    if (!FJogo.Board())
+        return false;
+    // A game that has its file is written there, as desktop programs do.
+    if (!FFicheiroJogo.isEmpty())
+        return GravarJogo(FFicheiroJogo);
+    return EscolherEGravar();
+}
+
+bool TFormMain::EscolherEGravar() {
+    if (!FJogo.Board() || !EscolherFicheiro(FSaveDialog1, dfPastaJogos))
         return false;
     const QString ficheiro = FSaveDialog1.Ficheiro;
     if (QFileInfo::exists(ficheiro) && !ConfirmarSubstituicao(ficheiro))
         return false;
+    return GravarJogo(ficheiro);
+}
+
+bool TFormMain::GravarJogo(const QString& AFicheiro) {
     try {
-        FJogo.Guardar(CaminhoSistema(ficheiro));
+        FJogo.Guardar(CaminhoSistema(AFicheiro));
     } catch (const std::exception& e) {
         Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
                  QString::fromStdString(MensagemDeErro(e))});
         return false;
     }
-    Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(ficheiro)});
+    FFicheiroJogo = AFicheiro;
+    ActualizarIdentificacao();
+    Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(AFicheiro)});
     return true;
 }
 
@@ -79,8 +104,12 @@ void TFormMain::BitBtnGuardarClick() {
     GuardarPuzzle();
 }
 
+void TFormMain::GuardarComo() {
+    EscolherEGravar();
+}
+
 void TFormMain::BitBtnAbrirClick() {
-    if (!PodeSubstituir() || !FDialogos->EscolherFicheiro(FOpenDialog1))
+    if (!PodeSubstituir() || !EscolherFicheiro(FOpenDialog1, dfPastaJogos))
         return;
     AbrirJogo(FOpenDialog1.Ficheiro);
 }
@@ -119,13 +148,16 @@ bool EGrelhaDeNumeros(const QString& AFicheiro) {
 
 void TFormMain::AbrirJogo(const QString& AFicheiro) {
     if (EGrelhaDeNumeros(AFicheiro)) {
-        if (ImportarGrelha([&] {
-                return LerFicheiroLimitado(CaminhoSistema(AFicheiro), LimiteFicheiroTexto);
-            }))
-            Relatar({QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
-                         .arg(SoNome(AFicheiro))
-                         .arg(FJogo.Board()->Size())
-                         .arg(NomeNivel(FJogo.Dificuldade()))});
+        ImportarGrelha(
+            [caminho = CaminhoSistema(AFicheiro)] {
+                return LerFicheiroLimitado(caminho, LimiteFicheiroTexto);
+            },
+            [this, nome = SoNome(AFicheiro)] {
+                return QStringLiteral("Grelha importada: %1 (%2x%2 / %3)")
+                    .arg(nome)
+                    .arg(FJogo.Board()->Size())
+                    .arg(NomeNivel(FJogo.Dificuldade()));
+            });
         return;
     }
     try {
@@ -135,7 +167,7 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
                  QString::fromStdString(MensagemDeErro(e))});
         return;
     }
-    MostrarNovoTabuleiro();
+    MostrarNovoTabuleiro(AFicheiro);
     Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
                  .arg(SoNome(AFicheiro))
                  .arg(FJogo.Board()->Size())
@@ -162,24 +194,44 @@ std::string TextoColado() {
 } // namespace
 
 void TFormMain::ColarGrelha() {
-    // Like the buttons that replace the board, it waits for a batch to end.
-    if (FLoteEmCurso || !PodeSubstituir())
+    if (!PodeSubstituir())
         return;
-    if (ImportarGrelha(TextoColado))
-        Relatar({QStringLiteral("Grelha colada: %1x%1 / %2")
-                     .arg(FJogo.Board()->Size())
-                     .arg(NomeNivel(FJogo.Dificuldade()))});
+    // The clipboard is read here, on the window's thread, as Qt requires.
+    std::string texto;
+    try {
+        texto = TextoColado();
+    } catch (const std::exception& e) {
+        Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                 QString::fromStdString(MensagemDeErro(e))});
+        return;
+    }
+    ImportarGrelha([texto = std::move(texto)] { return texto; },
+                   [this] {
+                       return QStringLiteral("Grelha colada: %1x%1 / %2")
+                           .arg(FJogo.Board()->Size())
+                           .arg(NomeNivel(FJogo.Dificuldade()));
+                   });
 }
 
-bool TFormMain::ImportarGrelha(const std::function<std::string()>& ALerTexto) {
-    std::string motivo;
-    if (!FJogo.Importar(ALerTexto, motivo)) {
-        Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                 QString::fromStdString(motivo)});
-        return false;
-    }
-    MostrarNovoTabuleiro();
-    return true;
+void TFormMain::ImportarGrelha(std::function<std::string()> ALerTexto,
+                               std::function<QString()> ARelato) {
+    Relatar({QStringLiteral("A contar as soluções da grelha...")});
+    BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
+    FTrabalho->Iniciar<TGrelhaImportada>(
+        [ALerTexto = std::move(ALerTexto)] { return ::ImportarGrelha(ALerTexto); },
+        [this, ARelato = std::move(ARelato)](TGrelhaImportada& AImportada) {
+            if (FTrabalho->Cancelado()) {
+                Relatar({QStringLiteral("Importação cancelada; o puzzle do tabuleiro continua.")});
+                return;
+            }
+            if (!FJogo.AdoptarImportada(AImportada)) {
+                Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                         QString::fromStdString(AImportada.Motivo)});
+                return;
+            }
+            MostrarNovoTabuleiro({});
+            Relatar({ARelato()});
+        });
 }
 
 void TFormMain::BitBtnSairClick() {
@@ -187,28 +239,27 @@ void TFormMain::BitBtnSairClick() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* AEvento) {
-    if (FLoteEmCurso) {
-        // The batch still uses the engine and the settings: it must end first.
-        Relatar({QStringLiteral("Aguarde o fim da exportação do lote antes de sair.")});
+    if (!PodeSair()) {
         AEvento->ignore();
         return;
     }
-    if (PodeSair())
-        AEvento->accept();
-    else
-        AEvento->ignore();
+    // Work under way is abandoned: a batch leaves the file it would have replaced as it was.
+    FTrabalho->Cancelar();
+    FTrabalho->Esperar();
+    FDefinicoes->DefinirBytes(dfGeometriaJanela, saveGeometry());
+    AEvento->accept();
 }
 
 // ------------------------------------------------------------------ PDF
 
-bool TFormMain::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo) {
-    if (!FDialogos->EscolherFicheiro(ADialogo))
+bool TFormMain::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
+    if (!EscolherFicheiro(ADialogo, APasta))
         return false;
     return !QFileInfo::exists(ADialogo.Ficheiro) || ConfirmarSubstituicao(ADialogo.Ficheiro);
 }
 
 void TFormMain::BitBtnExportarPuzzleClick() {
-    if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf))
+    if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf, dfPastaPdf))
         return;
     const QString ficheiro = FSaveDialogPdf.Ficheiro;
     try {
@@ -221,20 +272,12 @@ void TFormMain::BitBtnExportarPuzzleClick() {
     Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
 }
 
-void TFormMain::BloquearDuranteLote(bool ABloquear) {
-    // Commands that would change the board, the settings or close the window wait for the
-    // batch; help and about stay open to the player, and the window keeps repainting.
-    FLoteEmCurso = ABloquear;
-    for (std::size_t i = 0; i < FBotoes.size(); ++i)
-        FBotoes[i]->setEnabled(!ABloquear || BotoesJanela[i].DuranteLote);
-}
-
 void TFormMain::BitBtnExportarLoteClick() {
     const std::int32_t tamanho = TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanhoLote)];
     FSaveDialogLotePdf.Ficheiro = QString::fromStdString(
         NomeFicheiroLote(FModoLote, FDificuldadeLote, tamanho, FQuantidadeLote));
     FSaveDialogLotePdf.Pasta = FPastaLotePdf;
-    if (!EscolherFicheiroPdf(FSaveDialogLotePdf))
+    if (!EscolherFicheiroPdf(FSaveDialogLotePdf, dfPastaLote))
         return;
     const QString ficheiro = FSaveDialogLotePdf.Ficheiro;
     FPastaLotePdf =
@@ -246,27 +289,32 @@ void TFormMain::BitBtnExportarLoteClick() {
     configuracao.Modo = FModoLote;
     configuracao.Dificuldade = FDificuldadeLote;
     configuracao.Titulo = FTituloLote;
-    TResultadoLote resultado;
-    {
-        BloquearDuranteLote(true);
-        struct TDesbloquear {
-            TFormMain* Janela;
-            ~TDesbloquear() { Janela->BloquearDuranteLote(false); }
-        } desbloquear{this};
-        TEsperaComBotao espera(FBitBtnExportarLote);
-        resultado = GerarEExportarLote(
-            configuracao, CaminhoSistema(ficheiro),
-            [this](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
-                return FEngine.Gerar(t, d, r);
-            },
-            // The first step is spoken, so that the player knows the batch has started.
-            [this, primeira = true](const QString& ALinha) mutable {
-                if (std::exchange(primeira, false))
-                    Relatar({ALinha});
-                else
-                    MostrarNaInformacao({ALinha});
-                QCoreApplication::processEvents();
-            });
-    }
-    Relatar(resultado.Mensagem);
+    BloquearDuranteTrabalho(blDuranteTrabalho);
+    // Progress comes from the work's thread; the window shows it on its own. The first step is
+    // spoken, so that the player knows the batch has started.
+    const auto progresso = [this, primeira = true](const QString& ALinha) mutable {
+        QMetaObject::invokeMethod(this, [this, ALinha, falar = std::exchange(primeira, false)] {
+            // A line that arrives after the result (the result taken at once, on closing) is
+            // dropped: the result stays on screen.
+            if (!FTrabalho->EmCurso())
+                return;
+            if (falar)
+                Relatar({ALinha});
+            else
+                MostrarNaInformacao({ALinha});
+        });
+    };
+    FTrabalho->Iniciar<TResultadoLote>(
+        [configuracao, caminho = CaminhoSistema(ficheiro), progresso,
+         cancelar = FTrabalho->Cancelamento()] {
+            // An engine of its own: the player's hints keep the window's meanwhile.
+            TOmbrixEngine engine;
+            return GerarEExportarLote(
+                configuracao, caminho,
+                [&](std::int32_t t, TOmbrixDificuldade d, TOmbrixResultadoGeracao& r) {
+                    return engine.Gerar(t, d, r, cancelar);
+                },
+                progresso, cancelar);
+        },
+        [this](TResultadoLote& AResultado) { Relatar(AResultado.Mensagem); });
 }

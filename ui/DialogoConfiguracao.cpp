@@ -1,10 +1,12 @@
 #include "ui/DialogoConfiguracao.h"
 
+#include "logic/Definicoes.h"
 #include "render/Texto.h"
 #include "ui/Estilo.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,12 +32,13 @@ QStringList NomesTamanhos() {
     return nomes;
 }
 
-// A group box of radio buttons, one per item, numbered from 0 as the item indices.
-QButtonGroup* GrupoRadio(QWidget* APai, const QString& ANome, const QString& ATitulo,
-                         const QStringList& AItens, const QRect& AGeometria) {
+// A group box of radio buttons, one per item, numbered from 0 as the item indices, added to
+// ADisposicao.
+QButtonGroup* GrupoRadio(QWidget* APai, QLayout* ADisposicao, const QString& ANome,
+                         const QString& ATitulo, const QStringList& AItens) {
     auto* caixa = new QGroupBox(ATitulo, APai);
     caixa->setObjectName(ANome);
-    caixa->setGeometry(AGeometria);
+    ADisposicao->addWidget(caixa);
     auto* disposicao = new QVBoxLayout(caixa);
     auto* grupo = new QButtonGroup(caixa);
     for (qsizetype i = 0; i < AItens.size(); ++i) {
@@ -61,57 +64,68 @@ void Seleccionar(QButtonGroup* AGrupo, int AItem) {
 } // namespace
 
 TFormConfiguracao::TFormConfiguracao(QWidget* APai) : QDialog(APai) {
-    PrepararDialogoFixo(*this, QStringLiteral("FormConfiguracao"),
-                        QStringLiteral("OMBRIX | Configurar"), 455, 406);
+    PrepararDialogo(*this, QStringLiteral("FormConfiguracao"),
+                    QStringLiteral("OMBRIX | Configurar"));
 
+    // The batch's options on the left; the new puzzle's on the right, the buttons beneath them.
     auto* lote = new QGroupBox(QStringLiteral("Exportar Lote"), this);
     lote->setObjectName(QStringLiteral("GroupBoxExportarLote"));
     lote->setAccessibleDescription(QStringLiteral("Os puzzles do próximo lote exportado em PDF"));
-    lote->setGeometry(8, 10, 210, 391);
-    FTamanhoLote = GrupoRadio(lote, QStringLiteral("RadioGroupTamanhoLote"),
-                              QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos(),
-                              QRect(16, 24, 180, 116));
-    FDificuldadeLote =
-        GrupoRadio(lote, QStringLiteral("RadioGroupDificuldadeLote"),
-                   QStringLiteral("Nível de Dificuldade Lote"),
-                   NomesNiveis() << QStringLiteral("Progressivo"), QRect(16, 150, 180, 150));
+    auto* colunaLote = new QVBoxLayout(lote);
+    FTamanhoLote = GrupoRadio(lote, colunaLote, QStringLiteral("RadioGroupTamanhoLote"),
+                              QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos());
+    FDificuldadeLote = GrupoRadio(lote, colunaLote, QStringLiteral("RadioGroupDificuldadeLote"),
+                                  QStringLiteral("Nível de Dificuldade Lote"),
+                                  NomesNiveis() << QStringLiteral("Progressivo"));
     auto* quantidade = new QLabel(QStringLiteral("Quantidade"), lote);
     quantidade->setObjectName(QStringLiteral("LabelQuantidade"));
-    quantidade->move(16, 310);
     FQuantidade = new QSpinBox(lote);
     FQuantidade->setObjectName(QStringLiteral("SpinEditQuantidadeLote"));
-    FQuantidade->setGeometry(84, 306, 62, 24);
-    FQuantidade->setRange(1, QuantidadeMaximaLote);
+    const TDefinicao& definicao = Definicao(dfQuantidadeLote);
+    FQuantidade->setRange(definicao.Minimo, definicao.Maximo);
     FQuantidade->setAccessibleName(QStringLiteral("Quantidade"));
-    FQuantidade->setAccessibleDescription(
-        QStringLiteral("Número de puzzles do lote, de 1 a %1").arg(QuantidadeMaximaLote));
+    FQuantidade->setAccessibleDescription(QStringLiteral("Número de puzzles do lote, de %1 a %2")
+                                              .arg(definicao.Minimo)
+                                              .arg(definicao.Maximo));
     quantidade->setBuddy(FQuantidade);
+    auto* linhaQuantidade = new QHBoxLayout;
+    linhaQuantidade->addWidget(quantidade);
+    linhaQuantidade->addWidget(FQuantidade);
+    linhaQuantidade->addStretch(1);
+    colunaLote->addLayout(linhaQuantidade);
     auto* titulo = new QLabel(QStringLiteral("Título do lote"), lote);
     titulo->setObjectName(QStringLiteral("LabelTitulo"));
-    titulo->move(16, 336);
     FTitulo = new QLineEdit(lote);
     FTitulo->setObjectName(QStringLiteral("EditTitulo"));
-    FTitulo->setGeometry(16, 355, 180, 24);
     FTitulo->setAccessibleName(QStringLiteral("Título do lote"));
     FTitulo->setAccessibleDescription(QStringLiteral("Título impresso na capa do livro em PDF"));
     titulo->setBuddy(FTitulo);
+    colunaLote->addWidget(titulo);
+    colunaLote->addWidget(FTitulo);
 
     auto* novo = new QGroupBox(QStringLiteral("Novo Puzzle"), this);
     novo->setObjectName(QStringLiteral("GroupBoxNovoPuzzle"));
     novo->setAccessibleDescription(QStringLiteral("O próximo puzzle gerado na janela"));
-    novo->setGeometry(232, 10, 210, 300);
-    FTamanho = GrupoRadio(novo, QStringLiteral("RadioGroupTamanho"),
-                          QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos(),
-                          QRect(16, 24, 180, 116));
-    FNivel = GrupoRadio(novo, QStringLiteral("RadioGroupNivel"),
-                        QStringLiteral("Nível de Dificuldade Puzzle"), NomesNiveis(),
-                        QRect(14, 150, 180, 126));
+    auto* colunaNovo = new QVBoxLayout(novo);
+    FTamanho = GrupoRadio(novo, colunaNovo, QStringLiteral("RadioGroupTamanho"),
+                          QStringLiteral("Tamanho do Tabuleiro"), NomesTamanhos());
+    FNivel = GrupoRadio(novo, colunaNovo, QStringLiteral("RadioGroupNivel"),
+                        QStringLiteral("Nível de Dificuldade Puzzle"), NomesNiveis());
 
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("BitBtnCancelar"));
-    cancelar->setGeometry(232, 339, 100, 32);
-    BotaoOk(*this, QRect(342, 339, 100, 32), TGlifoOk::Nenhum);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cancelar);
+    botoes->addWidget(BotaoOk(*this, TGlifoOk::Nenhum));
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(novo);
+    direita->addStretch(1);
+    direita->addLayout(botoes);
+    auto* disposicao = new QHBoxLayout(this);
+    disposicao->setSizeConstraint(QLayout::SetFixedSize);
+    disposicao->addWidget(lote);
+    disposicao->addLayout(direita);
     connect(FDificuldadeLote, &QButtonGroup::idClicked, this,
             &TFormConfiguracao::ActualizarMinimoQuantidade);
 }

@@ -45,22 +45,24 @@ void AplicarEstiloCeu(QApplication& AAplicacao) {
     AAplicacao.setFont(FonteJanela());
 }
 
-void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
-                         int ALargura, int AAltura) {
+void PrepararDialogo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
+                     bool ARedimensionavel) {
     ADialogo.setObjectName(ANome);
     ADialogo.setWindowTitle(ATitulo);
     ADialogo.setFont(FonteJanela());
-    ADialogo.setFixedSize(ALargura, AAltura);
-    ADialogo.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+    if (!ARedimensionavel)
+        ADialogo.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    else
+        ADialogo.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria, TGlifoOk AGlifo) {
+QPushButton* BotaoOk(QDialog& ADialogo, TGlifoOk AGlifo) {
     auto* ok = new QPushButton(QStringLiteral("OK"), &ADialogo);
     ok->setObjectName(QStringLiteral("BitBtnOK"));
     if (AGlifo == TGlifoOk::Visto)
         ok->setIcon(ADialogo.style()->standardIcon(QStyle::SP_DialogOkButton));
-    ok->setGeometry(AGeometria);
+    ok->setMinimumWidth(75);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &ADialogo, &QDialog::accept);
     return ok;

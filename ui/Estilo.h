@@ -7,6 +7,7 @@ class QApplication;
 class QDialog;
 class QPushButton;
 class QString;
+class QWidget;
 
 // "Segoe UI" where it exists, else Liberation Sans (which the package depends on), else the
 // system's sans-serif.
@@ -17,12 +18,14 @@ QFont FonteJanelaPixeis(int APixeis);
 // A light sky-blue palette over the Fusion style.
 void AplicarEstiloCeu(QApplication& AAplicacao);
 
-// A fixed-size dialog with only the close box, in the windows' font.
-void PrepararDialogoFixo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
-                         int ALargura, int AAltura);
+// A dialog with only the close box, in the windows' font. Its layout sets its size: fixed at
+// what the layout asks unless ARedimensionavel.
+void PrepararDialogo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
+                     bool ARedimensionavel = false);
 
 // Whether the OK button carries the style's check-mark glyph.
 enum class TGlifoOk { Nenhum, Visto };
 
-// The standard OK button, which closes the dialog and is its default button.
-QPushButton* BotaoOk(QDialog& ADialogo, const QRect& AGeometria, TGlifoOk AGlifo);
+// The standard OK button, which closes the dialog and is its default button; the caller lays
+// it out.
+QPushButton* BotaoOk(QDialog& ADialogo, TGlifoOk AGlifo);

@@ -81,8 +81,10 @@ void TGrelhaOmbrix::DefinirCelulaActual(int ARow, int ACol) {
     FLinha = linha;
     FColuna = coluna;
     update();
-    if (mudou)
+    if (mudou) {
         PedirAnuncioCelula();
+        emit CelulaActualMudou(FLinha, FColuna);
+    }
 }
 
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {

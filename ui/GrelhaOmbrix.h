@@ -43,6 +43,8 @@ public:
 signals:
     void CelulaPremida(int ARow, int ACol);
     void AlternarActual();
+    // The current cell moved: a board larger than its view scrolls to keep it in sight.
+    void CelulaActualMudou(int ARow, int ACol);
 
 protected:
     void paintEvent(QPaintEvent* AEvento) override;

@@ -9,6 +9,10 @@ constexpr int LadosIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};
 } // namespace
 
 void AplicarIdentidade(QApplication& AAplicacao) {
+    // Where the settings are kept: ~/.config/Quelmar/ombrix.conf. The application keeps the
+    // program's name, by which screen readers find it.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelmar"));
+    QCoreApplication::setApplicationName(QStringLiteral("ombrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OMBRIX_VERSAO));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(IdAplicacao));
     // The installed theme icon wins; the embedded renderings serve a build run in place.

@@ -2,13 +2,17 @@
 
 #include "logic/TextoRegras.h"
 #include "render/Texto.h"
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 #include "ui/Estilo.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,11 +49,9 @@ private:
 } // namespace
 
 TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
-    PrepararDialogoFixo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), 753,
-                        459);
+    PrepararDialogo(*this, QStringLiteral("FormAjuda"), QStringLiteral("OMBRIX | Ajuda"), true);
     FTexto = new QTextEdit(this);
     FTexto->setObjectName(QStringLiteral("RichEditRegras"));
-    FTexto->setGeometry(8, 8, 737, 393);
     FTexto->setFont(FonteJanela());
     FTexto->setReadOnly(true);
     // A caret lets a screen reader follow the text line by line.
@@ -59,7 +61,14 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
         QStringLiteral("Regras, como jogar, pistas, botões e atalhos de teclado"));
     FTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FTexto->setLineWrapMode(QTextEdit::WidgetWidth);
-    BotaoOk(*this, QRect(670, 417, 75, 25), TGlifoOk::Visto);
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(FTexto, 1);
+    disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignRight);
+    // Its first size, brought within a small screen; the reader may resize it.
+    QSize tamanho(753, 459);
+    if (const QScreen* ecra = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
+    resize(tamanho);
     ConstruirTextoAjuda();
 }
 
@@ -77,36 +86,26 @@ void TFormAjuda::ConstruirTextoAjuda() {
     escritor.Tabela(LinhasPistas);
     escritor.Linha(QStringLiteral("BOTÕES"), true);
     escritor.Linha(QString());
-    for (const TBotaoJanela& botao : BotoesJanela) {
-        if (!botao.Ajuda)
+    for (const TComandoJanela& comando : ComandosJanela) {
+        if (!comando.Ajuda)
             continue;
-        escritor.Pedaco(QString::fromUtf8(botao.Legenda), true);
-        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Ajuda));
+        escritor.Pedaco(QString::fromUtf8(comando.Legenda), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(comando.Ajuda));
     }
     escritor.Linha(QString());
     escritor.Linha(QStringLiteral("ATALHOS DE TECLADO"), true);
     escritor.Linha(QString());
-    for (const TBotaoJanela& botao : BotoesJanela) {
-        const QKeySequence atalho = AtalhoDe(botao);
-        if (atalho.isEmpty())
+    for (const TComandoJanela& comando : ComandosJanela) {
+        QStringList atalhos;
+        for (const QKeySequence& atalho : AtalhosDe(comando))
+            atalhos << atalho.toString(QKeySequence::PortableText);
+        if (atalhos.isEmpty())
             continue;
-        escritor.Pedaco(atalho.toString(QKeySequence::PortableText), true);
-        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(botao.Legenda));
+        escritor.Pedaco(atalhos.join(QStringLiteral(" ou ")), true);
+        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(comando.AjudaAtalho
+                                                                     ? comando.AjudaAtalho
+                                                                     : comando.Legenda));
     }
-    escritor.Pedaco(AtalhoDesfazer().toString(QKeySequence::PortableText), true);
-    escritor.Linha(QStringLiteral(" : desfaz a última jogada (também a pintada por uma dica, ou "
-                                  "a limpeza do tabuleiro inteiro)."));
-    QStringList refazer;
-    for (const QKeySequence& atalho : AtalhosRefazer())
-        refazer << atalho.toString(QKeySequence::PortableText);
-    escritor.Pedaco(refazer.join(QStringLiteral(" ou ")), true);
-    escritor.Linha(QStringLiteral(" : refaz a jogada desfeita."));
-    escritor.Pedaco(AtalhoColar().toString(QKeySequence::PortableText), true);
-    escritor.Linha(QStringLiteral(" : cola uma grelha de números (N linhas de N números, de um "
-                                  "livro ou de uma página) e joga-a, se tiver uma só solução."));
-    escritor.Pedaco(AtalhoExplicacao().toString(QKeySequence::PortableText), true);
-    escritor.Linha(QStringLiteral(" : explica a solução do puzzle passo a passo, numa janela à "
-                                  "parte, sem mexer nas suas jogadas."));
     QTextCursor inicio(FTexto->document());
     inicio.movePosition(QTextCursor::Start);
     FTexto->setTextCursor(inicio);

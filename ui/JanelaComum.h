@@ -1,11 +1,9 @@
 // Small helpers that the main window's two source files share.
 #pragma once
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPushButton>
 #include <QStringList>
 
 #include <string>
@@ -26,21 +24,3 @@ inline std::string CaminhoSistema(const QString& AFicheiro) {
 inline QString SoNome(const QString& AFicheiro) {
     return QFileInfo(AFicheiro).fileName();
 }
-
-// Shows the wait cursor and disables a button until it goes out of scope, however that happens.
-class TEsperaComBotao {
-public:
-    explicit TEsperaComBotao(QPushButton* ABotao) : FBotao(ABotao) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        FBotao->setEnabled(false);
-    }
-    ~TEsperaComBotao() {
-        QApplication::restoreOverrideCursor();
-        FBotao->setEnabled(true);
-    }
-    TEsperaComBotao(const TEsperaComBotao&) = delete;
-    TEsperaComBotao& operator=(const TEsperaComBotao&) = delete;
-
-private:
-    QPushButton* FBotao;
-};

@@ -5,21 +5,25 @@
 #include "ui/Estilo.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int LadoTabuleiro = 360;
+// The board's least side; it grows with the window.
+constexpr int LadoMinimo = 240;
 
 } // namespace
 
 TTabuleiroExplicado::TTabuleiroExplicado(QWidget* APai) : QWidget(APai) {
-    setFixedSize(LadoTabuleiro, LadoTabuleiro);
+    setMinimumSize(LadoMinimo, LadoMinimo);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(QStringLiteral("Tabuleiro do passo"));
 }
 
@@ -45,19 +49,21 @@ void TTabuleiroExplicado::paintEvent(QPaintEvent*) {
     if (!FNumeros)
         return;
     const int n = FNumeros->Size();
-    const int lado = LadoTabuleiro / n;
-    const int margem = (LadoTabuleiro - n * lado) / 2;
+    const int espaco = std::min(width(), height());
+    const int lado = espaco / n;
+    const QPoint margem((width() - n * lado) / 2, (height() - n * lado) / 2);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            const QRect celula(margem + c * lado, margem + r * lado, lado, lado);
+            const QRect celula(margem.x() + c * lado, margem.y() + r * lado, lado, lado);
             DesenharCelulaDecidida(canvas, celula, FNumeros->GetValue(r, c), Estado(r, c),
                                    Aspecto(r, c), FamiliaJanela(), true);
         }
     }
 }
 
-TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai)
-    : QDialog(APai), FNumeros(ANumeros.Clone()), FExplicacao(ExplicarSolucao(ANumeros)) {
+TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExplicacao,
+                                 QWidget* APai)
+    : QDialog(APai), FNumeros(ANumeros.Clone()), FExplicacao(std::move(AExplicacao)) {
     setObjectName(QStringLiteral("FormExplicacao"));
     setWindowTitle(QStringLiteral("OMBRIX | Explicação"));
     setFont(FonteJanela());
@@ -66,7 +72,7 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai)
     FLista->setObjectName(QStringLiteral("ListaPassos"));
     FLista->setAccessibleName(QStringLiteral("Passos da solução"));
     FLista->setWordWrap(true);
-    FLista->setMinimumWidth(460);
+    FLista->setMinimumWidth(300);
     // Each item carries its sentence, which a screen reader reads as the item's name.
     for (std::size_t i = 0; i < FExplicacao.Passos.size(); ++i)
         FLista->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(
@@ -79,15 +85,14 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai)
     FLegenda = new QLabel(this);
     FLegenda->setObjectName(QStringLiteral("LabelPasso"));
     FLegenda->setWordWrap(true);
-    FLegenda->setFixedWidth(LadoTabuleiro);
+    FLegenda->setMinimumWidth(LadoMinimo);
 
     auto* lado = new QVBoxLayout;
-    lado->addWidget(FTabuleiro);
+    lado->addWidget(FTabuleiro, 1);
     lado->addWidget(FLegenda);
-    lado->addStretch(1);
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(FLista, 1);
-    corpo->addLayout(lado);
+    corpo->addLayout(lado, 1);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, this);
     botoes->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -95,7 +100,11 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai)
     disposicao->addLayout(corpo, 1);
     disposicao->addWidget(fim);
     disposicao->addWidget(botoes);
-    resize(940, 560);
+    // Its first size, brought within a small screen.
+    QSize tamanho(940, 560);
+    if (const QScreen* ecra = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
+    resize(tamanho);
 
     connect(FLista, &QListWidget::currentRowChanged, this, &TFormExplicacao::MostrarPasso);
     if (FLista->count() > 0)

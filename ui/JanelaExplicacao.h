@@ -39,8 +39,9 @@ class TFormExplicacao : public QDialog {
     Q_OBJECT
 
 public:
-    // Explains ANumeros' solution; the board is copied.
-    TFormExplicacao(const TOmbrixBoard& ANumeros, QWidget* APai = nullptr);
+    // Shows AExplicacao of ANumeros' solution; both are copied. A window of its own, beside
+    // the main window, not over it.
+    TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExplicacao, QWidget* APai = nullptr);
 
     const TExplicacao& Explicacao() const { return FExplicacao; }
     void EscolherPasso(int AIndice);

@@ -3,7 +3,7 @@
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
 #include "ui/Anunciador.h"
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Estilo.h"
 #include "ui/GrelhaOmbrix.h"
@@ -11,70 +11,65 @@
 #include "ui/JanelaComum.h"
 #include "ui/JanelaExplicacao.h"
 #include "ui/JanelaSobre.h"
+#include "ui/Trabalho.h"
 
+#include <QAction>
 #include <QElapsedTimer>
-#include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
+#include <numeric>
 
-TFormMain::TFormMain(QWidget* APai)
-    : QWidget(APai), FDialogos(std::make_unique<TDialogosQt>(this)) {
+namespace {
+
+// Below this a number is no longer easy to read: a smaller view scrolls the board instead.
+constexpr int CelulaMinima = 20;
+constexpr int CelulaMaxima = 64;
+// Work shorter than this shows no progress, which would only flicker.
+constexpr int EsperaAntesDoProgresso = 400;
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* APai) : TFormMain(std::make_unique<TDefinicoes>(), APai) {}
+
+TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
+    : QMainWindow(APai), FDefinicoes(std::move(ADefinicoes)),
+      FDialogos(std::make_unique<TDialogosQt>(this)) {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("OMBRIX | by Quelmar"));
     setFont(FonteJanela());
-    resize(944, 698);
-    CriarControlos();
-
-    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
-                                   "Todos os ficheiros (*)"),
-                    false,
-                    {},
-                    {}};
-    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), true, {}, {}};
-    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
-    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
-
-    TOmbrixResultadoGeracao resultado;
-    auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
-    if (!board) {
-        board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
-        board->LimparJogada();
-    }
-    FJogo.Adoptar(std::move(board), resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
-    ActualizarLabelTamanho();
-    FGrelha->DefinirDimensao(FJogo.Board()->Size());
-}
-
-TFormMain::~TFormMain() = default;
-
-void TFormMain::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
-                               TFormSobre* ASobre) {
-    FFormAjuda = AAjuda;
-    FFormConfiguracao = AConfiguracao;
-    FFormSobre = ASobre;
-}
-
-void TFormMain::DefinirDialogos(std::unique_ptr<TDialogos> ADialogos) {
-    FDialogos = std::move(ADialogos);
-}
-
-void TFormMain::CriarControlos() {
-    auto* disposicao = new QHBoxLayout(this);
+    FTrabalho = new TTrabalho(this);
+    LerConfiguracao();
+    CriarComandos();
+    auto* centro = new QWidget(this);
+    auto* disposicao = new QHBoxLayout(centro);
     disposicao->setContentsMargins(0, 0, 0, 0);
     disposicao->setSpacing(0);
     FAnunciador = new TAnunciador(this);
 
-    FPanelGrelha = new QWidget(this);
+    FPanelGrelha = new QScrollArea(centro);
     FPanelGrelha->setObjectName(QStringLiteral("PanelGrelha"));
-    FPanelGrelha->installEventFilter(this);
-    FGrelha = new TGrelhaOmbrix(FPanelGrelha);
+    FPanelGrelha->setFrameShape(QFrame::NoFrame);
+    FPanelGrelha->setFocusPolicy(Qt::NoFocus);
+    FPanelGrelha->setWidgetResizable(false);
+    FPanelGrelha->viewport()->installEventFilter(this);
+    FAreaGrelha = new QWidget;
+    FAreaGrelha->setObjectName(QStringLiteral("AreaGrelha"));
+    FGrelha = new TGrelhaOmbrix(FAreaGrelha);
     FGrelha->setObjectName(QStringLiteral("StringGrid1"));
+    FPanelGrelha->setWidget(FAreaGrelha);
     FGrelha->DefinirPintor([this](QPainter& c, int r, int k, const QRect& rect, bool focada) {
         PintarCelula(c, r, k, rect, focada);
     });
@@ -87,65 +82,217 @@ void TFormMain::CriarControlos() {
     connect(FGrelha, &TGrelhaOmbrix::CelulaPremida, this, &TFormMain::AlternarCelula);
     connect(FGrelha, &TGrelhaOmbrix::AlternarActual, this,
             [this] { AlternarCelula(FGrelha->LinhaActual(), FGrelha->ColunaActual()); });
+    connect(FGrelha, &TGrelhaOmbrix::CelulaActualMudou, this, [this](int ARow, int ACol) {
+        const QRect celula = FGrelha->RectCelula(ARow, ACol).translated(FGrelha->pos());
+        FPanelGrelha->ensureVisible(celula.center().x(), celula.center().y(),
+                                    celula.width() / 2 + 1, celula.height() / 2 + 1);
+    });
     disposicao->addWidget(FPanelGrelha, 1);
+    disposicao->addWidget(CriarPainelLateral());
+    setCentralWidget(centro);
+    CriarBarraEstado();
 
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
+                                   "Todos os ficheiros (*)"),
+                    false,
+                    {},
+                    FDefinicoes->Texto(dfPastaJogos)};
+    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), true, {}, FDefinicoes->Texto(dfPastaJogos)};
+    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, FDefinicoes->Texto(dfPastaPdf)};
+    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
+    FPastaLotePdf = FDefinicoes->Texto(dfPastaLote);
+
+    // The size of the first start, brought within a small screen; later starts, the user's.
+    if (!restoreGeometry(FDefinicoes->Bytes(dfGeometriaJanela))) {
+        QSize tamanho(944, 698);
+        if (const QScreen* ecra = QGuiApplication::primaryScreen())
+            tamanho = tamanho.boundedTo(ecra->availableGeometry().size());
+        resize(tamanho);
+    }
+
+    TOmbrixResultadoGeracao resultado;
+    auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
+    if (!board) {
+        board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
+        board->LimparJogada();
+    }
+    FJogo.Adoptar(std::move(board), resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
+    ActualizarLabelTamanho();
+    ActualizarIdentificacao();
+    FGrelha->DefinirDimensao(FJogo.Board()->Size());
+}
+
+TFormMain::~TFormMain() {
+    // The work may use the engine and the session: it ends before they go.
+    FTrabalho->Cancelar();
+    FTrabalho->Esperar();
+}
+
+void TFormMain::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
+                               TFormSobre* ASobre) {
+    FFormAjuda = AAjuda;
+    FFormConfiguracao = AConfiguracao;
+    FFormSobre = ASobre;
+}
+
+void TFormMain::DefinirDialogos(std::unique_ptr<TDialogos> ADialogos) {
+    FDialogos = std::move(ADialogos);
+}
+
+void TFormMain::LerConfiguracao() {
+    FIndiceTamanho = FDefinicoes->Inteiro(dfIndiceTamanho);
+    FNivelConfigurado = static_cast<TOmbrixDificuldade>(FDefinicoes->Inteiro(dfNivel));
+    FIndiceTamanhoLote = FDefinicoes->Inteiro(dfIndiceTamanhoLote);
+    FModoLote = static_cast<TModoDificuldadeLote>(FDefinicoes->Inteiro(dfModoLote));
+    FDificuldadeLote = static_cast<TOmbrixDificuldade>(FDefinicoes->Inteiro(dfDificuldadeLote));
+    FQuantidadeLote = FDefinicoes->Inteiro(dfQuantidadeLote);
+    FTituloLote = FDefinicoes->Texto(dfTituloLote);
+}
+
+void TFormMain::GuardarConfiguracao() {
+    FDefinicoes->DefinirInteiro(dfIndiceTamanho, FIndiceTamanho);
+    FDefinicoes->DefinirInteiro(dfNivel, FNivelConfigurado);
+    FDefinicoes->DefinirInteiro(dfIndiceTamanhoLote, FIndiceTamanhoLote);
+    FDefinicoes->DefinirInteiro(dfModoLote, FModoLote);
+    FDefinicoes->DefinirInteiro(dfDificuldadeLote, FDificuldadeLote);
+    FDefinicoes->DefinirInteiro(dfQuantidadeLote, FQuantidadeLote);
+    FDefinicoes->DefinirTexto(dfTituloLote, FTituloLote);
+}
+
+void TFormMain::CriarComandos() {
+    for (const TComandoJanela& c : ComandosJanela) {
+        auto* accao = new QAction(QString::fromUtf8(c.Legenda), this);
+        accao->setObjectName(QString::fromUtf8(c.Nome));
+        accao->setShortcuts(AtalhosDe(c));
+        accao->setToolTip(DicaDe(c));
+        connect(accao, &QAction::triggered, this, c.Accao);
+        // The keys work wherever the focus is in the window, the menus closed or hidden.
+        addAction(accao);
+        FAccoes.push_back(accao);
+    }
+    std::vector<std::size_t> ordem(ComandosJanela.size());
+    std::iota(ordem.begin(), ordem.end(), std::size_t{0});
+    std::stable_sort(ordem.begin(), ordem.end(), [](std::size_t a, std::size_t b) {
+        const TComandoJanela& x = ComandosJanela[a];
+        const TComandoJanela& y = ComandosJanela[b];
+        return std::pair(x.Menu, x.OrdemMenu) < std::pair(y.Menu, y.OrdemMenu);
+    });
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("BarraMenus"));
+    QMenu* menus[] = {barra->addMenu(TituloMenu(mjJogo)), barra->addMenu(TituloMenu(mjFicheiro)),
+                      barra->addMenu(TituloMenu(mjAjuda))};
+    for (const std::size_t i : ordem) {
+        QMenu* menu = menus[ComandosJanela[i].Menu];
+        if (ComandosJanela[i].SeparadorAntes)
+            menu->addSeparator();
+        menu->addAction(FAccoes[i]);
+    }
+}
+
+QWidget* TFormMain::CriarPainelLateral() {
     auto* lateral = new QWidget(this);
     lateral->setObjectName(QStringLiteral("PanelLateral"));
     lateral->setFixedWidth(220);
-    auto* colunaLateral = new QVBoxLayout(lateral);
-    colunaLateral->setContentsMargins(0, 0, 0, 0);
-    colunaLateral->setSpacing(0);
-    auto* topo = new QWidget(lateral);
-    topo->setMinimumHeight(560);
-    colunaLateral->addWidget(topo, 1);
-    disposicao->addWidget(lateral);
+    auto* coluna = new QVBoxLayout(lateral);
+    coluna->setContentsMargins(8, 8, 8, 6);
+    coluna->setSpacing(3);
 
     QWidget* anterior = FGrelha;
-    for (const TBotaoJanela& b : BotoesJanela) {
-        auto* botao = new QPushButton(QString::fromUtf8(b.Legenda), topo);
-        botao->setObjectName(QString::fromUtf8(b.Nome));
-        botao->setGeometry(64, b.Y, 100, 25);
-        botao->setToolTip(DicaDe(b));
-        connect(botao, &QPushButton::clicked, this, b.Accao);
-        // A click does nothing on a disabled button, so the key waits as the button does.
-        if (const QKeySequence atalho = AtalhoDe(b); !atalho.isEmpty())
-            connect(new QShortcut(atalho, this), &QShortcut::activated, botao, &QPushButton::click);
+    int grupo = 0;
+    for (std::size_t i = 0; i < ComandosJanela.size(); ++i) {
+        const TComandoJanela& c = ComandosJanela[i];
+        if (c.GrupoPainel < 0)
+            continue;
+        if (c.GrupoPainel != grupo) {
+            // The groups stand apart, further when there is room.
+            coluna->addSpacing(8);
+            coluna->addStretch(1);
+            grupo = c.GrupoPainel;
+        }
+        QAction* accao = FAccoes[i];
+        auto* botao = new QPushButton(accao->text(), lateral);
+        botao->setObjectName(accao->objectName());
+        botao->setToolTip(accao->toolTip());
+        botao->setMinimumWidth(150);
+        connect(botao, &QPushButton::clicked, accao, &QAction::trigger);
+        connect(accao, &QAction::changed, botao, [botao, accao] {
+            botao->setText(accao->text());
+            botao->setEnabled(accao->isEnabled());
+        });
+        coluna->addWidget(botao, 0, Qt::AlignHCenter);
         QWidget::setTabOrder(anterior, botao);
         anterior = botao;
-        FBotoes.push_back(botao);
-        if (b.Accao == &TFormMain::BitBtnGerarClick)
-            FBitBtnGerar = botao;
-        else if (b.Accao == &TFormMain::BitBtnVerSolucaoClick)
-            FBitBtnVerSolucao = botao;
-        else if (b.Accao == &TFormMain::BitBtnExportarLoteClick)
-            FBitBtnExportarLote = botao;
     }
-    connect(new QShortcut(AtalhoDesfazer(), this), &QShortcut::activated, this,
-            &TFormMain::Desfazer);
-    auto* refazer = new QShortcut(this);
-    refazer->setKeys(AtalhosRefazer());
-    connect(refazer, &QShortcut::activated, this, &TFormMain::Refazer);
-    connect(new QShortcut(AtalhoColar(), this), &QShortcut::activated, this,
-            &TFormMain::ColarGrelha);
-    connect(new QShortcut(AtalhoExplicacao(), this), &QShortcut::activated, this,
-            &TFormMain::MostrarExplicacao);
+    coluna->addSpacing(8);
+    coluna->addStretch(1);
 
-    FLabelTamanho = new QLabel(topo);
+    FLabelTamanho = new QLabel(lateral);
     FLabelTamanho->setObjectName(QStringLiteral("LabelTamanhoConfigurado"));
-    FLabelTamanho->setGeometry(10, 531, 195, 25);
     FLabelTamanho->setAlignment(Qt::AlignCenter);
     FLabelTamanho->setAccessibleDescription(
         QStringLiteral("Tamanho e nível do próximo puzzle gerado"));
+    coluna->addWidget(FLabelTamanho);
 
     FMemo = new QPlainTextEdit(lateral);
     FMemo->setObjectName(QStringLiteral("MemoInformacao"));
     FMemo->setReadOnly(true);
     FMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FMemo->setAccessibleName(QStringLiteral("Informação"));
-    FMemo->setFixedHeight(126);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    colunaLateral->addWidget(FMemo);
+    // Three lines at the least; more as the window grows.
+    FMemo->setMinimumHeight(FMemo->fontMetrics().lineSpacing() * 3 + 12);
+    FMemo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    coluna->addWidget(FMemo, 4);
+    QWidget::setTabOrder(anterior, FMemo);
+    return lateral;
+}
+
+void TFormMain::CriarBarraEstado() {
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("BarraEstado"));
+    FProgresso = new QProgressBar(barra);
+    FProgresso->setObjectName(QStringLiteral("BarraProgresso"));
+    FProgresso->setRange(0, 0); // busy: the work does not know how far it is
+    FProgresso->setMaximumWidth(160);
+    FProgresso->setAccessibleName(QStringLiteral("A trabalhar"));
+    FProgresso->hide();
+    FCancelar = new QPushButton(QStringLiteral("Cancelar"), barra);
+    FCancelar->setObjectName(QStringLiteral("BotaoCancelarTrabalho"));
+    FCancelar->setToolTip(QStringLiteral("Parar o trabalho em curso (Esc)"));
+    FCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    FCancelar->hide();
+    connect(FCancelar, &QPushButton::clicked, FTrabalho, &TTrabalho::Cancelar);
+    barra->addWidget(FProgresso);
+    barra->addWidget(FCancelar);
+    FLabelPuzzle = new QLabel(barra);
+    FLabelPuzzle->setObjectName(QStringLiteral("LabelPuzzle"));
+    FLabelPuzzle->setAccessibleDescription(QStringLiteral("O puzzle que está no tabuleiro"));
+    barra->addPermanentWidget(FLabelPuzzle);
+
+    FTemporizadorProgresso = new QTimer(this);
+    FTemporizadorProgresso->setSingleShot(true);
+    FTemporizadorProgresso->setInterval(EsperaAntesDoProgresso);
+    connect(FTemporizadorProgresso, &QTimer::timeout, this, [this] {
+        FProgresso->show();
+        FCancelar->show();
+    });
+    connect(FTrabalho, &TTrabalho::Terminou, this, [this] { BloquearDuranteTrabalho(blLivre); });
+}
+
+QAction* TFormMain::Accao(const char* ANome) const {
+    for (QAction* accao : FAccoes)
+        if (accao->objectName() == QLatin1String(ANome))
+            return accao;
+    return nullptr;
+}
+
+TFormExplicacao* TFormMain::JanelaExplicacao() const {
+    return FFormExplicacao;
+}
+
+bool TFormMain::TrabalhoEmCurso() const {
+    return FTrabalho->EmCurso();
 }
 
 std::int32_t TFormMain::TamanhoConfigurado() const {
@@ -156,26 +303,29 @@ void TFormMain::AjustarGrelha() {
     const int n = FGrelha->Dimensao();
     if (n == 0)
         return;
-    const int largura = FPanelGrelha->width();
-    const int altura = FPanelGrelha->height();
-    const int m = std::min(largura, altura);
+    // The cell from the whole view, so that scroll bars coming and going do not change it.
+    const QSize maximo = FPanelGrelha->maximumViewportSize();
+    const int m = std::min(maximo.width(), maximo.height());
     if (m <= 0)
         return;
-    const int celula = std::clamp(m / n, 20, 64);
+    const int celula = std::clamp(m / n, CelulaMinima, CelulaMaxima);
     const int lado = n * celula;
     FGrelha->DefinirTamanhoCelula(celula);
-    // Centred; a panel too small clips the grid evenly on both sides.
-    FGrelha->setGeometry((largura - lado) / 2, (altura - lado) / 2, lado, lado);
+    // Centred in the view; a board larger than the view scrolls, never clipped.
+    const QSize vista = FPanelGrelha->viewport()->size();
+    const QSize area(std::max(vista.width(), lado), std::max(vista.height(), lado));
+    FAreaGrelha->resize(area);
+    FGrelha->setGeometry((area.width() - lado) / 2, (area.height() - lado) / 2, lado, lado);
 }
 
 bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
-    if (AObjecto == FPanelGrelha && AEvento->type() == QEvent::Resize)
+    if (AObjecto == FPanelGrelha->viewport() && AEvento->type() == QEvent::Resize)
         AjustarGrelha();
-    return QWidget::eventFilter(AObjecto, AEvento);
+    return QMainWindow::eventFilter(AObjecto, AEvento);
 }
 
 void TFormMain::showEvent(QShowEvent* AEvento) {
-    QWidget::showEvent(AEvento);
+    QMainWindow::showEvent(AEvento);
     AjustarGrelha();
     FGrelha->Actualizar();
 }
@@ -229,14 +379,16 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
 void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
                                  TOmbrixDificuldade ADificuldade) {
     FJogo.Adoptar(std::move(ABoard), ADificuldade);
-    MostrarNovoTabuleiro();
+    MostrarNovoTabuleiro({});
 }
 
-void TFormMain::MostrarNovoTabuleiro() {
-    FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
+void TFormMain::MostrarNovoTabuleiro(const QString& AFicheiro) {
+    FFicheiroJogo = AFicheiro;
+    Accao("BitBtnVerSolucao")->setText(QStringLiteral("Ver Solução"));
     FGrelha->DefinirDimensao(FJogo.Board()->Size());
     AjustarGrelha();
     FGrelha->Actualizar();
+    ActualizarIdentificacao();
     FocarGrelha();
 }
 
@@ -249,6 +401,22 @@ void TFormMain::ActualizarLabelTamanho() {
     FLabelTamanho->setText(QStringLiteral("Seleccionado: %1x%1 / %2")
                                .arg(TamanhoConfigurado())
                                .arg(NomeNivel(FNivelConfigurado)));
+}
+
+void TFormMain::ActualizarIdentificacao() {
+    const QString titulo = QStringLiteral("OMBRIX | by Quelmar");
+    setWindowTitle(FFicheiroJogo.isEmpty()
+                       ? titulo
+                       : QStringLiteral("%1 — %2[*]").arg(titulo, SoNome(FFicheiroJogo)));
+    setWindowModified(!FFicheiroJogo.isEmpty() && FJogo.HaJogadasPorGravar());
+    if (const TOmbrixBoard* board = FJogo.Board()) {
+        QString puzzle = QStringLiteral("Em jogo: %1x%1 / %2")
+                             .arg(board->Size())
+                             .arg(NomeNivel(FJogo.Dificuldade()));
+        if (!FFicheiroJogo.isEmpty())
+            puzzle += QStringLiteral(" — ") + SoNome(FFicheiroJogo);
+        FLabelPuzzle->setText(puzzle);
+    }
 }
 
 void TFormMain::Relatar(const TLinhas& ALinhas) {
@@ -269,27 +437,50 @@ void TFormMain::MostrarNaInformacao(const QStringList& ALinhas) {
         FMemo->appendPlainText(linha);
 }
 
+void TFormMain::BloquearDuranteTrabalho(TBloqueio ATrabalho) {
+    FTrabalhoActual = ATrabalho;
+    for (std::size_t i = 0; i < FAccoes.size(); ++i) {
+        const TBloqueio bloqueio = ComandosJanela[i].Bloqueio;
+        const bool bloqueada =
+            ATrabalho != blLivre && bloqueio != blLivre &&
+            (ATrabalho == blDuranteNovoTabuleiro || bloqueio == blDuranteTrabalho);
+        FAccoes[i]->setEnabled(!bloqueada);
+    }
+    if (ATrabalho != blLivre) {
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        FTemporizadorProgresso->start();
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+        FTemporizadorProgresso->stop();
+        FProgresso->hide();
+        FCancelar->hide();
+    }
+}
+
 // ------------------------------------------------------------------ play
 
 void TFormMain::AlternarCelula(int ARow, int ACol) {
-    if (!FLoteEmCurso && FJogo.Alternar(ARow, ACol)) {
+    // A board on its way replaces this one: moves made meanwhile would be lost unasked.
+    if (FTrabalhoActual == blDuranteNovoTabuleiro)
+        return;
+    if (FJogo.Alternar(ARow, ACol)) {
         FGrelha->Actualizar();
         FGrelha->AnunciarCelula(ARow, ACol);
+        ActualizarIdentificacao();
     }
 }
 
 void TFormMain::Desfazer() {
-    if (!FLoteEmCurso)
-        MostrarJogada(FJogo.Desfazer());
+    MostrarJogada(FJogo.Desfazer());
 }
 
 void TFormMain::Refazer() {
-    if (!FLoteEmCurso)
-        MostrarJogada(FJogo.Refazer());
+    MostrarJogada(FJogo.Refazer());
 }
 
 void TFormMain::MostrarJogada(const TLinhas& ALinhas) {
     FGrelha->Actualizar();
+    ActualizarIdentificacao();
     if (!ALinhas.empty())
         Relatar(ALinhas);
 }
@@ -299,41 +490,55 @@ void TFormMain::BitBtnGerarClick() {
         GerarNovoPuzzle();
 }
 
+namespace {
+
+struct TPuzzleGerado {
+    std::unique_ptr<TOmbrixBoard> Board;
+    TOmbrixResultadoGeracao Resultado;
+    qint64 Milissegundos = 0;
+};
+
+} // namespace
+
 void TFormMain::GerarNovoPuzzle() {
     const std::int32_t tamanho = TamanhoConfigurado();
-    Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...")
-                 .arg(tamanho)
-                 .arg(NomeNivel(FNivelConfigurado))});
-    std::unique_ptr<TOmbrixBoard> board;
-    TOmbrixResultadoGeracao resultado;
-    QElapsedTimer cronometro;
-    qint64 decorrido = 0;
-    {
-        TEsperaComBotao espera(FBitBtnGerar);
-        QCoreApplication::processEvents();
-        cronometro.start();
-        board = FEngine.Gerar(tamanho, FNivelConfigurado, resultado);
-        decorrido = cronometro.elapsed();
-    }
-    if (!board) {
-        Relatar(
-            {QStringLiteral("Não foi possível gerar um puzzle com esta configuração."),
-             QStringLiteral("Tente outra vez, ou escolha outro tamanho."),
-             QStringLiteral("[Diagnóstico] Tempo até desistir: %1s.").arg(Segundos(decorrido))});
-        return;
-    }
-    AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
-    Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
-                 .arg(FJogo.Board()->Size())
-                 .arg(NomeNivel(FJogo.Dificuldade()))
-                 .arg(Segundos(decorrido))});
+    const TOmbrixDificuldade nivel = FNivelConfigurado;
+    Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...").arg(tamanho).arg(NomeNivel(nivel))});
+    BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
+    FTrabalho->Iniciar<TPuzzleGerado>(
+        [this, tamanho, nivel, cancelar = FTrabalho->Cancelamento()] {
+            TPuzzleGerado gerado;
+            QElapsedTimer cronometro;
+            cronometro.start();
+            gerado.Board = FEngine.Gerar(tamanho, nivel, gerado.Resultado, cancelar);
+            gerado.Milissegundos = cronometro.elapsed();
+            return gerado;
+        },
+        [this](TPuzzleGerado& AGerado) {
+            if (!AGerado.Board && FTrabalho->Cancelado()) {
+                Relatar({QStringLiteral("Geração cancelada; o puzzle do tabuleiro continua.")});
+                return;
+            }
+            if (!AGerado.Board) {
+                Relatar({QStringLiteral("Não foi possível gerar um puzzle com esta configuração."),
+                         QStringLiteral("Tente outra vez, ou escolha outro tamanho."),
+                         QStringLiteral("[Diagnóstico] Tempo até desistir: %1s.")
+                             .arg(Segundos(AGerado.Milissegundos))});
+                return;
+            }
+            AdoptarTabuleiro(std::move(AGerado.Board), AGerado.Resultado.Dificuldade);
+            Relatar({QStringLiteral("Puzzle gerado: %1x%1 / %2. Tempo: %3s.")
+                         .arg(FJogo.Board()->Size())
+                         .arg(NomeNivel(FJogo.Dificuldade()))
+                         .arg(Segundos(AGerado.Milissegundos))});
+        });
 }
 
 void TFormMain::BitBtnVerSolucaoClick() {
     MostrarJogada(FJogo.AlternarSolucao());
-    FBitBtnVerSolucao->setText(FJogo.Estado() == gsSolutionShown
-                                   ? QStringLiteral("Esconder Solução")
-                                   : QStringLiteral("Ver Solução"));
+    Accao("BitBtnVerSolucao")
+        ->setText(FJogo.Estado() == gsSolutionShown ? QStringLiteral("Esconder Solução")
+                                                    : QStringLiteral("Ver Solução"));
 }
 
 void TFormMain::BitBtnVerificarClick() {
@@ -347,7 +552,7 @@ void TFormMain::BitBtnLimparClick() {
     if (!FJogo.Board())
         return;
     MostrarJogada(FJogo.Limpar());
-    FBitBtnVerSolucao->setText(QStringLiteral("Ver Solução"));
+    Accao("BitBtnVerSolucao")->setText(QStringLiteral("Ver Solução"));
     FocarGrelha();
 }
 
@@ -379,6 +584,8 @@ void TFormMain::BitBtnConfigurarClick() {
         tamanhoNovo = tamanhoAntigo;
     if (FIndiceTamanhoLote < 0 || FIndiceTamanhoLote >= static_cast<int>(TamanhosTabuleiro.size()))
         FIndiceTamanhoLote = 1;
+    // The batch options are kept at once, whatever follows.
+    GuardarConfiguracao();
     if (tamanhoNovo == tamanhoAntigo && FNivelConfigurado == nivelAntigo)
         return;
     if (FJogo.HaJogadasPorGravar() && FJogo.Estado() != gsSolved &&
@@ -386,23 +593,47 @@ void TFormMain::BitBtnConfigurarClick() {
             "A nova configuração substitui o puzzle actual do ecrã.\nHá jogadas por gravar. "
             "Guardar antes de continuar?"))) {
         FNivelConfigurado = nivelAntigo;
+        GuardarConfiguracao();
         return;
     }
     FIndiceTamanho = tamanhoNovo;
+    GuardarConfiguracao();
     ActualizarLabelTamanho();
     GerarNovoPuzzle();
 }
 
 void TFormMain::MostrarExplicacao() {
-    if (FLoteEmCurso || !FJogo.Board())
+    if (!FJogo.Board())
         return;
-    TFormExplicacao janela(*FJogo.Board(), this);
-    FDialogos->MostrarModal(janela);
+    Relatar({QStringLiteral("A explicar a solução...")});
+    BloquearDuranteTrabalho(blDuranteTrabalho);
+    const std::shared_ptr<const TOmbrixBoard> numeros = FJogo.Board()->Clone();
+    FTrabalho->Iniciar<std::shared_ptr<const TExplicacao>>(
+        [numeros] { return std::make_shared<const TExplicacao>(ExplicarSolucao(*numeros)); },
+        [this, numeros](std::shared_ptr<const TExplicacao>& AExplicacao) {
+            if (FTrabalho->Cancelado()) {
+                Relatar({QStringLiteral("Explicação cancelada.")});
+                return;
+            }
+            // One explanation open at a time, of the puzzle asked for last.
+            if (FFormExplicacao)
+                FFormExplicacao->close();
+            FFormExplicacao = new TFormExplicacao(*numeros, *AExplicacao, this);
+            FFormExplicacao->setAttribute(Qt::WA_DeleteOnClose);
+            FMemo->clear();
+            FFormExplicacao->show();
+            FFormExplicacao->raise();
+            FFormExplicacao->activateWindow();
+        });
 }
 
 void TFormMain::BitBtnAjudaClick() {
-    if (FFormAjuda)
-        FDialogos->MostrarModal(*FFormAjuda);
+    // Beside the board, not over it: the player plays while reading.
+    if (!FFormAjuda)
+        return;
+    FFormAjuda->show();
+    FFormAjuda->raise();
+    FFormAjuda->activateWindow();
 }
 
 void TFormMain::BitBtnSobreClick() {

@@ -1,35 +1,47 @@
-// The main window: the puzzle grid, the commands of the side panel and the information box. It
-// draws the game session (logic/Jogo.h) it owns, forwards input to it and asks its questions; the
-// file and PDF commands are in ComandosFicheiros.cpp.
+// The main window: the puzzle grid, the commands (a menu bar and the side panel's buttons, both
+// made from one table), the information box and the status bar. It draws the game session
+// (logic/Jogo.h) it owns, forwards input to it and asks its questions; long work runs off its
+// thread. The file and PDF commands are in ComandosFicheiros.cpp.
 #pragma once
 
 #include "logic/Fachada.h"
 #include "logic/Jogo.h"
 #include "logic/Lote.h"
+#include "ui/ComandosJanela.h"
+#include "ui/Definicoes.h"
 #include "ui/Dialogos.h"
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
+class QScrollArea;
+class QTimer;
+class TAnunciador;
 class TFormAjuda;
 class TFormConfiguracao;
+class TFormExplicacao;
 class TFormSobre;
-class TAnunciador;
 class TGrelhaOmbrix;
+class TTrabalho;
 
-class TFormMain : public QWidget {
+class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Runs the set-up, which generates the first puzzle before the window is shown.
+    // Runs the set-up, which generates the first puzzle before the window is shown. The settings
+    // are the user's unless the tests hand others.
     explicit TFormMain(QWidget* APai = nullptr);
+    explicit TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai = nullptr);
     ~TFormMain() override;
 
     // The windows that "Ajuda", "Configurar" and "Sobre" show; created after this one.
@@ -52,8 +64,10 @@ public:
     void Refazer();
     // Ctrl+V: a grid of numbers from the clipboard, played when it has exactly one solution.
     void ColarGrelha();
-    // The explained solution of the puzzle on screen, in a window of its own.
+    // The explained solution of the puzzle on screen, in a window of its own beside the board.
     void MostrarExplicacao();
+    // Ctrl+Shift+S: always asks where; "Guardar" asks only for a game without a file.
+    void GuardarComo();
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -61,9 +75,14 @@ public:
     TGameState GameState() const { return FJogo.Estado(); }
     TOmbrixDificuldade Dificuldade() const { return FJogo.Dificuldade(); }
     TGrelhaOmbrix* Grelha() const { return FGrelha; }
-    bool LoteEmCurso() const { return FLoteEmCurso; }
+    QAction* Accao(const char* ANome) const;
+    TTrabalho& Trabalho() const { return *FTrabalho; }
+    bool TrabalhoEmCurso() const;
+    // The game's own file, where "Guardar" writes; empty for a game that has none yet.
+    const QString& FicheiroJogo() const { return FFicheiroJogo; }
+    TFormExplicacao* JanelaExplicacao() const;
 
-    // The command handlers, attached to their buttons.
+    // The command handlers, attached to their actions.
     void BitBtnGerarClick();
     void BitBtnVerSolucaoClick();
     void BitBtnVerificarClick();
@@ -84,9 +103,15 @@ protected:
     bool eventFilter(QObject* AObjecto, QEvent* AEvento) override;
 
 private:
-    void CriarControlos();
+    void CriarComandos();
+    QWidget* CriarPainelLateral();
+    void CriarBarraEstado();
+    void LerConfiguracao();
+    void GuardarConfiguracao();
     void PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect, bool AFocada);
     void ActualizarLabelTamanho();
+    // The title (file name, unsaved-moves marker) and the status bar's name of the puzzle.
+    void ActualizarIdentificacao();
     // Shows the lines in the information box and has screen readers speak them.
     void Relatar(const QStringList& ALinhas);
     void Relatar(const TLinhas& ALinhas);
@@ -94,30 +119,41 @@ private:
     void MostrarNaInformacao(const QStringList& ALinhas);
     // After a command of the session: the grid repainted, the box showing its lines if any.
     void MostrarJogada(const TLinhas& ALinhas);
-    // A board new to the session on screen: the grid's size, the caption, the focus.
-    void MostrarNovoTabuleiro();
+    // A board new to the session on screen: the grid's size, the caption, the focus; AFicheiro
+    // is its file, empty for a board that has none.
+    void MostrarNovoTabuleiro(const QString& AFicheiro);
     void FocarGrelha();
     void GerarNovoPuzzle();
+    // Runs a file dialog; a choice also becomes the folder it starts in next, kept as APasta.
+    bool EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
     bool GuardarPuzzle();
+    // "Guardar como": asks where, and about replacing a file that exists.
+    bool EscolherEGravar();
+    bool GravarJogo(const QString& AFicheiro);
     bool PodeSubstituir();
     bool PodeSair();
     // Asks one of the three unsaved-moves prompts; true when the caller may go on.
     bool PerguntarJogadasPorGravar(const QString& ATexto);
     bool ConfirmarSubstituicao(const QString& AFicheiro);
     void AbrirJogo(const QString& AFicheiro);
-    // Reads the grid's text and plays it when it has exactly one solution; otherwise reports why
-    // (a fault in the reading included) and keeps the game.
-    bool ImportarGrelha(const std::function<std::string()>& ALerTexto);
-    bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo);
-    void BloquearDuranteLote(bool ABloquear);
+    // Reads the grid's text off the window's thread and plays it when it has exactly one
+    // solution; otherwise reports why (a fault in the reading included) and keeps the game.
+    // ARelato gives the line that says where the grid came from.
+    void ImportarGrelha(std::function<std::string()> ALerTexto, std::function<QString()> ARelato);
+    bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
+    // While work runs: the commands that would clash wait, progress and "Cancelar" show.
+    void BloquearDuranteTrabalho(TBloqueio ATrabalho);
 
+    std::unique_ptr<TDefinicoes> FDefinicoes;
     std::unique_ptr<TDialogos> FDialogos;
     TFormAjuda* FFormAjuda = nullptr;
     TFormConfiguracao* FFormConfiguracao = nullptr;
     TFormSobre* FFormSobre = nullptr;
+    QPointer<TFormExplicacao> FFormExplicacao;
 
     TOmbrixEngine FEngine;
     TJogo FJogo{FEngine};
+    QString FFicheiroJogo;
     int FIndiceTamanho = 1;
     TOmbrixDificuldade FNivelConfigurado = odMedio;
     int FIndiceTamanhoLote = 1;
@@ -126,20 +162,23 @@ private:
     int FQuantidadeLote = QuantidadeMaximaLote;
     QString FPastaLotePdf;
     QString FTituloLote;
-    bool FLoteEmCurso = false;
 
     TDialogoFicheiro FOpenDialog1;
     TDialogoFicheiro FSaveDialog1;
     TDialogoFicheiro FSaveDialogPdf;
     TDialogoFicheiro FSaveDialogLotePdf;
 
-    QWidget* FPanelGrelha = nullptr;
+    TTrabalho* FTrabalho = nullptr;
+    TBloqueio FTrabalhoActual = blLivre; // the kind of work under way
+    QTimer* FTemporizadorProgresso = nullptr;
+    std::vector<QAction*> FAccoes; // one a row of ComandosJanela
+    QScrollArea* FPanelGrelha = nullptr;
+    QWidget* FAreaGrelha = nullptr;
     TGrelhaOmbrix* FGrelha = nullptr;
     QLabel* FLabelTamanho = nullptr;
     QPlainTextEdit* FMemo = nullptr;
     TAnunciador* FAnunciador = nullptr;
-    QPushButton* FBitBtnGerar = nullptr;
-    QPushButton* FBitBtnVerSolucao = nullptr;
-    QPushButton* FBitBtnExportarLote = nullptr;
-    std::vector<QPushButton*> FBotoes;
+    QLabel* FLabelPuzzle = nullptr;
+    QProgressBar* FProgresso = nullptr;
+    QPushButton* FCancelar = nullptr;
 };

@@ -6,6 +6,8 @@ import os
 import re
 import sys
 
+import pyatspi
+
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
 from barramento import aplicacao  # noqa: E402
@@ -49,7 +51,9 @@ else:
 
 if "Informação" not in [o.name for o in por_papel.get("text", [])]:
     falhas.append("no text named Informação")
-botoes = [o.name for o in por_papel.get("push button", [])]
+# What shows: "Cancelar" of the status bar is there only while long work runs.
+botoes = [o.name for o in por_papel.get("push button", [])
+          if o.getState().contains(pyatspi.STATE_SHOWING)]
 if len(botoes) != 13 or "Gerar Puzzle" not in botoes or "" in botoes:
     falhas.append("buttons: %r" % botoes)
 

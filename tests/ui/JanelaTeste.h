@@ -8,9 +8,11 @@
 #include "ui/JanelaAjuda.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSobre.h"
+#include "ui/Trabalho.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,8 @@
 class JanelaTeste : public testing::Test {
 protected:
     void SetUp() override {
+        // Every test starts as a first start does, whatever an earlier test chose.
+        QSettings().clear();
         Form = std::make_unique<TFormMain>();
         Ajuda = new TFormAjuda(Form.get());
         Configuracao = new TFormConfiguracao(Form.get());
@@ -40,12 +44,29 @@ protected:
         Form.reset();
     }
 
+    // Long work (a puzzle, a batch, an import, an explanation) runs off the window's thread:
+    // this waits until its result is on screen.
+    void Esperar() const { Form->Trabalho().Esperar(); }
+    // The same through the event loop, as the window lives it: what the work sends on its way
+    // arrives before its result.
+    void EsperarComEventos() const {
+        for (int i = 0; i < 6000 && Form->TrabalhoEmCurso(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(Form->TrabalhoEmCurso());
+    }
     QPushButton* Botao(const char* ANome) const {
         auto* botao = Form->findChild<QPushButton*>(QString::fromUtf8(ANome));
         EXPECT_NE(botao, nullptr) << ANome;
         return botao;
     }
-    void Clicar(const char* ANome) const { QTest::mouseClick(Botao(ANome), Qt::LeftButton); }
+    // A click whose command may start long work, and its result on screen.
+    void Clicar(const char* ANome) const {
+        ClicarSemEsperar(ANome);
+        Esperar();
+    }
+    void ClicarSemEsperar(const char* ANome) const {
+        QTest::mouseClick(Botao(ANome), Qt::LeftButton);
+    }
     QString Memo() const {
         return Form->findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))->toPlainText();
     }

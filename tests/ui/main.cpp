@@ -5,12 +5,16 @@
 #include "ui/Traducoes.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows keep settings between runs: the tests keep theirs apart from the user's.
+    const QTemporaryDir configuracao;
+    qputenv("XDG_CONFIG_HOME", configuracao.path().toLocal8Bit());
     QApplication aplicacao(argc, argv);
     AplicarIdentidade(aplicacao);
     InstalarAcessibilidade();

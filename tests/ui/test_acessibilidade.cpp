@@ -2,7 +2,7 @@
 // cells, the events and spoken lines that keep the reader up to date, and names for the other
 // controls.
 #include "JanelaTeste.h"
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -207,9 +207,8 @@ TEST_F(Acessibilidade, ChangesMovesAndReportsReachTheReader) {
     // As a player who cannot see plays: keys only, the focus staying on the grid.
     const auto atalho = [&](const char* ABotao) {
         return [=, this] {
-            for (const TBotaoJanela& b : BotoesJanela)
-                if (qstrcmp(b.Nome, ABotao) == 0)
-                    QTest::keySequence(Form->Grelha(), AtalhoDe(b));
+            QTest::keySequence(Form->Grelha(), AtalhosDe(ComandoJanela(ABotao)).front());
+            Form->Trabalho().Esperar();
         };
     };
     struct Caso {
@@ -225,9 +224,16 @@ TEST_F(Acessibilidade, ChangesMovesAndReportsReachTheReader) {
     const Caso casos[] = {
         {"Space", [&] { Tecla(Qt::Key_Space); }, {{{1, 1}}}, celula(1, 1)},
         {"click", [&] { ClicarCelula(3, 4); }, {{{4, 3}}}, celula(3, 4)},
-        {"undo", [&] { QTest::keySequence(Form->Grelha(), AtalhoDesfazer()); }, {{{4, 3}}}, relato},
+        {"undo",
+         [&] {
+             QTest::keySequence(Form->Grelha(), AtalhosDe(ComandoJanela("AccaoDesfazer")).front());
+         },
+         {{{4, 3}}},
+         relato},
         {"redo",
-         [&] { QTest::keySequence(Form->Grelha(), AtalhosRefazer().front()); },
+         [&] {
+             QTest::keySequence(Form->Grelha(), AtalhosDe(ComandoJanela("AccaoRefazer")).front());
+         },
          {{{4, 3}}},
          relato},
         {"Verificar", atalho("BitBtnVerificar"), std::nullopt, relato},
@@ -333,8 +339,9 @@ TEST_F(Acessibilidade, TabVisitsTheGridTheButtonsAndTheInformation) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(Form.get()) && !w->focusProxy())
             ordem << w->objectName();
     QStringList esperada{QStringLiteral("StringGrid1")};
-    for (const TBotaoJanela& b : BotoesJanela)
-        esperada << QString::fromUtf8(b.Nome);
+    for (const TComandoJanela& c : ComandosJanela)
+        if (c.GrupoPainel >= 0)
+            esperada << QString::fromUtf8(c.Nome);
     esperada << QStringLiteral("MemoInformacao");
     EXPECT_EQ(ordem, esperada);
 }

@@ -213,7 +213,8 @@ TEST_F(JanelaAjuda, ReopensScrolledToTheTop) {
 }
 
 TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
-    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
+    {
+        QDialog& ADialogo = *Ajuda;
         auto* texto = ADialogo.findChild<QTextEdit*>(QStringLiteral("RichEditRegras"));
         const QTextDocument* documento = texto->document();
         const QStringList linhas = documento->toPlainText().split(QLatin1Char('\n'));
@@ -234,10 +235,11 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
               "Ctrl+Shift+P : Exportar Lote", "Shift+F1 : Sobre", "Ctrl+Q : Sair",
               "Ctrl+Shift+E : explica a solução do puzzle passo a passo, numa "
               "janela à parte, sem mexer nas suas jogadas.",
-              "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita."})
+              "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita.",
+              "Ctrl+Shift+S : grava o jogo num ficheiro escolhido, mesmo que já tenha um."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
-        // 13 buttons, undo, redo, paste, the explained solution
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 17);
+        // 13 buttons, undo, redo, paste, the explained solution, save as
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 18);
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {
@@ -257,9 +259,14 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
         EXPECT_FALSE(negrito(dica, 5)); // " : " and the description are regular
         EXPECT_FALSE(negrito(linhas[2], 0));
         EXPECT_EQ(texto->textCursor().position(), 0);
-        return QDialog::Accepted;
-    });
+    }
+    // Beside the board: the help stays open while the player plays.
     Clicar("BitBtnAjuda");
+    EXPECT_TRUE(Ajuda->isVisible());
+    EXPECT_FALSE(Ajuda->isModal());
+    ClicarCelula(1, 1);
+    EXPECT_EQ(Estado(1, 1), csBlack);
+    EXPECT_TRUE(Ajuda->isVisible());
     Dialogos->Modais.push_back([](QDialog& ADialogo) {
         EXPECT_EQ(ADialogo.windowTitle(), QStringLiteral("OMBRIX | Sobre"));
         EXPECT_EQ(ADialogo.findChild<QLabel*>(QStringLiteral("LabelOmbrix"))->text(),
@@ -308,26 +315,59 @@ TEST_F(ExportarLote, BatchProposesItsNameAndRemembersTheFolder) {
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Lote exportado: 2 puzzles em livro.pdf (")));
 }
 
-TEST_F(ExportarLote, CommandsWaitWhileABatchRuns) {
+TEST_F(ExportarLote, TheWindowPlaysWhileABatchRunsAndOnlyWhatWouldClashWaits) {
     ConfigurarLoteCurto();
-    // Between puzzles the window processes its events: a close request then, and a click on
-    // "Gerar Puzzle", must not act on what the batch is using.
-    bool tentou = false;
-    QTimer::singleShot(0, Form.get(), [&] {
-        tentou = true;
-        EXPECT_TRUE(Form->LoteEmCurso());
-        EXPECT_FALSE(Form->close());
-        EXPECT_FALSE(Botao("BitBtnGerar")->isEnabled());
-        EXPECT_FALSE(Botao("BitBtnAbrir")->isEnabled());
-        EXPECT_FALSE(Botao("BitBtnConfigurar")->isEnabled());
-        EXPECT_TRUE(Botao("BitBtnAjuda")->isEnabled());
-    });
     Dialogos->Ficheiros = {Caminho("lote.pdf")};
-    Clicar("BitBtnExportarLote");
-    EXPECT_TRUE(tentou);
-    EXPECT_FALSE(Form->LoteEmCurso());
-    EXPECT_TRUE(Form->isVisible());
-    EXPECT_TRUE(Botao("BitBtnGerar")->isEnabled());
+    ClicarSemEsperar("BitBtnExportarLote");
+    ASSERT_TRUE(Form->TrabalhoEmCurso());
+    for (const char* nome :
+         {"BitBtnGerar", "BitBtnAbrir", "BitBtnConfigurar", "BitBtnExportarLote"})
+        EXPECT_FALSE(Botao(nome)->isEnabled()) << nome;
+    for (const char* nome : {"BitBtnAjuda", "BitBtnSobre", "BitBtnVerificar", "BitBtnDica",
+                             "BitBtnLimpar", "BitBtnGuardar", "BitBtnSair"})
+        EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
+    // The keys of a locked command wait as its button does.
+    const TOmbrixBoard* antes = Form->Board();
+    QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(Form->Board(), antes);
+    // The game goes on meanwhile.
+    ClicarCelula(0, 0);
+    EXPECT_EQ(Estado(0, 0), csBlack);
+    Esperar();
+    EXPECT_FALSE(Form->TrabalhoEmCurso());
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Lote exportado: 2 puzzles em lote.pdf (")))
+        << Memo().toStdString();
+    for (const char* nome :
+         {"BitBtnGerar", "BitBtnAbrir", "BitBtnConfigurar", "BitBtnExportarLote"})
+        EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
+}
+
+TEST_F(ExportarLote, CancellingABatchKeepsTheOldFile) {
+    // A batch long enough that it is still generating when "Cancelar" is pressed.
+    Dialogos->Modais.push_back([](QDialog& ADialogo) {
+        Escolher(&ADialogo, "RadioGroupTamanhoLote", 3);
+        Escolher(&ADialogo, "RadioGroupDificuldadeLote", odMuitoDificil);
+        ADialogo.findChild<QSpinBox*>(QStringLiteral("SpinEditQuantidadeLote"))->setValue(40);
+        return QDialog::Accepted;
+    });
+    Clicar("BitBtnConfigurar");
+    const QString ficheiro = Caminho("livro.pdf");
+    {
+        QFile velho(ficheiro);
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("o livro de ontem");
+    }
+    Dialogos->Ficheiros = {ficheiro};
+    Dialogos->Respostas = {0}; // replace it
+    ClicarSemEsperar("BitBtnExportarLote");
+    ASSERT_TRUE(Form->TrabalhoEmCurso());
+    Botao("BotaoCancelarTrabalho")->click();
+    Esperar();
+    EXPECT_EQ(Memo(), QStringLiteral("Exportação do lote cancelada — nenhum PDF foi escrito."));
+    QFile velho(ficheiro);
+    ASSERT_TRUE(velho.open(QIODevice::ReadOnly));
+    EXPECT_EQ(velho.readAll(), QByteArray("o livro de ontem"));
+    EXPECT_TRUE(Botao("BitBtnExportarLote")->isEnabled());
 }
 
 // Thousands of random clicks, keys and commands, every dialog answered by the script; after
@@ -358,6 +398,7 @@ TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
                 return aleatorio() % 2 ? QDialog::Accepted : QDialog::Rejected;
             });
             Clicar(comando);
+            Esperar();
             Dialogos->Respostas.clear();
             Dialogos->Ficheiros.clear();
             Dialogos->Modais.clear();
@@ -390,7 +431,8 @@ TEST_F(ExportarLote, AReaderHearsTheBatchStartAndItsResult) {
     ConfigurarLoteCurto();
     QSignalSpy ditas(Form->findChild<TAnunciador*>(), &TAnunciador::Anunciado);
     Dialogos->Ficheiros = {Caminho("lote.pdf")};
-    Clicar("BitBtnExportarLote");
+    ClicarSemEsperar("BitBtnExportarLote");
+    EsperarComEventos();
     ASSERT_EQ(ditas.count(), 2);
     EXPECT_EQ(ditas[0][0].toString(), QStringLiteral("A gerar puzzle 1 de 2 (7x7 / Fácil)..."));
     EXPECT_EQ(ditas[1][0].toString(),
@@ -399,33 +441,4 @@ TEST_F(ExportarLote, AReaderHearsTheBatchStartAndItsResult) {
                   .replace(QLatin1Char('\n'), QLatin1Char(' ')));
     EXPECT_TRUE(ditas[1][0].toString().contains(QStringLiteral("lote.pdf")))
         << ditas[1][0].toString().toStdString();
-}
-
-TEST_F(ExportarLote, OnlyHelpAndAboutAnswerTheirKeysWhileABatchRuns) {
-    ConfigurarLoteCurto();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    int ajudas = 0;
-    bool tentou = false;
-    QTimer::singleShot(0, Form.get(), [&] {
-        tentou = true;
-        QSignalSpy gerar(Botao("BitBtnGerar"), &QPushButton::clicked);
-        QSignalSpy guardar(Botao("BitBtnGuardar"), &QPushButton::clicked);
-        const TOmbrixBoard* antes = Form->Board();
-        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
-        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        EXPECT_EQ(gerar.count(), 0);
-        EXPECT_EQ(guardar.count(), 0);
-        EXPECT_EQ(Form->Board(), antes);
-        Dialogos->Modais.push_back([&](QDialog&) {
-            ++ajudas;
-            return QDialog::Accepted;
-        });
-        QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("F1")));
-    });
-    Dialogos->Ficheiros = {Caminho("lote.pdf")};
-    Clicar("BitBtnExportarLote");
-    EXPECT_TRUE(tentou);
-    EXPECT_EQ(ajudas, 1);
 }

@@ -1,11 +1,15 @@
 // Undo, redo and the keyboard shortcuts of the commands, in the real window.
 #include "JanelaTeste.h"
 
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -153,34 +157,58 @@ TEST_F(Desfazer, AHintsOutlinesGoAndASolvedGameIsPlayedAgain) {
     EXPECT_FALSE(Form->HaJogadasPorGravar());
 }
 
-TEST_F(Atalhos, EachShortcutClicksItsButtonAndTheTooltipNamesIt) {
+TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
     PorPuzzle(7, 11);
-    for (const TBotaoJanela& b : BotoesJanela) {
-        SCOPED_TRACE(b.Nome);
-        QPushButton* botao = Botao(b.Nome);
-        EXPECT_EQ(botao->toolTip(), DicaDe(b));
-        const QKeySequence atalho = AtalhoDe(b);
-        ASSERT_FALSE(atalho.isEmpty());
-        // What the command asks is cancelled; "Sair" closes the window last.
-        if (b.Accao == &TFormMain::BitBtnGuardarClick || b.Accao == &TFormMain::BitBtnAbrirClick ||
-            b.Accao == &TFormMain::BitBtnExportarPuzzleClick ||
-            b.Accao == &TFormMain::BitBtnExportarLoteClick)
+    // "Sair" closes the window: it comes last.
+    std::vector<const TComandoJanela*> comandos;
+    for (const TComandoJanela& c : ComandosJanela)
+        if (c.Accao != &TFormMain::BitBtnSairClick)
+            comandos.push_back(&c);
+    comandos.push_back(&ComandoJanela("BitBtnSair"));
+    for (const TComandoJanela* comando : comandos) {
+        const TComandoJanela& c = *comando;
+        SCOPED_TRACE(c.Nome);
+        QAction* accao = Form->Accao(c.Nome);
+        ASSERT_NE(accao, nullptr);
+        EXPECT_EQ(accao->toolTip(), DicaDe(c));
+        if (c.GrupoPainel >= 0) {
+            EXPECT_EQ(Botao(c.Nome)->toolTip(), DicaDe(c));
+            EXPECT_EQ(Botao(c.Nome)->text(), QString::fromUtf8(c.Legenda));
+        }
+        const QList<QKeySequence> atalhos = AtalhosDe(c);
+        ASSERT_FALSE(atalhos.isEmpty());
+        // The menus hold every command.
+        bool noMenu = false;
+        for (const QMenu* menu : Form->menuBar()->findChildren<QMenu*>())
+            noMenu = noMenu || menu->actions().contains(accao);
+        EXPECT_TRUE(noMenu);
+        // What the command asks is cancelled.
+        if (c.Accao == &TFormMain::BitBtnAbrirClick ||
+            c.Accao == &TFormMain::BitBtnExportarPuzzleClick ||
+            c.Accao == &TFormMain::BitBtnExportarLoteClick || c.Accao == &TFormMain::GuardarComo ||
+            c.Accao == &TFormMain::BitBtnGuardarClick)
             Dialogos->Ficheiros = {QString()};
-        if (b.Accao == &TFormMain::BitBtnConfigurarClick ||
-            b.Accao == &TFormMain::BitBtnAjudaClick || b.Accao == &TFormMain::BitBtnSobreClick)
+        if (c.Accao == &TFormMain::BitBtnConfigurarClick || c.Accao == &TFormMain::BitBtnSobreClick)
             Dialogos->Modais.push_back([](QDialog&) { return QDialog::Rejected; });
-        QSignalSpy cliques(botao, &QPushButton::clicked);
-        QTest::keySequence(Form.get(), atalho);
-        EXPECT_EQ(cliques.count(), 1);
+        for (const QKeySequence& atalho : atalhos) {
+            QSignalSpy disparos(accao, &QAction::triggered);
+            QTest::keySequence(Form.get(), atalho);
+            EXPECT_EQ(disparos.count(), 1) << atalho.toString().toStdString();
+            Esperar();
+            // The help and the explanation open beside the window: back to it for the next key.
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (janela != Form.get())
+                    janela->hide();
+            Form->activateWindow();
+            QApplication::setActiveWindow(Form.get());
+        }
     }
     EXPECT_FALSE(Form->isVisible());
 
     // The chosen sequences clash neither with each other nor with the grid's keys.
-    QList<QKeySequence> usados = {AtalhoDesfazer()};
-    usados += AtalhosRefazer();
-    for (const TBotaoJanela& b : BotoesJanela)
-        if (!AtalhoDe(b).isEmpty())
-            usados << AtalhoDe(b);
+    QList<QKeySequence> usados;
+    for (const TComandoJanela& c : ComandosJanela)
+        usados += AtalhosDe(c);
     for (qsizetype i = 0; i < usados.size(); ++i) {
         EXPECT_EQ(usados.count(usados[i]), 1) << usados[i].toString().toStdString();
         for (const int tecla : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,

@@ -1,7 +1,7 @@
 // The explained solution's window: opened by its key, a list of the steps with their sentences,
 // the board of the chosen step beside it, and the player's board left alone.
 #include "JanelaTeste.h"
-#include "ui/BotoesJanela.h"
+#include "ui/ComandosJanela.h"
 #include "ui/JanelaExplicacao.h"
 
 #include <QListWidget>
@@ -18,10 +18,13 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
     Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
     ClicarCelula(0, 0);
     const auto antes = Form->Board()->Clone();
-    bool aberta = false;
-    Dialogos->Modais.push_back([&](QDialog& ADialogo) {
-        aberta = true;
-        auto& janela = dynamic_cast<TFormExplicacao&>(ADialogo);
+    QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoExplicacao")).front());
+    Esperar();
+    ASSERT_NE(Form->JanelaExplicacao(), nullptr);
+    [&] {
+        TFormExplicacao& janela = *Form->JanelaExplicacao();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_FALSE(janela.isModal());
         EXPECT_EQ(janela.windowTitle(), QStringLiteral("OMBRIX | Explicação"));
         const TExplicacao& explicacao = janela.Explicacao();
         EXPECT_TRUE(explicacao.Completa);
@@ -43,7 +46,7 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
             ++i;
         EXPECT_LT(i, explicacao.Passos.size());
         if (i == explicacao.Passos.size())
-            return QDialog::Rejected;
+            return;
         janela.EscolherPasso(static_cast<int>(i));
         const THipoteseExplicada& hipotese = *explicacao.Passos[i].Hipotese;
         EXPECT_EQ(tabuleiro->Estado(hipotese.Celula.Row, hipotese.Celula.Col), hipotese.Cor);
@@ -57,10 +60,11 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
         for (int r = 0; r < 7; ++r)
             for (int c = 0; c < 7; ++c)
                 EXPECT_NE(tabuleiro->Estado(r, c), csUnset);
-        return QDialog::Rejected;
-    });
-    QTest::keySequence(Form.get(), AtalhoExplicacao());
-    EXPECT_TRUE(aberta);
+    }();
+    // The board beside it still plays; the explanation is of the puzzle, not of the moves.
+    ClicarCelula(0, 0);
+    ClicarCelula(0, 0);
+    EXPECT_TRUE(Form->JanelaExplicacao()->isVisible());
     EXPECT_EQ(Form->Board()->Celulas(), antes->Celulas());
     EXPECT_TRUE(Form->HaJogadasPorGravar());
 }

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using Janela = JanelaTeste;
 
@@ -49,9 +51,14 @@ TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
     for (const char* nome : botoes)
         EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
     EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Ver Solução"));
-    // The initial grid panel of 724 x 698 gives 64-pixel cells, centred.
+    // The initial window gives 64-pixel cells, centred in the grid's panel.
+    const QSize vista =
+        Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"))->viewport()->size();
     EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
-    EXPECT_EQ(Form->Grelha()->geometry(), QRect((724 - 576) / 2, (698 - 576) / 2, 576, 576));
+    EXPECT_EQ(Form->Grelha()->geometry(),
+              QRect((vista.width() - 576) / 2, (vista.height() - 576) / 2, 576, 576));
+    EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelPuzzle"))->text(),
+              QStringLiteral("Em jogo: 9x9 / Médio"));
 }
 
 // The captions are measured in the font the button really got: a fallback face wider than the
@@ -76,26 +83,44 @@ TEST_F(Janela, EveryButtonCaptionFitsItsButtonWithAMargin) {
     verificar();
 }
 
+// Cells shrink with the view down to 20 pixels; below that the board scrolls, whole, never
+// clipped, and the current cell is scrolled into sight.
 TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
     struct Caso {
         std::int32_t N;
         QSize Painel;
         int Celula;
-        QPoint Canto;
     } const casos[] = {
-        {15, {724, 100}, 20, {(724 - 300) / 2, -100}},
-        {15, {724, 698}, 46, {(724 - 690) / 2, (698 - 690) / 2}},
-        {12, {724, 698}, 58, {(724 - 696) / 2, 1}},
-        {7, {2000, 1500}, 64, {(2000 - 448) / 2, (1500 - 448) / 2}},
+        {15, {724, 100}, 20}, {15, {200, 700}, 20},  {15, {724, 698}, 46},
+        {12, {724, 698}, 58}, {7, {2000, 1500}, 64},
     };
-    QWidget* painel = Form->findChild<QWidget*>(QStringLiteral("PanelGrelha"));
+    auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.N);
         PorPuzzle(caso.N, 1);
         painel->resize(caso.Painel);
-        EXPECT_EQ(Form->Grelha()->TamanhoCelula(), caso.Celula) << caso.N;
-        EXPECT_EQ(Form->Grelha()->pos(), caso.Canto) << caso.N;
-        EXPECT_EQ(Form->Grelha()->width(), caso.N * caso.Celula);
+        const int lado = caso.N * caso.Celula;
+        EXPECT_EQ(Form->Grelha()->TamanhoCelula(), caso.Celula);
+        EXPECT_EQ(Form->Grelha()->size(), QSize(lado, lado));
+        // Inside the scrolled area: never above or left of it, centred where it is smaller.
+        const QSize vista = painel->viewport()->size();
+        const QPoint canto = Form->Grelha()->pos();
+        EXPECT_EQ(canto.x(), std::max(0, (vista.width() - lado) / 2));
+        EXPECT_EQ(canto.y(), std::max(0, (vista.height() - lado) / 2));
+        EXPECT_EQ(painel->verticalScrollBar()->maximum() > 0, lado > caso.Painel.height());
+        EXPECT_EQ(painel->horizontalScrollBar()->maximum() > 0, lado > caso.Painel.width());
     }
+    // The board of 15 in a view 100 high: the last row comes into sight with the arrows.
+    PorPuzzle(15, 1);
+    painel->resize(724, 100);
+    Form->Grelha()->setFocus();
+    Form->Grelha()->DefinirCelulaActual(0, 0);
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(Form->Grelha(), Qt::Key_Down);
+    const QRect ultima = Form->Grelha()->RectCelula(14, 0).translated(Form->Grelha()->pos());
+    const int topo = painel->verticalScrollBar()->value();
+    EXPECT_GE(ultima.top(), topo);
+    EXPECT_LE(ultima.bottom(), topo + painel->viewport()->height());
 }
 
 TEST_F(Janela, MouseAndKeyboardToggleCells) {
@@ -195,6 +220,7 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
 
     // Solved with unsaved moves: a new puzzle comes without a question...
     Clicar("BitBtnGerar");
+    Esperar();
     EXPECT_TRUE(Dialogos->Perguntas.empty());
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle gerado: 9x9 / Médio. Tempo: ")));
 }
@@ -238,6 +264,7 @@ TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
     const TOmbrixBoard* antes = Form->Board();
     Dialogos->Respostas = {2}; // Cancelar
     Clicar("BitBtnGerar");
+    Esperar();
     ASSERT_EQ(Dialogos->Perguntas.size(), 1u);
     EXPECT_EQ(Dialogos->Perguntas[0].Texto, Replace);
     EXPECT_EQ(
@@ -248,11 +275,13 @@ TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
     Dialogos->Respostas = {0}; // Sim, then the save dialog is cancelled
     Dialogos->Ficheiros = {QString()};
     Clicar("BitBtnGerar");
+    Esperar();
     EXPECT_EQ(Form->Board(), antes);
     EXPECT_EQ(Estado(0, 0), csBlack);
 
     Dialogos->Respostas = {1}; // Não
     Clicar("BitBtnGerar");
+    Esperar();
     EXPECT_NE(Form->Board(), antes);
     EXPECT_FALSE(Form->HaJogadasPorGravar());
     EXPECT_TRUE(
@@ -265,6 +294,7 @@ TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
 TEST_F(Janela, ElapsedTimeUsesTheLocaleDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     Clicar("BitBtnGerar");
+    Esperar();
     QLocale::setDefault(QLocale::c());
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(Tempo: \d+,\ds\.$)")).match(Memo()).hasMatch())
         << Memo().toStdString();
@@ -279,12 +309,24 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_FALSE(Form->HaJogadasPorGravar());
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Filtro, QStringLiteral("Ombrix (*.obx)"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("OMBRIX | by Quelmar — jogo.obx[*]"));
+    EXPECT_FALSE(Form->isWindowModified());
 
-    // The dialog reopens with the name chosen last time; "Não" to overwriting writes nothing.
+    // A game that has its file is saved in place: no dialog, no question.
     ClicarCelula(2, 2);
+    EXPECT_TRUE(Form->isWindowModified());
+    Clicar("BitBtnGuardar");
+    EXPECT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->isWindowModified());
+
+    // "Guardar como" always asks, reopening with the name chosen last time; "Não" to
+    // overwriting writes nothing.
+    ClicarCelula(3, 3);
     Dialogos->Ficheiros = {ficheiro};
     Dialogos->Respostas = {1};
-    Clicar("BitBtnGuardar");
+    QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoGuardarComo")).front());
     EXPECT_EQ(Dialogos->FicheirosPedidos[1].Ficheiro, ficheiro);
     EXPECT_EQ(Dialogos->Perguntas.back().Texto,
               QStringLiteral("O ficheiro \"jogo.obx\" já existe. Substituir?"));
@@ -294,10 +336,11 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_TRUE(Form->HaJogadasPorGravar());
 
     Dialogos->Ficheiros = {Caminho("nao-existe/jogo.obx")};
-    Clicar("BitBtnGuardar");
+    Form->GuardarComo();
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível guardar o ficheiro.\n")))
         << Memo().toStdString();
     EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_EQ(Form->FicheiroJogo(), ficheiro); // a failed save keeps the game's file
 
     // Opening: the unsaved moves are asked about first ("Não"), then the file is read.
     Dialogos->Respostas = {1};
@@ -306,7 +349,8 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
     EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: jogo.obx (9x9 / Médio)"));
     EXPECT_EQ(Estado(1, 1), csBlack);
-    EXPECT_EQ(Estado(2, 2), csWhite);
+    EXPECT_EQ(Estado(2, 2), csBlack);
+    EXPECT_EQ(Estado(3, 3), csWhite);
     EXPECT_FALSE(Form->HaJogadasPorGravar());
 
     QFile estragado(Caminho("estragado.obx"));
@@ -343,6 +387,7 @@ TEST_F(Janela, OpensTheGameGivenOnTheCommandLine) {
     EXPECT_EQ(Form->Board(), gerado);
 
     Form->AbrirFicheiroIndicado(ficheiro);
+    Esperar();
     EXPECT_TRUE(Dialogos->Perguntas.empty());
     EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: sete.obx (7x7 / Difícil)"));
     EXPECT_EQ(Form->Board()->Size(), 7);
@@ -351,7 +396,7 @@ TEST_F(Janela, OpensTheGameGivenOnTheCommandLine) {
     const QString pasta = Caminho("jogos") + QLatin1Char('/');
     Dialogos->Ficheiros = {QString(), QString(), QString()};
     Clicar("BitBtnAbrir");
-    Clicar("BitBtnGuardar");
+    Form->GuardarComo(); // "Guardar" writes the game's own file, without a dialog
     Clicar("BitBtnExportarPuzzle");
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 3u);
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Ficheiro, ficheiro);
@@ -399,12 +444,14 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
                                                     : QString(1024 * 1024 + 1, QLatin1Char('1')));
         Dialogos->Respostas = {1};
         QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+        Esperar();
         EXPECT_EQ(Memo(), QStringLiteral("Não foi possível importar a grelha.\n") + motivo);
         EXPECT_EQ(Form->Board(), antes);
     }
     QGuiApplication::clipboard()->setText(QString::fromLatin1(nove));
     Dialogos->Respostas = {1};
     QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+    Esperar();
     EXPECT_EQ(Memo(), QStringLiteral("Grelha colada: 9x9 / Difícil"));
     EXPECT_NE(Form->Board(), antes);
     EXPECT_FALSE(Form->HaJogadasPorGravar());
