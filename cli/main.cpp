@@ -2,6 +2,7 @@
 #include "cli/GerarNaPasta.h"
 #include "cli/JsonOmbrix.h"
 #include "cli/Saida.h"
+#include "comandos/AvisosQt.h"
 #include "comandos/GerarLote.h"
 #include "logic/Definicoes.h"
 #include "logic/Explicacao.h"
@@ -114,10 +115,7 @@ void ErroNaLinha(const std::string& AMensagem) {
 std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
-        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
-            std::cerr << AMsg.toStdString() << '\n';
-    });
+    CalarAvisosQt();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -112,6 +112,31 @@ TEST(Explicacao, NumbersWithoutOneSolutionSayWhyAndALoneCellIsSolved) {
     }
 }
 
+// The board of a step by contradiction, as the window and the paper draw it: the assumed cell as a
+// hint, its deductions as related, and both cells of the broken rule as wrong.
+TEST(Explicacao, TheBoardOfAContradictionMarksBothCellsOfTheBrokenRule) {
+    const auto board = Puzzle(7, odDificil, 3); // one assumption ends with two cells
+    ASSERT_TRUE(board);
+    const TExplicacao explicacao = ExplicarSolucao(*board);
+    int comDuasCelulas = 0;
+    for (std::size_t i = 0; i < explicacao.Passos.size(); ++i) {
+        if (!explicacao.Passos[i].Hipotese)
+            continue;
+        const THipoteseExplicada& hipotese = *explicacao.Passos[i].Hipotese;
+        const TQuadroPasso quadro = QuadroDoPasso(explicacao, i);
+        const auto aspecto = [&](TCelula ACelula) {
+            return quadro.Aspectos[static_cast<std::size_t>(ACelula.Row * 7 + ACelula.Col)];
+        };
+        SCOPED_TRACE(explicacao.Passos[i].Frase);
+        EXPECT_EQ(aspecto(hipotese.Violacao.Celula), acErrada);
+        if (hipotese.Violacao.Erro == veBrancoDesligado)
+            continue;
+        ++comDuasCelulas;
+        EXPECT_EQ(aspecto(hipotese.Violacao.Segunda), acErrada);
+    }
+    EXPECT_GT(comDuasCelulas, 0);
+}
+
 TEST(Explicacao, TextsArePinned) {
     const struct {
         const char* Nome;

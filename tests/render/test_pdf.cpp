@@ -369,6 +369,27 @@ protected:
     QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
 };
 
+// Two puzzles to a page, each under its own level: the lower one's label is not the upper one's.
+TEST_F(PdfFile, TwoPuzzlesOnAPageEachShowTheirOwnLevel) {
+    const QString ficheiro = Caminho("sete.pdf");
+    ExportarLotePdf(Varios(7, 2), {odFacil, odMuitoDificil}, QStringLiteral("Sete"),
+                    QStringLiteral("Progressivo"), ficheiro.toStdString());
+    const std::vector<TPalavra> palavras = PalavrasDaPagina(ficheiro, 4);
+    auto altura = [&](const std::string& APalavra) {
+        for (const TPalavra& palavra : palavras)
+            if (palavra.Texto == APalavra)
+                return palavra.YMeio;
+        ADD_FAILURE() << APalavra << " is not on the page";
+        return -1.0;
+    };
+    const double meio = AlturaPagina * 72.0 / 96.0 / 2;
+    EXPECT_LT(altura("Fácil"), meio);
+    EXPECT_GT(altura("Muito"), meio);
+    EXPECT_EQ(std::count_if(palavras.begin(), palavras.end(),
+                            [](const TPalavra& APalavra) { return APalavra.Texto == "Fácil"; }),
+              1);
+}
+
 TEST_F(PdfFile, SinglePuzzleFileCarriesMetadataFontsAndText) {
     const QString ficheiro = Caminho("puzzle.pdf");
     ExportarPuzzlePdf(Puzzle(9), odMedio, ficheiro.toStdString());
