@@ -40,15 +40,24 @@ void to_json(TJson& AJson, const TOmbrixResultadoGeracao& AValor) {
              {"EstatisticasSolver", AValor.EstatisticasSolver}};
 }
 
+namespace {
+
+// A row or column as the user counts it, from 1; null for a missing cell.
+TJson ContadaDeUm(std::int32_t AIndice) {
+    return AIndice < 0 ? TJson(nullptr) : TJson(AIndice + 1);
+}
+
+} // namespace
+
 void to_json(TJson& AJson, const TOmbrixDica& AValor) {
     AJson = {{"Encontrada", AValor.Encontrada},
              {"Explicada", AValor.Explicada},
-             {"Row", AValor.Celula.Row},
-             {"Col", AValor.Celula.Col},
-             {"RelacionadaRow", AValor.Relacionada.Row},
-             {"RelacionadaCol", AValor.Relacionada.Col},
-             {"OutraRow", AValor.Outra.Row},
-             {"OutraCol", AValor.Outra.Col},
+             {"Linha", ContadaDeUm(AValor.Celula.Row)},
+             {"Coluna", ContadaDeUm(AValor.Celula.Col)},
+             {"RelacionadaLinha", ContadaDeUm(AValor.Relacionada.Row)},
+             {"RelacionadaColuna", ContadaDeUm(AValor.Relacionada.Col)},
+             {"OutraLinha", ContadaDeUm(AValor.Outra.Row)},
+             {"OutraColuna", ContadaDeUm(AValor.Outra.Col)},
              {"Frase", AValor.Frase}};
 }
 
@@ -92,6 +101,8 @@ void to_json(TJson& AJson, const TExplicacao& AValor) {
                           {"Regra", passo.Regra},
                           {"Frase", passo.Frase},
                           {"Hipotese", Hipotese(passo.Hipotese)}});
-    AJson = {
-        {"Tamanho", AValor.Tamanho}, {"Passos", std::move(passos)}, {"Completa", AValor.Completa}};
+    AJson = {{"Tamanho", AValor.Tamanho},
+             {"Passos", std::move(passos)},
+             {"Completa", AValor.Completa},
+             {"Motivo", AValor.Motivo.empty() ? TJson(nullptr) : TJson(AValor.Motivo)}};
 }

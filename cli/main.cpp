@@ -2,6 +2,7 @@
 #include "cli/GerarNaPasta.h"
 #include "cli/JsonOmbrix.h"
 #include "cli/Saida.h"
+#include "comandos/AvisosQt.h"
 #include "comandos/GerarLote.h"
 #include "logic/Definicoes.h"
 #include "logic/Explicacao.h"
@@ -13,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -108,13 +110,12 @@ void ErroNaLinha(const std::string& AMensagem) {
 
 // Fonts and the PDF writer need a GUI application, but this tool never opens a window: Qt's
 // offscreen platform serves whatever display the environment names. Qt's own warnings stay off
-// stderr, which carries this tool's messages.
+// stderr, which carries this tool's messages; numbers are written as its Portuguese words are
+// ("0,5"), whatever the locale.
 std::unique_ptr<QGuiApplication> AplicacaoGrafica(int& argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
-        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
-            std::cerr << AMsg.toStdString() << '\n';
-    });
+    CalarAvisosQt();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

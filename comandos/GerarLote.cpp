@@ -1,8 +1,10 @@
 #include "comandos/GerarLote.h"
 
+#include "logic/Formatar.h"
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
+#include "render/TituloCapa.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +12,14 @@
 #include <QLocale>
 
 #include <vector>
+
+namespace {
+
+QString Puzzles(int AQuantos) {
+    return QString::fromStdString(Contagem(AQuantos, "puzzle", "puzzles"));
+}
+
+} // namespace
 
 QString SubtituloLote(const TConfiguracaoLote& AConfiguracao) {
     return AConfiguracao.Modo == mdlProgressivo ? QStringLiteral("Progressivo")
@@ -28,6 +38,11 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
     std::vector<std::unique_ptr<TOmbrixBoard>> boards;
     std::vector<TOmbrixDificuldade> dificuldades;
     TResultadoLote resultado;
+    // Before any generation: a title that cannot be on the cover would waste it all.
+    if (const QString motivo = MotivoTituloRecusado(AConfiguracao.Titulo); !motivo.isEmpty()) {
+        resultado.Mensagem = {QStringLiteral("Não foi possível exportar o PDF."), motivo};
+        return resultado;
+    }
 
     for (std::int32_t p = 1; p <= quantidade; ++p) {
         const TOmbrixDificuldade nivel = AConfiguracao.Modo == mdlProgressivo
@@ -78,15 +93,16 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
     resultado.Puzzles = static_cast<int>(boards.size());
     const QString nome = QFileInfo(QFile::decodeName(AFicheiro.c_str())).fileName();
     if (resultado.Falhas == 0)
-        resultado.Mensagem = {QStringLiteral("Lote exportado: %1 puzzles em %2 (%3s).")
-                                  .arg(resultado.Puzzles)
+        resultado.Mensagem = {QStringLiteral("Lote exportado: %1 em %2 (%3s).")
+                                  .arg(Puzzles(resultado.Puzzles))
                                   .arg(nome)
                                   .arg(QLocale().toString(
                                       static_cast<double>(cronometro.elapsed()) / 1000.0, 'f', 1))};
     else
-        resultado.Mensagem = {QStringLiteral("Lote exportado: %1 puzzles (%2 falharam) em %3.")
-                                  .arg(resultado.Puzzles)
-                                  .arg(resultado.Falhas)
-                                  .arg(nome)};
+        resultado.Mensagem = {
+            QStringLiteral("Lote exportado: %1 (%2) em %3.")
+                .arg(Puzzles(resultado.Puzzles))
+                .arg(QString::fromStdString(Contagem(resultado.Falhas, "falhou", "falharam")))
+                .arg(nome)};
     return resultado;
 }

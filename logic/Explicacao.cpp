@@ -3,6 +3,7 @@
 #include "logic/Formatar.h"
 #include "logic/FraseJogada.h"
 #include "logic/MotorLogico.h"
+#include "logic/Procura.h"
 
 #include <optional>
 
@@ -163,8 +164,19 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese) {
 TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros) {
     TExplicacao explicacao;
     explicacao.Tamanho = ANumeros.Size();
+    // A lone cell stays white, as in every 1 × 1 game: solved as it stands, as verificar says,
+    // though the search would count a black lone cell as a second solution.
+    if (ANumeros.Size() == 1) {
+        explicacao.Completa = true;
+        return explicacao;
+    }
     const auto board = ANumeros.Clone();
     board->LimparParaMotor();
+    TOmbrixMotorProcura procura;
+    const std::int32_t solucoes = procura.ContarSolucoes(*board, 2);
+    explicacao.Motivo = MotivoSemJogo(solucoes, procura.Desistiu());
+    if (solucoes != 1)
+        return explicacao;
     TCaminhante caminhante;
     TCaminhante::TFim fim = caminhante.Caminhar(*board, ProfundidadeHipoteses);
     explicacao.Passos = std::move(fim.Passos);
@@ -218,6 +230,10 @@ std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao) {
             ? Formatar("%d por contradição, %d delas com uma hipótese dentro de outra",
                        contagem.PorContradicao, contagem.Encaixadas)
             : Formatar("%d por contradição", contagem.PorContradicao);
+    if (!AExplicacao.Motivo.empty() && AExplicacao.Passos.empty()) {
+        linhas.push_back(AExplicacao.Motivo);
+        return linhas;
+    }
     linhas.push_back(AExplicacao.Completa
                          ? Formatar("Solução completa em %d passos (%s).", contagem.Passos,
                                     porContradicao.c_str())

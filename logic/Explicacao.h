@@ -37,6 +37,9 @@ struct TExplicacao {
     std::int32_t Tamanho = 0;
     std::vector<TPassoExplicado> Passos;
     bool Completa = false;
+    // Why there is nothing to explain: the numbers have no solution or more than one (counted
+    // first, as an import counts them); empty otherwise.
+    std::string Motivo;
 };
 
 inline constexpr const char* RegraHipotese = "hipótese";
@@ -48,6 +51,7 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese);
 inline constexpr std::int32_t ProfundidadeHipoteses = 2;
 
 // Explains the solution of ANumeros' numbers; the board's shading and solution are not read.
+// Numbers without exactly one solution get no steps, only the reason.
 TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros);
 
 // "preta" or "branca".

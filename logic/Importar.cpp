@@ -141,14 +141,18 @@ std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ABytes) {
     return board;
 }
 
-std::string TOmbrixImportacao::Motivo() const {
-    if (Unica())
-        return {};
-    if (Solucoes > 1)
+std::string MotivoSemJogo(std::int32_t ASolucoes, bool ADesistiu) {
+    if (ASolucoes > 1)
         return "Este puzzle tem mais de uma solução.";
-    if (Desistiu)
+    if (ADesistiu)
         return "A procura desistiu antes de saber quantas soluções tem este puzzle.";
-    return "Este puzzle não tem solução.";
+    if (ASolucoes == 0)
+        return "Este puzzle não tem solução.";
+    return {};
+}
+
+std::string TOmbrixImportacao::Motivo() const {
+    return Unica() ? std::string() : MotivoSemJogo(Solucoes, Desistiu);
 }
 
 TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros, std::int64_t ALimiteNos) {

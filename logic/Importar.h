@@ -23,6 +23,10 @@ public:
 // Every State is csWhite.
 std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ABytes);
 
+// Why a puzzle whose solutions were counted up to 2 is not a game: none, more than one, or a
+// search that gave up before it could tell; empty for exactly one.
+std::string MotivoSemJogo(std::int32_t ASolucoes, bool ADesistiu);
+
 struct TOmbrixImportacao {
     std::int32_t Solucoes = 0; // counted up to 2
     bool Desistiu = false;     // the search hit its node limit before it could tell

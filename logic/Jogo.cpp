@@ -116,7 +116,7 @@ std::vector<bool> TJogo::Conflitos() const {
             ++tamanho;
             const std::int32_t r = k / n;
             const std::int32_t c = k % n;
-            for (const auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 const std::int32_t rr = r + dr;
                 const std::int32_t cc = c + dc;
                 if (rr < 0 || cc < 0 || rr >= n || cc >= n || FBoard->GetState(rr, cc) == csBlack ||

@@ -6,6 +6,7 @@
 #include "logic/TextoRegras.h"
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
+#include "render/TituloCapa.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -188,17 +189,6 @@ void TextoAjustado(TPaginas& APaginas, double AYMm, const QString& ATexto, TAjus
     APaginas.TextoCentrado(0, W, MmParaPixels(AYMm), ATexto);
 }
 
-// Removes blanks and control characters (code U+0020 or lower) from both ends.
-QString SemBrancosNasPontas(const QString& ATexto) {
-    qsizetype inicio = 0;
-    qsizetype fim = ATexto.size();
-    while (inicio < fim && ATexto[inicio].unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && ATexto[fim - 1].unicode() <= 0x20)
-        --fim;
-    return ATexto.mid(inicio, fim - inicio);
-}
-
 void PaginaCapa(TPaginas& APaginas, const QString& ATitulo, const QString& ASubtitulo, int AQuantos,
                 int ATamanho) {
     APaginas.Nova();
@@ -207,11 +197,16 @@ void PaginaCapa(TPaginas& APaginas, const QString& ATitulo, const QString& ASubt
                   {.Inicio = 24, .Minimo = 24, .Passo = 1, .Negrito = true});
     TextoAjustado(APaginas, 92, QStringLiteral("OMBRIX"),
                   {.Inicio = 80, .Minimo = 24, .Passo = 4, .Negrito = true});
-    const QString titulo = SemBrancosNasPontas(ATitulo);
-    if (!titulo.isEmpty())
-        TextoAjustado(APaginas, 150, titulo,
-                      {.Inicio = 34, .Minimo = 16, .Passo = 2, .Negrito = true});
-    TextoAjustado(APaginas, 202, QStringLiteral("%1 puzzles").arg(AQuantos), Fixo16);
+    const TTituloCapa titulo = ArranjarTituloCapa(ATitulo, *APaginas.Canvas().device());
+    if (!titulo.Motivo.isEmpty())
+        throw std::runtime_error(titulo.Motivo.toStdString());
+    APaginas.DefinirFonte(titulo.Pontos, true);
+    const int alturaLinha = APaginas.Canvas().fontMetrics().height();
+    for (qsizetype i = 0; i < titulo.Linhas.size(); ++i)
+        APaginas.TextoCentrado(0, W, TopoTituloCapa + static_cast<int>(i) * alturaLinha,
+                               titulo.Linhas[i]);
+    TextoAjustado(APaginas, 202, QString::fromStdString(Contagem(AQuantos, "puzzle", "puzzles")),
+                  Fixo16);
     TextoAjustado(APaginas, 212, QStringLiteral("%1 × %1").arg(ATamanho), Fixo16);
     if (!ASubtitulo.isEmpty())
         TextoAjustado(APaginas, 222, ASubtitulo, Fixo16);

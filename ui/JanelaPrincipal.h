@@ -62,6 +62,10 @@ public:
     // The command line's file: opened as "Abrir" opens the file its dialog gives, and the
     // file dialogs that have no folder of their own yet start in that file's folder.
     void AbrirFicheiroIndicado(const QString& AFicheiro);
+    // The command line's file when it cannot even be named to the file system, with the reason.
+    void RecusarFicheiroIndicado(const QString& AMotivo) {
+        Relatar({QStringLiteral("Não foi possível abrir este ficheiro."), AMotivo});
+    }
     // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z): the player's shading one step back or forth.
     void Desfazer();
     void Refazer();

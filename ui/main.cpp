@@ -1,6 +1,8 @@
 // Starts Ombrix: the main window (which generates the first puzzle), then the help,
 // configuration and about windows, and the event loop. A game file given on the command line
 // (what the file manager runs on a double click) is opened once the window is set up.
+#include "comandos/AvisosQt.h"
+#include "comandos/NomeFicheiro.h"
 #include "logic/Sistema.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Ecra.h"
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     IgnorarSinalTamanhoFicheiro();
+    CalarAvisosQt();
     QApplication aplicacao(argc, argv);
     AplicarIdentidade(aplicacao);
     InstalarAcessibilidade();
@@ -79,9 +82,16 @@ int main(int argc, char** argv) {
         formMain.move(janela.topLeft());
     }
     formMain.show();
-    // QApplication has taken its own options out; the first argument left is the file.
+    // QApplication has taken its own options out; the first argument left is the file, whose
+    // bytes Qt may not be able to carry.
     const QStringList argumentos = QCoreApplication::arguments();
-    if (argumentos.size() > 1)
-        formMain.AbrirFicheiroIndicado(argumentos[1]);
+    if (argumentos.size() > 1) {
+        if (const QString motivo = MotivoNomeIlegivel(QByteArray(argv[1])); !motivo.isEmpty()) {
+            std::fprintf(stderr, "ombrix: %s\n", motivo.toUtf8().constData());
+            formMain.RecusarFicheiroIndicado(motivo);
+        } else {
+            formMain.AbrirFicheiroIndicado(argumentos[1]);
+        }
+    }
     return aplicacao.exec();
 }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -242,13 +243,16 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     }
     EXPECT_GT(hipoteses, 0);
 
-    // A grid with two solutions, from standard input: what can be explained, then exit 1.
+    // A grid with two solutions, from standard input: the reason, and exit 1.
     const fs::path grelha = Pasta / "duas.txt";
     std::ofstream(grelha) << "1 2 3\n2 3 1\n3 1 2\n";
     const Execucao ambigua = Correr({"explicar", "-"}, "", "< '" + grelha.string() + "'");
     EXPECT_EQ(ambigua.Codigo, 1);
-    EXPECT_NE(ambigua.Saida.find("A explicação pára ao fim de "), std::string::npos)
-        << ambigua.Saida;
+    EXPECT_EQ(ambigua.Saida, "Este puzzle tem mais de uma solução.\n");
+    const Execucao ambiguaJson =
+        Correr({"explicar", "-", "--json"}, "", "< '" + grelha.string() + "'");
+    EXPECT_EQ(json::parse(ambiguaJson.Saida)["Motivo"], "Este puzzle tem mais de uma solução.");
+    EXPECT_TRUE(explicacao["Motivo"].is_null());
 
     const Execucao nenhum = Correr({"explicar", (Pasta / "nao-existe.obx").string()});
     EXPECT_EQ(nenhum.Codigo, 1);
@@ -392,8 +396,11 @@ TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
     const json dica = json::parse(Correr({"dica", exemplo}).Saida);
     EXPECT_EQ(dica["Encontrada"], true);
     EXPECT_EQ(dica["Explicada"], false);
-    EXPECT_EQ(dica["Row"], 0);
-    EXPECT_EQ(dica["Col"], 1);
+    // Rows and columns counted from 1, as the sentence and explicar count them; none is null.
+    EXPECT_EQ(dica["Linha"], 1);
+    EXPECT_EQ(dica["Coluna"], 2);
+    EXPECT_TRUE(dica["OutraLinha"].is_null()) << dica;
+    EXPECT_FALSE(dica.contains("Row"));
 
     const json verificar = json::parse(Correr({"verificar", exemplo}).Saida);
     EXPECT_EQ(verificar, json::parse(R"({"PretasErradas": 0, "Resolvido": false})"));
@@ -509,6 +516,29 @@ TEST_F(LinhaDeComandos, BatchWithASeedIsAFunctionOfTheSeed) {
     EXPECT_NE(textoA.find("Férias"), std::string::npos);
     EXPECT_NE(textoA.find("Progressivo"), std::string::npos);
     EXPECT_EQ(textoA, texto(b));
+}
+
+// In any locale the time has a decimal comma, as the words around it are Portuguese; one puzzle is
+// singular; a title that cannot fit the cover is refused before anything is generated.
+TEST_F(LinhaDeComandos, ABatchSpeaksPortugueseNumbersAndRefusesATitleTooLongForTheCover) {
+    const fs::path pdf = Pasta / "l.pdf";
+    const std::vector<std::string> lote = {"lote", "--tamanho",    "7",         "--nivel",
+                                           "0",    "--quantidade", "1",         "--semente",
+                                           "1",    "--saida",      pdf.string()};
+    const Execucao feito = Correr(lote, "LC_ALL=C");
+    EXPECT_EQ(feito.Codigo, 0) << feito.Erro;
+    EXPECT_TRUE(std::regex_search(
+        feito.Erro, std::regex("\nLote exportado: 1 puzzle em l\\.pdf \\([0-9]+,[0-9]s\\)\\.\n$")))
+        << feito.Erro;
+
+    std::vector<std::string> comprido = lote;
+    comprido.insert(comprido.end(), {"--titulo", std::string(10000, 'x')});
+    fs::remove(pdf);
+    const Execucao recusado = Correr(comprido);
+    EXPECT_EQ(recusado.Codigo, 1);
+    EXPECT_EQ(recusado.Erro, "Não foi possível exportar o PDF.\nO título é demasiado comprido para "
+                             "a capa (10000 caracteres); encurte-o.\n");
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(LinhaDeComandos, BatchUsageErrors) {

@@ -82,7 +82,7 @@ TEST_F(GerarLote, APuzzleThatFailsThreeTimesIsLeftOut) {
     EXPECT_EQ(gerador.Pedidos.size(), 5u);
     EXPECT_EQ(Progresso.count(QStringLiteral("A gerar puzzle 2 de 3 (7x7 / Difícil)...")), 3);
     EXPECT_EQ(resultado.Mensagem,
-              QStringList{QStringLiteral("Lote exportado: 2 puzzles (1 falharam) em lote.pdf.")});
+              QStringList{QStringLiteral("Lote exportado: 2 puzzles (1 falhou) em lote.pdf.")});
     EXPECT_EQ(resultado.Puzzles, 2);
     EXPECT_EQ(resultado.Falhas, 1);
 

@@ -87,14 +87,54 @@ TEST(Explicacao, EveryStepIsTrueAndEveryContradictionBreaksItsRule) {
     EXPECT_GT(porContradicao, 0); // the hard levels do need assumptions
 }
 
-// A grid with two solutions: the walk goes as far as it can and says it is incomplete.
-TEST(Explicacao, AnAmbiguousGridEndsIncomplete) {
-    const auto numeros = LerGrelha("1 2 3\n2 3 1\n3 1 2\n");
-    const TExplicacao explicacao = ExplicarSolucao(*numeros);
-    EXPECT_FALSE(explicacao.Completa);
-    const std::vector<std::string> linhas = LinhasExplicacao(explicacao);
-    ASSERT_FALSE(linhas.empty());
-    EXPECT_EQ(linhas.back().rfind("A explicação pára ao fim de ", 0), 0u) << linhas.back();
+// Numbers without exactly one solution have nothing to explain: the count says so, as an import
+// would, rather than a walk that ends where the rules stall; a 1 × 1 game is solved as it stands.
+TEST(Explicacao, NumbersWithoutOneSolutionSayWhyAndALoneCellIsSolved) {
+    const struct {
+        const char* Grelha;
+        bool Completa;
+        const char* Motivo;
+        const char* UltimaLinha;
+    } casos[] = {
+        {"1 1 1\n1 1 1\n1 1 1\n", false, "Este puzzle não tem solução.",
+         "Este puzzle não tem solução."},
+        {"1 2 3\n2 3 1\n3 1 2\n", false, "Este puzzle tem mais de uma solução.",
+         "Este puzzle tem mais de uma solução."},
+        {"1\n", true, "", "Solução completa em 0 passos (0 por contradição)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Grelha);
+        const TExplicacao explicacao = ExplicarSolucao(*LerGrelha(caso.Grelha));
+        EXPECT_EQ(explicacao.Completa, caso.Completa);
+        EXPECT_EQ(explicacao.Motivo, caso.Motivo);
+        EXPECT_TRUE(explicacao.Passos.empty());
+        EXPECT_EQ(LinhasExplicacao(explicacao), std::vector<std::string>{caso.UltimaLinha});
+    }
+}
+
+// The board of a step by contradiction, as the window and the paper draw it: the assumed cell as a
+// hint, its deductions as related, and both cells of the broken rule as wrong.
+TEST(Explicacao, TheBoardOfAContradictionMarksBothCellsOfTheBrokenRule) {
+    const auto board = Puzzle(7, odDificil, 3); // one assumption ends with two cells
+    ASSERT_TRUE(board);
+    const TExplicacao explicacao = ExplicarSolucao(*board);
+    int comDuasCelulas = 0;
+    for (std::size_t i = 0; i < explicacao.Passos.size(); ++i) {
+        if (!explicacao.Passos[i].Hipotese)
+            continue;
+        const THipoteseExplicada& hipotese = *explicacao.Passos[i].Hipotese;
+        const TQuadroPasso quadro = QuadroDoPasso(explicacao, i);
+        const auto aspecto = [&](TCelula ACelula) {
+            return quadro.Aspectos[static_cast<std::size_t>(ACelula.Row * 7 + ACelula.Col)];
+        };
+        SCOPED_TRACE(explicacao.Passos[i].Frase);
+        EXPECT_EQ(aspecto(hipotese.Violacao.Celula), acErrada);
+        if (hipotese.Violacao.Erro == veBrancoDesligado)
+            continue;
+        ++comDuasCelulas;
+        EXPECT_EQ(aspecto(hipotese.Violacao.Segunda), acErrada);
+    }
+    EXPECT_GT(comDuasCelulas, 0);
 }
 
 TEST(Explicacao, TextsArePinned) {

@@ -128,3 +128,28 @@ TEST(Historico, MarksAreUndoneAndRedoneLikeTheShading) {
               "Marca refeita: a célula da linha 2, coluna 2 ficou branca marcada.");
     EXPECT_TRUE(marcas[5]);
 }
+
+// A long session keeps the latest steps only: the oldest are dropped, and undoing everything stops
+// at the shading before the oldest step kept.
+TEST(Historico, KeepsTheLatestStepsAndDropsTheOldest) {
+    TOmbrixBoard board(2);
+    board.LimparJogada();
+    TOmbrixHistorico historico;
+    const std::size_t passos = TOmbrixHistorico::MaximoPassos + 5;
+    std::vector<TSombreado> antes;
+    for (std::size_t i = 0; i < passos; ++i) {
+        antes.push_back(SombreadoDe(board));
+        Jogar(historico, board, [&](TOmbrixBoard& ABoard) {
+            Alternar(ABoard, static_cast<std::int32_t>(i % 4) / 2,
+                     static_cast<std::int32_t>(i % 2));
+        });
+    }
+    std::size_t desfeitos = 0;
+    while (historico.PodeDesfazer()) {
+        Desfazer(historico, board);
+        ++desfeitos;
+    }
+    EXPECT_EQ(desfeitos, TOmbrixHistorico::MaximoPassos);
+    EXPECT_EQ(SombreadoDe(board), antes[passos - TOmbrixHistorico::MaximoPassos]);
+    EXPECT_NE(SombreadoDe(board), antes.front());
+}

@@ -164,6 +164,10 @@ TEST(Importar, RefusesUnsolvableAmbiguousAndUndecidedPuzzles) {
         // Many solutions, none of them found before the second node, where the search stops.
         {"the search gave up", "123456\n234561\n345612\n456123\n561234\n612345\n", 1, 0, true,
          "A procura desistiu antes de saber quantas soluções tem este puzzle."},
+        // One solution found by the eighth node, where the search stops before a second: a
+        // solution not known to be the only one is no game.
+        {"the search found one, then gave up", "12345\n23451\n34512\n45123\n51234\n", 8, 1, true,
+         "A procura desistiu antes de saber quantas soluções tem este puzzle."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);

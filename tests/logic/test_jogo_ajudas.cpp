@@ -127,7 +127,7 @@ TEST(FicheiroJogo, AGameWithoutMarksIsWrittenAsThePuzzleAloneAndADamagedSectionI
 
 TEST_F(Ajudas, AStrokeIsOneStepOfTheHistory) {
     Sessao.ComecarTraco();
-    for (const auto [r, c] : {std::pair{0, 0}, {0, 1}, {0, 2}})
+    for (const auto& [r, c] : {std::pair{0, 0}, {0, 1}, {0, 2}})
         EXPECT_TRUE(Sessao.PintarNoTraco(r, c, csBlack));
     EXPECT_FALSE(Sessao.PintarNoTraco(0, 2, csBlack)); // already so
     Sessao.AcabarTraco();
@@ -162,7 +162,7 @@ TEST_F(Ajudas, TheMoveThatCompletesThePuzzleIsNoticed) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
         Sessao.Adoptar(CriarTabuleiroExemplo(), odFacil);
-        for (const auto [r, c] : {std::pair{0, 1}, {1, 3}, {2, 0}})
+        for (const auto& [r, c] : {std::pair{0, 1}, {1, 3}, {2, 0}})
             Sessao.Alternar(r, c);
         Sessao.AlternarMarca(0, 0); // a mark is white: it does not stand in the way
         EXPECT_FALSE(Sessao.AcabouDeResolver());
@@ -176,7 +176,7 @@ TEST_F(Ajudas, TheMoveThatCompletesThePuzzleIsNoticed) {
 
 // The example's numbers: 2213 / 1233 / 4142 / 4311.
 TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
-    for (const auto [r, c] : {std::pair{0, 0}, {0, 1}, {3, 3}})
+    for (const auto& [r, c] : {std::pair{0, 0}, {0, 1}, {3, 3}})
         Sessao.Alternar(r, c);
     EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
     Sessao.MostrarConflitos(true);

@@ -279,7 +279,9 @@ TEST_F(EscritaInteira, ANewFileOnlyNeverTakesAnExistingName) {
 // not there is said to be missing.
 TEST_F(EscritaInteira, AFolderThatCannotBeWrittenIsNamed) {
     const std::pair<std::string, std::string> casos[] = {
-        {"/proc/version", "a pasta \"/proc\" não permite escrever"},
+        // Read-only to anyone but root, for whom the folder is what refuses.
+        {"/proc/version",
+         ::geteuid() == 0 ? "a pasta \"/proc\" não permite escrever" : "sem permissão de acesso"},
         {"/sys/novo.obx", "a pasta \"/sys\" não permite escrever"},
         {(Pasta / "nao-existe" / "novo.obx").string(), "o ficheiro ou a pasta não existe"},
     };

@@ -1,4 +1,5 @@
 #include "render/Pdf.h"
+#include "render/TituloCapa.h"
 
 #include "DestinoImagens.h"
 #include "Processo.h"
@@ -314,11 +315,80 @@ TEST(PdfText, CoverTitleShrinksUntilItFits) {
     EXPECT_EQ(TamanhoAjustado(canvas, longo + longo + longo, 34, 16, 2, true), 16);
 }
 
+// A long title wraps onto lines within the text width, shrinking within reason; what cannot fit
+// even so is refused; what cannot be drawn is dropped and a line break is a space.
+TEST(PdfText, ACoverTitleWrapsShrinksOrIsRefused) {
+    const QString noventaESete = QStringLiteral(
+        "Livro de puzzles de sombrear números para as longas férias de verão dos alunos da escola "
+        "primária");
+    ASSERT_EQ(noventaESete.size(), 97);
+    const struct {
+        const char* Nome;
+        QString Titulo;
+        QString Limpo;
+        bool Cabe;
+    } casos[] = {
+        {"97 characters", noventaESete, noventaESete, true},
+        {"one long word", QString(60, QLatin1Char('W')), QString(60, QLatin1Char('W')), true},
+        {"controls and a line break", QStringLiteral("Férias\a de\x1b\x7f\nVerão\u0080!"),
+         QStringLiteral("Férias de Verão!"), true},
+        {"10 000 characters", QString(10000, QLatin1Char('x')), QString(10000, QLatin1Char('x')),
+         false},
+    };
+    const QImage pagina = ImagemBranca(LarguraPagina, AlturaPagina);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        EXPECT_EQ(TituloLimpo(caso.Titulo), caso.Limpo);
+        const TTituloCapa titulo = ArranjarTituloCapa(caso.Titulo, pagina);
+        if (!caso.Cabe) {
+            EXPECT_TRUE(titulo.Linhas.isEmpty());
+            EXPECT_EQ(titulo.Motivo, QStringLiteral("O título é demasiado comprido para a capa "
+                                                    "(10000 caracteres); encurte-o."));
+            EXPECT_EQ(MotivoTituloRecusado(caso.Titulo), titulo.Motivo);
+            continue;
+        }
+        EXPECT_TRUE(titulo.Motivo.isEmpty());
+        EXPECT_TRUE(MotivoTituloRecusado(caso.Titulo).isEmpty());
+        EXPECT_GE(titulo.Pontos, 16);
+        EXPECT_LE(titulo.Pontos, 34);
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setBold(true);
+        fonte.setPointSize(titulo.Pontos);
+        const QFontMetrics metricas(fonte, &pagina);
+        for (const QString& linha : titulo.Linhas)
+            EXPECT_LE(metricas.horizontalAdvance(linha), 658) << linha.toStdString();
+        EXPECT_LE(titulo.Linhas.size() * metricas.height(), AlturaTituloCapa);
+        EXPECT_EQ(titulo.Linhas.join(QString()).remove(QLatin1Char(' ')),
+                  caso.Limpo.simplified().remove(QLatin1Char(' ')));
+    }
+}
+
 class PdfFile : public testing::Test {
 protected:
     QTemporaryDir Pasta;
     QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
 };
+
+// Two puzzles to a page, each under its own level: the lower one's label is not the upper one's.
+TEST_F(PdfFile, TwoPuzzlesOnAPageEachShowTheirOwnLevel) {
+    const QString ficheiro = Caminho("sete.pdf");
+    ExportarLotePdf(Varios(7, 2), {odFacil, odMuitoDificil}, QStringLiteral("Sete"),
+                    QStringLiteral("Progressivo"), ficheiro.toStdString());
+    const std::vector<TPalavra> palavras = PalavrasDaPagina(ficheiro, 4);
+    auto altura = [&](const std::string& APalavra) {
+        for (const TPalavra& palavra : palavras)
+            if (palavra.Texto == APalavra)
+                return palavra.YMeio;
+        ADD_FAILURE() << APalavra << " is not on the page";
+        return -1.0;
+    };
+    const double meio = AlturaPagina * 72.0 / 96.0 / 2;
+    EXPECT_LT(altura("Fácil"), meio);
+    EXPECT_GT(altura("Muito"), meio);
+    EXPECT_EQ(std::count_if(palavras.begin(), palavras.end(),
+                            [](const TPalavra& APalavra) { return APalavra.Texto == "Fácil"; }),
+              1);
+}
 
 TEST_F(PdfFile, SinglePuzzleFileCarriesMetadataFontsAndText) {
     const QString ficheiro = Caminho("puzzle.pdf");
@@ -412,6 +482,28 @@ TEST_F(PdfFile, BatchFileTextsPageByPage) {
     EXPECT_TRUE(Contem(TextoDaPagina(ficheiro, 9), "Soluções"));
     const std::string solucoes = TextoDaPagina(ficheiro, 10);
     EXPECT_TRUE(Contem(solucoes, "Puzzle 1") && Contem(solucoes, "Puzzle 2")) << solucoes;
+}
+
+// On paper: every word of a long title within the page, and one puzzle said in the singular.
+TEST_F(PdfFile, ALongTitleStaysOnTheCover) {
+    const QString ficheiro = Caminho("lote.pdf");
+    ExportarLotePdf(Varios(9, 1), {odFacil},
+                    QStringLiteral("Livro de puzzles de sombrear números para as longas férias "
+                                   "de verão dos alunos da escola primária"),
+                    QStringLiteral("Fácil"), ficheiro.toStdString());
+    const std::vector<TPalavra> palavras = PalavrasDaPagina(ficheiro, 1);
+    std::string texto;
+    for (const TPalavra& palavra : palavras) {
+        texto += palavra.Texto + " ";
+        EXPECT_GT(palavra.XMeio, 0) << palavra.Texto;
+        EXPECT_LT(palavra.XMeio, 595) << palavra.Texto;
+    }
+    EXPECT_TRUE(Contem(texto, " Livro de ")) << texto;
+    EXPECT_TRUE(Contem(texto, " escola primária 1 puzzle 9 ")) << texto;
+    EXPECT_THROW(ExportarLotePdf(Varios(9, 1), {odFacil}, QString(10000, QLatin1Char('x')),
+                                 QString(), Caminho("recusado.pdf").toStdString()),
+                 std::runtime_error);
+    EXPECT_FALSE(QFile::exists(Caminho("recusado.pdf")));
 }
 
 TEST_F(PdfFile, EmptyBatchWritesNothing) {

@@ -55,6 +55,12 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
             EXPECT_EQ(tabuleiro->Estado(deducao.Celula.Row, deducao.Celula.Col), deducao.Cor);
         EXPECT_EQ(tabuleiro->Aspecto(hipotese.Violacao.Celula.Row, hipotese.Violacao.Celula.Col),
                   acErrada);
+        // Every cell as the step's board has it: both cells of a broken rule among them.
+        const TQuadroPasso quadro = QuadroDoPasso(explicacao, i);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 7; ++c)
+                EXPECT_EQ(tabuleiro->Aspecto(r, c), quadro.Aspectos[std::size_t(r * 7 + c)])
+                    << r << "," << c;
         // The last step: every cell decided.
         janela.EscolherPasso(lista->count() - 1);
         for (int r = 0; r < 7; ++r)

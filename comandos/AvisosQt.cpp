@@ -1,0 +1,13 @@
+#include "comandos/AvisosQt.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+
+void CalarAvisosQt() {
+    qInstallMessageHandler([](QtMsgType ATipo, const QMessageLogContext&, const QString& AMsg) {
+        if (ATipo == QtCriticalMsg || ATipo == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", AMsg.toLocal8Bit().constData());
+    });
+}
