@@ -4,10 +4,11 @@
 set -euo pipefail
 programa="$1"
 pasta="$(dirname "$0")"
-# A first start: none of the user's kept settings (a size other than 9 x 9, say).
+# A first start: none of the user's kept settings (a size other than 9 x 9, say) and no game
+# left unfinished to resume.
 configuracao="$(mktemp -d)"
 trap 'rm -rf "$configuracao"' EXIT
-export XDG_CONFIG_HOME="$configuracao"
+export XDG_CONFIG_HOME="$configuracao" XDG_DATA_HOME="$configuracao/dados"
 xvfb-run -a dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" > /dev/null 2>&1 &

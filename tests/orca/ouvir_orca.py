@@ -140,6 +140,30 @@ try:
                       lambda d: any(frase(x).endswith(", preta, dica") for x in d), ouvido)
         if nome == "undo" and not linha.startswith("Dica desfeita: a célula da linha"):
             falhas.append("undo reported %r" % linha)
+
+    # From a clear board: a mark of a cell known white, on the current cell.
+    antes = informacao(app)
+    ouvido.premir("ctrl+l")
+    limite = time.time() + ESPERA
+    while informacao(app) == antes and time.time() < limite:
+        time.sleep(0.05)
+    ouvido.premir("period")
+    verificar("a mark is not spoken",
+              lambda d: any(frase(x).endswith(", marcada") for x in d), ouvido)
+
+    # Solved by hints: the move that completes the puzzle is congratulated aloud.
+    for _ in range(100):
+        antes = informacao(app)
+        if antes.startswith("Parabéns"):
+            break
+        ouvido.premir("ctrl+d")
+        limite = time.time() + ESPERA
+        while informacao(app) == antes and time.time() < limite:
+            time.sleep(0.05)
+        if informacao(app) == antes:
+            break  # no hint came: the check below says so
+    verificar("the congratulations are not spoken",
+              lambda d: any(frase(x).startswith("Parabéns! Puzzle resolvido") for x in d), ouvido)
 finally:
     ombrix.terminate()
     ombrix.wait(10)
