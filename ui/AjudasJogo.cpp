@@ -212,7 +212,7 @@ void TFormMain::TamanhoNormal() {
 void TFormMain::Imprimir() {
     if (!FJogo.Board())
         return;
-    QPrinter impressora(QPrinter::HighResolution);
+    QPrinter impressora;
     PrepararImpressora(impressora);
     if (!FDialogos->Imprimir(impressora))
         return;

@@ -34,15 +34,25 @@ QFont FonteJanelaPixeis(int APixeis) {
     return fonte;
 }
 
+bool PaletaEscura(const QPalette& APaleta) {
+    return APaleta.color(QPalette::Window).lightness() < 128;
+}
+
 void AplicarEstiloCeu(QApplication& AAplicacao) {
+    // A desktop with a dark palette keeps it: the sky's light colours would glare there.
+    const QPalette doSistema = AAplicacao.palette();
     AAplicacao.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    AAplicacao.setFont(FonteJanela());
+    if (PaletaEscura(doSistema)) {
+        AAplicacao.setPalette(doSistema);
+        return;
+    }
     QPalette paleta = AAplicacao.style()->standardPalette();
     paleta.setColor(QPalette::Window, QColor(226, 238, 250));
     paleta.setColor(QPalette::Button, QColor(236, 244, 252));
     paleta.setColor(QPalette::Highlight, QColor(51, 133, 214));
     paleta.setColor(QPalette::Base, Qt::white);
     AAplicacao.setPalette(paleta);
-    AAplicacao.setFont(FonteJanela());
 }
 
 void PrepararDialogo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,

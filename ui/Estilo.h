@@ -5,6 +5,7 @@
 
 class QApplication;
 class QDialog;
+class QPalette;
 class QPushButton;
 class QString;
 class QWidget;
@@ -15,8 +16,10 @@ QString FamiliaJanela();
 QFont FonteJanela(int APontos = 9);
 QFont FonteJanelaPixeis(int APixeis);
 
-// A light sky-blue palette over the Fusion style.
+// A light sky-blue palette over the Fusion style; on a desktop whose palette is dark, that
+// palette over the Fusion style.
 void AplicarEstiloCeu(QApplication& AAplicacao);
+bool PaletaEscura(const QPalette& APaleta);
 
 // A dialog with only the close box, in the windows' font. Its layout sets its size: fixed at
 // what the layout asks unless ARedimensionavel.

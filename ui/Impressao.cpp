@@ -9,19 +9,16 @@ void PrepararImpressora(QPrinter& AImpressora) {
     AImpressora.setFullPage(true);
     AImpressora.setPageMargins(QMarginsF(0, 0, 0, 0));
     AImpressora.setDocName(QStringLiteral("Ombrix"));
+    // The pages' units, as the PDF writer has them: fonts and lines come out the same size.
+    AImpressora.setResolution(96);
 }
 
 TDestinoImpressora::TDestinoImpressora(QPrinter& AImpressora) : FImpressora(AImpressora) {}
 
 QPainter& TDestinoImpressora::NovaPagina() {
-    if (!FCanvas.isActive()) {
+    if (!FCanvas.isActive())
         FCanvas.begin(&FImpressora);
-    } else {
+    else
         FImpressora.newPage();
-        FCanvas.resetTransform();
-    }
-    // The pages are drawn in units of 1/96 inch, whatever the printer's resolution.
-    const qreal escala = FImpressora.resolution() / 96.0;
-    FCanvas.scale(escala, escala);
     return FCanvas;
 }

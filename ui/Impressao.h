@@ -1,4 +1,4 @@
-// Printing: the pages of the single-puzzle PDF drawn on a printer, at the PDF's page units.
+// Printing: the pages of the single-puzzle PDF drawn on a printer set to the PDF's page units.
 #pragma once
 
 #include "render/Pdf.h"

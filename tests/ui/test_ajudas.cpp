@@ -1,0 +1,259 @@
+// The aids at the board in the real window: strokes, marks, the clock, the game in progress
+// resumed, statistics, errors as they happen, zoom, printing and puzzles by number.
+#include "JanelaTeste.h"
+
+#include "logic/Estatisticas.h"
+#include "logic/FicheiroJogo.h"
+#include "render/Texto.h"
+#include "ui/Estilo.h"
+#include "ui/JanelaEstatisticas.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTableWidget>
+
+namespace {
+
+using Ajudas = JanelaTeste;
+
+QString TextoPdf(const QString& AFicheiro) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {AFicheiro, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(Ajudas, AStrokePaintsEveryCellItPassesAsOneStep) {
+    PorPuzzle(7, 11);
+    TGrelhaOmbrix* grelha = Form->Grelha();
+    QTest::mousePress(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 0).center());
+    for (int c = 1; c < 4; ++c) {
+        QMouseEvent movimento(QEvent::MouseMove, grelha->RectCelula(2, c).center(),
+                              grelha->mapToGlobal(grelha->RectCelula(2, c).center()), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grelha, &movimento);
+    }
+    QTest::mouseRelease(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 3).center());
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Estado(2, c), csBlack) << c;
+    Form->Desfazer();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Estado(2, c), csWhite) << c;
+    EXPECT_EQ(Memo(), QStringLiteral("Traço desfeito: 4 células voltaram ao que eram."));
+}
+
+TEST_F(Ajudas, MarksAreSavedWithTheGameAndOpenedAgain) {
+    PorPuzzle(7, 11);
+    ClicarCelula(1, 1, Qt::RightButton);
+    QTest::keyClick(Form->Grelha(), Qt::Key_Period); // the current cell, (1, 1): unmarked
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    ClicarCelula(3, 3, Qt::RightButton);
+    const QString ficheiro = Caminho("marcas.obx");
+    Dialogos->Ficheiros = {ficheiro};
+    Clicar("BitBtnGuardar");
+    PorPuzzle(9, 5);
+    Form->AbrirFicheiroIndicado(ficheiro);
+    EXPECT_TRUE(Form->DescricaoCelula(3, 3).endsWith(QStringLiteral(", marcada")))
+        << Form->DescricaoCelula(3, 3).toStdString();
+    EXPECT_FALSE(Form->DescricaoCelula(1, 1).contains(QStringLiteral("marcada")));
+}
+
+TEST_F(Ajudas, TheGameInProgressIsResumedAtTheNextStartWithItsMarksAndClock) {
+    PorPuzzle(7, 11);
+    ClicarCelula(0, 0);
+    ClicarCelula(2, 2, Qt::RightButton);
+    const auto numeros = Form->Board()->Clone();
+    Dialogos->Respostas = {1}; // leave without saving to a file
+    ASSERT_TRUE(Form->close());
+
+    auto segunda = std::make_unique<TFormMain>();
+    ASSERT_EQ(segunda->Board()->Size(), 7);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(segunda->Board()->GetValue(r, c), numeros->GetValue(r, c));
+    EXPECT_EQ(segunda->Board()->GetState(0, 0), csBlack);
+    EXPECT_TRUE(segunda->DescricaoCelula(2, 2).endsWith(QStringLiteral(", marcada")));
+    // Its moves are still unsaved: closing would ask about them.
+    EXPECT_TRUE(segunda->HaJogadasPorGravar());
+
+    // Turned off, the next start generates a new puzzle of the configured size.
+    segunda->Accao("AccaoContinuar")->trigger();
+    segunda.reset();
+    auto terceira = std::make_unique<TFormMain>();
+    EXPECT_EQ(terceira->Board()->Size(), 9);
+    terceira->Accao("AccaoContinuar")->trigger();
+}
+
+TEST_F(Ajudas, ADamagedGameInProgressGivesANewPuzzleAndSaysSo) {
+    Form.reset();
+    QDir().mkpath(PastaDados());
+    QFile estragado(FicheiroJogoEmCurso());
+    ASSERT_TRUE(estragado.open(QIODevice::WriteOnly));
+    estragado.write("[OMBRIX tamanho=7 dificuldade=1]\r\nVALUE\r\n1 2 3\r\n");
+    estragado.close();
+    TFormMain janela;
+    EXPECT_EQ(janela.Board()->Size(), 9);
+    EXPECT_TRUE(janela.findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Não foi possível retomar o último jogo")));
+    auto dialogos = std::make_unique<TDialogosRoteiro>();
+    Dialogos = dialogos.get();
+    Form = std::make_unique<TFormMain>();
+    Form->DefinirDialogos(std::move(dialogos));
+}
+
+TEST_F(Ajudas, ASolvedGameIsCountedOnceInTheStatistics) {
+    PorPuzzle(7, 11);
+    PintarSolucao();
+    ASSERT_EQ(Form->GameState(), gsSolved);
+    Form->Desfazer();
+    Form->Refazer(); // solved again: still one game
+    ASSERT_EQ(Dialogos->Informacoes.size(), 2u);
+    QFile ficheiro(FicheiroEstatisticas());
+    ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
+    const TEstatisticas lidas = TEstatisticas::Ler(ficheiro.readAll().toStdString());
+    EXPECT_EQ(lidas.Resumo(7, Form->Dificuldade()).Resolvidos, 1);
+    EXPECT_EQ(lidas.Resumo(7, Form->Dificuldade()).SemAjuda, 1);
+    EXPECT_FALSE(QFile::exists(FicheiroJogoEmCurso())); // nothing left to resume
+
+    Dialogos->Modais.push_back([&](QDialog& AJanela) {
+        auto* tabela = AJanela.findChild<QTableWidget*>(QStringLiteral("TabelaEstatisticas"));
+        EXPECT_EQ(tabela->rowCount(), 16);
+        const QString linha = QStringLiteral("7x7 / %1").arg(NomeNivel(Form->Dificuldade()));
+        const auto achadas = tabela->findItems(linha, Qt::MatchExactly);
+        EXPECT_EQ(achadas.size(), 1);
+        if (!achadas.empty()) {
+            EXPECT_EQ(tabela->item(achadas[0]->row(), 1)->text(), QStringLiteral("1"));
+        }
+        return QDialog::Accepted;
+    });
+    Form->MostrarEstatisticas();
+}
+
+TEST_F(Ajudas, ErrorsAsYouPlayAreOutlinedHatchedAndNamed) {
+    PorPuzzle(7, 11);
+    ClicarCelula(0, 0);
+    ClicarCelula(0, 1);
+    EXPECT_EQ(Form->AspectoCelula(0, 0), acNormal); // off by default
+    Form->Accao("AccaoErrosAoJogar")->trigger();
+    EXPECT_EQ(Form->AspectoCelula(0, 0), acConflito);
+    EXPECT_TRUE(Form->DescricaoCelula(0, 1).endsWith(QStringLiteral(", quebra uma regra")));
+    // Not by colour alone: a white cell in conflict carries a hatch of lines.
+    Form->Grelha()->clearFocus();
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c)
+            if (Estado(r, c) == csWhite && Form->AspectoCelula(r, c) == acConflito) {
+                const QImage imagem = Form->Grelha()->grab().toImage();
+                const QRect rect = Form->Grelha()->RectCelula(r, c).adjusted(4, 4, -4, -4);
+                int vermelhos = 0;
+                for (int y = rect.top(); y < rect.top() + 8; ++y)
+                    vermelhos += imagem.pixelColor(rect.left(), y) == CoresCelula::Conflito;
+                EXPECT_GT(vermelhos, 0);
+                EXPECT_LT(vermelhos, 8);
+                r = c = 7;
+            }
+    Form->Accao("AccaoErrosAoJogar")->trigger();
+    EXPECT_EQ(Form->AspectoCelula(0, 0), acNormal);
+}
+
+TEST_F(Ajudas, ZoomGrowsCellsPastTheCapAndIsKept) {
+    PorPuzzle(7, 1);
+    auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
+    painel->resize(1600, 1200);
+    EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
+    Form->Aumentar();
+    Form->Aumentar();
+    EXPECT_GT(Form->Grelha()->TamanhoCelula(), 64);
+    EXPECT_EQ(QSettings().value(QStringLiteral("janela/zoom")).toInt(), 2);
+    Form->TamanhoNormal();
+    EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
+}
+
+TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
+    auto* relogio = Form->findChild<QLabel*>(QStringLiteral("LabelRelogio"));
+    EXPECT_TRUE(relogio->isVisible());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")).match(relogio->text()).hasMatch())
+        << relogio->text().toStdString();
+    Form->Accao("AccaoRelogio")->trigger();
+    EXPECT_FALSE(relogio->isVisible());
+    Form->Accao("AccaoRelogio")->trigger();
+    EXPECT_TRUE(relogio->isVisible());
+}
+
+TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzle) {
+    const QString impresso = Caminho("impresso.pdf");
+    Dialogos->Impressoes = {impresso};
+    Form->Imprimir();
+    const QString exportado = Caminho("exportado.pdf");
+    Dialogos->Ficheiros = {exportado};
+    Clicar("BitBtnExportarPuzzle");
+    const QString texto = TextoPdf(exportado);
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_EQ(TextoPdf(impresso), texto);
+    Dialogos->Impressoes = {QString()}; // cancelled: nothing printed
+    Form->Imprimir();
+}
+
+TEST_F(Ajudas, APuzzleByItsNumberIsTheCommandLinesPuzzleOfThatSeed) {
+    Dialogos->Textos = {QStringLiteral("42")};
+    Form->PuzzleNumero();
+    Esperar();
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto esperado = gerador.GerarComDificuldade(9, odMedio, 42, resultado);
+    ASSERT_TRUE(esperado);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            ASSERT_EQ(Form->Board()->GetValue(r, c), esperado->GetValue(r, c));
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle n.º 42: 9x9 / Médio.")))
+        << Memo().toStdString();
+
+    Dialogos->Textos = {QStringLiteral("quarenta")};
+    Form->PuzzleNumero();
+    EXPECT_TRUE(Memo().contains(QStringLiteral("não é um número de puzzle")));
+
+    Form->PuzzleDoDia();
+    Esperar();
+    EXPECT_TRUE(
+        Memo().startsWith(QStringLiteral("Puzzle n.º %1:")
+                              .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+}
+
+TEST(PaletaEscuraTeste, ADarkDesktopKeepsItsPaletteAndTheBoardStaysReadable) {
+    const QPalette antes = QApplication::palette();
+    QPalette escura;
+    escura.setColor(QPalette::Window, QColor(40, 40, 40));
+    escura.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    escura.setColor(QPalette::Base, QColor(30, 30, 30));
+    escura.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(escura);
+    AplicarEstiloCeu(*qApp);
+    EXPECT_TRUE(PaletaEscura(QApplication::palette()));
+    {
+        QSettings().clear();
+        TFormMain janela;
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        janela.AlternarCelula(0, 0);
+        janela.Grelha()->clearFocus();
+        const QImage imagem = janela.Grelha()->grab().toImage();
+        const QRect preta = janela.Grelha()->RectCelula(0, 0);
+        const QRect branca = janela.Grelha()->RectCelula(0, 2);
+        EXPECT_LT(imagem.pixelColor(preta.left() + 4, preta.top() + 4).lightness() + 100,
+                  imagem.pixelColor(branca.left() + 4, branca.top() + 4).lightness());
+        // The labels' text stands out from the dark window.
+        const QPalette paleta =
+            janela.findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->palette();
+        EXPECT_GT(std::abs(paleta.color(QPalette::WindowText).lightness() -
+                           paleta.color(QPalette::Window).lightness()),
+                  120);
+    }
+    QApplication::setPalette(antes);
+    AplicarEstiloCeu(*qApp);
+}
