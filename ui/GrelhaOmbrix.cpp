@@ -163,9 +163,17 @@ void TGrelhaOmbrix::mouseMoveEvent(QMouseEvent* AEvento) {
     if (!FEmTraco || !(AEvento->buttons() & Qt::LeftButton) ||
         !CelulaEm(AEvento->position().toPoint(), r, c) || QPoint(c, r) == FUltimaDoTraco)
         return;
-    FUltimaDoTraco = {c, r};
+    // A quick stroke skips cells between two events: every cell on the way is passed too.
+    const QPoint destino(c, r);
+    const QPoint passo = destino - FUltimaDoTraco;
+    const int passos = std::max(std::abs(passo.x()), std::abs(passo.y()));
+    for (int i = 1; i <= passos; ++i) {
+        const int coluna = FUltimaDoTraco.x() + qRound(double(passo.x()) * i / passos);
+        const int linha = FUltimaDoTraco.y() + qRound(double(passo.y()) * i / passos);
+        emit TracoPassou(linha, coluna);
+    }
+    FUltimaDoTraco = destino;
     DefinirCelulaActual(r, c);
-    emit TracoPassou(r, c);
 }
 
 void TGrelhaOmbrix::mouseReleaseEvent(QMouseEvent* AEvento) {

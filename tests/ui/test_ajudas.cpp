@@ -32,7 +32,8 @@ TEST_F(Ajudas, AStrokePaintsEveryCellItPassesAsOneStep) {
     PorPuzzle(7, 11);
     TGrelhaOmbrix* grelha = Form->Grelha();
     QTest::mousePress(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 0).center());
-    for (int c = 1; c < 4; ++c) {
+    // One event for (2, 1), then a jump to (2, 3): the cell between is painted too.
+    for (const int c : {1, 3}) {
         QMouseEvent movimento(QEvent::MouseMove, grelha->RectCelula(2, c).center(),
                               grelha->mapToGlobal(grelha->RectCelula(2, c).center()), Qt::NoButton,
                               Qt::LeftButton, Qt::NoModifier);
@@ -180,6 +181,15 @@ TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")).match(relogio->text()).hasMatch())
         << relogio->text().toStdString();
+    // Minimised, the clock waits for the player.
+    Form->setWindowState(Qt::WindowMinimized);
+    const qint64 parado = Form->TempoDeJogo();
+    QTest::qWait(300);
+    EXPECT_EQ(Form->TempoDeJogo(), parado);
+    Form->setWindowState(Qt::WindowNoState);
+    Form->show();
+    QTest::qWait(300);
+    EXPECT_GT(Form->TempoDeJogo(), parado);
     Form->Accao("AccaoRelogio")->trigger();
     EXPECT_FALSE(relogio->isVisible());
     Form->Accao("AccaoRelogio")->trigger();
