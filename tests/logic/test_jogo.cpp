@@ -7,25 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "PastaTemporaria.h"
+#include "SessaoExemplo.h"
 
 #include <stdexcept>
 
 namespace {
-
-class Jogo : public PastaTemporaria {
-protected:
-    void SetUp() override {
-        PastaTemporaria::SetUp();
-        Sessao.Adoptar(CriarTabuleiroExemplo(), odFacil);
-    }
-
-    std::string Estados() const { return EstadosDe(*Sessao.Board()); }
-
-    TOmbrixEngine Engine;
-    TJogo Sessao{Engine};
-};
-
+using Jogo = SessaoExemplo;
 } // namespace
 
 TEST_F(Jogo, PlayCommandsChangeTheShadingMarksAndStateAndSayWhat) {

@@ -12,24 +12,11 @@
 
 #include <functional>
 
-#include "PastaTemporaria.h"
+#include "SessaoExemplo.h"
 
 namespace {
-
 // The example's solution: black at (0,1), (1,3), (2,0), (3,2).
-class Ajudas : public PastaTemporaria {
-protected:
-    void SetUp() override {
-        PastaTemporaria::SetUp();
-        Sessao.Adoptar(CriarTabuleiroExemplo(), odFacil);
-    }
-
-    std::string Estados() const { return EstadosDe(*Sessao.Board()); }
-
-    TOmbrixEngine Engine;
-    TJogo Sessao{Engine};
-};
-
+using Ajudas = SessaoExemplo;
 } // namespace
 
 TEST_F(Ajudas, AMarkIsANoteOnAWhiteCellThatUndoAndTheFileKeep) {
