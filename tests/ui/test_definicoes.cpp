@@ -108,13 +108,14 @@ TEST_F(Definicoes, TheChoicesSurviveARestart) {
 TEST(DefinicoesLidas, ADamagedFileGivesTheDefaultsOfWhatItCannotGive) {
     const QString ficheiro = QSettings().fileName();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(ficheiro).path()));
+    // Bytes that are no settings file at all, a NUL among them.
+    static constexpr char Lixo[] = "\xff\xfe[[[\x00\x01=\n=\n[novo-puzzle\ntamanho";
     struct Caso {
         const char* Nome;
         QByteArray Conteudo;
         const char* Etiqueta;
     } const casos[] = {
-        {"garbage", QByteArray("\xff\xfe[[[\x00\x01=\n=\n[novo-puzzle\ntamanho", 38),
-         "Seleccionado: 9x9 / Médio"},
+        {"garbage", QByteArray(Lixo, sizeof Lixo - 1), "Seleccionado: 9x9 / Médio"},
         {"out of range", "[novo-puzzle]\ntamanho=9\nnivel=-1\n", "Seleccionado: 9x9 / Médio"},
         {"half right", "[novo-puzzle]\ntamanho=0\nnivel=7\n", "Seleccionado: 7x7 / Médio"},
         {"geometry", "[janela]\ngeometria=@ByteArray(nonsense)\n", "Seleccionado: 9x9 / Médio"},
