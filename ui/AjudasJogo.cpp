@@ -33,13 +33,7 @@ void TFormMain::MarcarCelulaActual() {
 }
 
 void TFormMain::MarcarCelula(int ARow, int ACol) {
-    if (FTrabalhoActual == blDuranteNovoTabuleiro)
-        return;
-    if (FJogo.AlternarMarca(ARow, ACol)) {
-        FGrelha->Actualizar();
-        FGrelha->AnunciarCelula(ARow, ACol);
-        DepoisDeJogar();
-    }
+    JogarNaCelula(ARow, ACol, &TJogo::AlternarMarca);
 }
 
 void TFormMain::DepoisDeJogar() {

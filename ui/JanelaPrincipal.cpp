@@ -518,15 +518,20 @@ void TFormMain::BloquearDuranteTrabalho(TBloqueio ATrabalho) {
 
 // ------------------------------------------------------------------ play
 
-void TFormMain::AlternarCelula(int ARow, int ACol) {
+void TFormMain::JogarNaCelula(int ARow, int ACol,
+                              bool (TJogo::*AJogada)(std::int32_t, std::int32_t)) {
     // A board on its way replaces this one: moves made meanwhile would be lost unasked.
     if (FTrabalhoActual == blDuranteNovoTabuleiro)
         return;
-    if (FJogo.Alternar(ARow, ACol)) {
+    if ((FJogo.*AJogada)(ARow, ACol)) {
         FGrelha->Actualizar();
         FGrelha->AnunciarCelula(ARow, ACol);
         DepoisDeJogar();
     }
+}
+
+void TFormMain::AlternarCelula(int ARow, int ACol) {
+    JogarNaCelula(ARow, ACol, &TJogo::Alternar);
 }
 
 void TFormMain::Desfazer() {

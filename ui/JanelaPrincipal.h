@@ -153,6 +153,8 @@ private:
     // After every change of the board: the title, the autosave, the errors as they happen and,
     // on the move that solves the puzzle, the congratulations.
     void DepoisDeJogar();
+    // A toggle or a mark of one cell, spoken and followed by DepoisDeJogar.
+    void JogarNaCelula(int ARow, int ACol, bool (TJogo::*AJogada)(std::int32_t, std::int32_t));
     void Parabens();
     // The game in progress kept in the data folder (soon after a change), or taken back at start.
     void AgendarGuardarEmCurso();
