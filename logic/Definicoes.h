@@ -36,12 +36,14 @@ enum TChaveDefinicao : std::uint8_t {
     dfRelogio,         // the clock shown on the status bar
     dfContinuar,       // the last unfinished game resumed at start
     dfZoom,            // steps of the cells' size away from the size that fits
+    dfDicasGraduais,   // a hint says where, then the rule, then paints
+    dfErrosPrimeiro,   // a hint names a wrong black cell before any new one
 };
 
 inline constexpr std::int32_t UltimoIndiceTamanho =
     static_cast<std::int32_t>(TamanhosTabuleiro.size()) - 1;
 
-inline constexpr std::array<TDefinicao, 16> Definicoes = {{
+inline constexpr std::array<TDefinicao, 18> Definicoes = {{
     {"novo-puzzle/tamanho", tdInteiro, 0, UltimoIndiceTamanho, 1},
     {"novo-puzzle/nivel", tdInteiro, odFacil, odMuitoDificil, odMedio},
     {"lote/tamanho", tdInteiro, 0, UltimoIndiceTamanho, 1},
@@ -58,6 +60,8 @@ inline constexpr std::array<TDefinicao, 16> Definicoes = {{
     {"ajudas/relogio", tdInteiro, 0, 1, 1},
     {"ajudas/continuar", tdInteiro, 0, 1, 1},
     {"janela/zoom", tdInteiro, -6, 10, 0},
+    {"ajudas/dicas-graduais", tdInteiro, 0, 1, 0},
+    {"ajudas/erros-primeiro", tdInteiro, 0, 1, 0},
 }};
 
 constexpr const TDefinicao& Definicao(TChaveDefinicao AChave) {

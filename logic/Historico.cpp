@@ -29,6 +29,13 @@ std::string FraseHistorico(const TMudancaHistorico& AMudanca, const TOmbrixBoard
         return ARefeito ? "Limpeza refeita: todas as células voltaram a ser brancas."
                         : "Limpeza desfeita: as jogadas apagadas voltaram.";
     const std::int32_t n = ABoard.Size();
+    if (AMudanca.Tipo == tpPonto)
+        return ARefeito
+                   ? "Regresso ao ponto refeito: o tabuleiro voltou ao ponto marcado."
+                   : Formatar("Regresso ao ponto desfeito: %s.",
+                              Contagem(static_cast<long long>(AMudanca.Celulas.size()),
+                                       "célula como estava antes", "células como estavam antes")
+                                  .c_str());
     if (AMudanca.Tipo == tpTraco && AMudanca.Celulas.size() > 1)
         return Formatar("Traço %s: %zu células %s.", ARefeito ? "refeito" : "desfeito",
                         AMudanca.Celulas.size(),

@@ -24,7 +24,7 @@ struct TQuadroJogo {
 };
 
 // What made a step: the line that reports its undoing names it.
-enum TTipoPasso : std::uint8_t { tpJogada, tpDica, tpLimpeza, tpMarca, tpTraco };
+enum TTipoPasso : std::uint8_t { tpJogada, tpDica, tpLimpeza, tpMarca, tpTraco, tpPonto };
 
 // A step undone or redone: its kind and the cells that changed, row-major indexes (empty when
 // there was nothing to do).

@@ -1,6 +1,7 @@
 #include "logic/Jogo.h"
 
 #include "logic/Formatar.h"
+#include "logic/FraseJogada.h"
 #include "logic/Sistema.h"
 
 #include <algorithm>
@@ -30,11 +31,52 @@ void TJogo::AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificu
     LimparMarcas();
     FGravado = Quadro();
     FAcabouDeResolver = false;
+    FPonto.reset();
+}
+
+void TJogo::MarcarPonto() {
+    if (FBoard)
+        FPonto = Quadro();
+}
+
+bool TJogo::MudouDesdeOPonto(std::int32_t ARow, std::int32_t ACol) const {
+    if (!FPonto || FEstado == gsSolutionShown)
+        return false;
+    const auto i = static_cast<std::size_t>(ARow * FBoard->Size() + ACol);
+    return FPonto->Estados[i] != FBoard->GetState(ARow, ACol) || FPonto->Marcas[i] != FMarcas[i];
+}
+
+TLinhas TJogo::VoltarAoPonto() {
+    if (!FPonto || !PodeMudarSombreado())
+        return {"Não há ponto marcado: use \"Marcar ponto\" antes de arriscar uma hipótese."};
+    TQuadroJogo antes = Quadro();
+    std::vector<std::int32_t> mudadas;
+    const std::int32_t n = FBoard->Size();
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (FPonto->Estados[k] != FBoard->GetState(i / n, i % n) ||
+            FPonto->Marcas[k] != FMarcas[k]) {
+            FBoard->SetState(i / n, i % n, FPonto->Estados[k]);
+            FMarcas[k] = FPonto->Marcas[k];
+            mudadas.push_back(i);
+        }
+    }
+    FAcabouDeResolver = false;
+    if (mudadas.empty())
+        return {"O tabuleiro já está no ponto marcado."};
+    Registar(tpPonto, std::move(antes));
+    DepoisDeMudar(mudadas);
+    return {
+        Formatar("De volta ao ponto marcado: %s.", Contagem(static_cast<long long>(mudadas.size()),
+                                                            "célula reposta", "células repostas")
+                                                       .c_str())};
 }
 
 void TJogo::LimparMarcas() {
     const std::size_t n = FBoard ? static_cast<std::size_t>(FBoard->Size()) : 0;
     FErradas.assign(n * n, false);
+    FRealce.assign(n * n, false);
+    FGrauDica = 0;
     FDicaVisivel = false;
     FConflitos = FMostrarConflitos && FBoard ? Conflitos() : std::vector<bool>(n * n, false);
 }
@@ -56,6 +98,8 @@ TAspectoCelula TJogo::Aspecto(std::int32_t ARow, std::int32_t ACol) const {
         if (celula == FDica.Relacionada || celula == FDica.Outra)
             return acRelacionada;
     }
+    if (FRealce[i])
+        return acRelacionada;
     return FConflitos[i] ? acConflito : acNormal;
 }
 
@@ -209,6 +253,8 @@ void TJogo::DepoisDeMudar(const std::vector<std::int32_t>& ACelulas) {
     for (const std::int32_t i : ACelulas)
         FErradas[static_cast<std::size_t>(i)] = false;
     FDicaVisivel = false;
+    FGrauDica = 0;
+    FRealce.assign(FRealce.size(), false);
     FEstado = gsPlaying;
     VerSeResolveu();
     if (FMostrarConflitos)
@@ -292,8 +338,27 @@ TLinhas TJogo::Dica() {
     if (!FBoard || FEstado == gsSolutionShown)
         return {};
     FAcabouDeResolver = false;
+    if (FErrosPrimeiro)
+        if (TLinhas erro = DicaDeErro(); !erro.empty())
+            return erro;
+    if (FDicasGraduais && FGrauDica < 2) {
+        // First where to look, then the rule; only the third hint paints.
+        if (FGrauDica == 0) {
+            FDicaPendente = FEngine.Dica(*FBoard);
+            if (!FDicaPendente.Encontrada)
+                return {FDicaPendente.Frase};
+            FGrauDica = 1;
+            return {OndeOlhar(FDicaPendente)};
+        }
+        FGrauDica = 2;
+        FRealce.assign(FRealce.size(), false);
+        FDica = FDicaPendente;
+        FDicaVisivel = true;
+        return {FDica.Frase};
+    }
     // Marks are the player's notes: the hint reads the board as it is, marks as white.
-    const TOmbrixDica dica = FEngine.Dica(*FBoard);
+    const TOmbrixDica dica = FGrauDica == 2 ? FDicaPendente : FEngine.Dica(*FBoard);
+    FGrauDica = 0;
     if (dica.Encontrada) {
         TQuadroJogo antes = Quadro();
         FBoard->SetState(dica.Celula.Row, dica.Celula.Col, csBlack);
@@ -306,6 +371,64 @@ TLinhas TJogo::Dica() {
         FDicaVisivel = !FAcabouDeResolver;
     }
     return {dica.Frase};
+}
+
+std::string TJogo::OndeOlhar(const TOmbrixDica& ADica) {
+    const std::int32_t n = FBoard->Size();
+    const TCelula celula = ADica.Celula;
+    const bool naLinha = ADica.Relacionada.Row == celula.Row;
+    const bool naColuna = !naLinha && ADica.Relacionada.Col == celula.Col;
+    FRealce.assign(static_cast<std::size_t>(n * n), false);
+    for (std::int32_t k = 0; k < n; ++k) {
+        if (!naColuna)
+            FRealce[static_cast<std::size_t>(celula.Row * n + k)] = true;
+        if (!naLinha)
+            FRealce[static_cast<std::size_t>(k * n + celula.Col)] = true;
+    }
+    if (naLinha)
+        return Formatar("Olhe para a linha %d: há lá uma célula que tem de ser preta.",
+                        celula.Row + 1);
+    if (naColuna)
+        return Formatar("Olhe para a coluna %d: há lá uma célula que tem de ser preta.",
+                        celula.Col + 1);
+    return Formatar("Olhe para a linha %d e para a coluna %d: onde se cruzam há trabalho.",
+                    celula.Row + 1, celula.Col + 1);
+}
+
+TLinhas TJogo::DicaDeErro() {
+    const std::int32_t n = FBoard->Size();
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        const std::int32_t r = i / n;
+        const std::int32_t c = i % n;
+        if (!FEngine.CelulaErrada(*FBoard, r, c))
+            continue;
+        LimparMarcas();
+        FErradas[static_cast<std::size_t>(i)] = true;
+        std::string frase = Formatar("A célula da %s não devia ser preta: na solução é branca.",
+                                     NomeCelula(r, c).c_str());
+        // The rule it breaks as the board stands, when it touches another black cell.
+        for (std::size_t k = 0; k < DeslocamentoLinha.size(); ++k) {
+            const TCelula outra{r + DeslocamentoLinha[k], c + DeslocamentoColuna[k]};
+            if (!FBoard->IsValidCoordinate(outra.Row, outra.Col) ||
+                FBoard->GetState(outra.Row, outra.Col) != csBlack)
+                continue;
+            frase += Formatar(" E toca na preta da %s, o que a regra não deixa.",
+                              NomeCelula(outra.Row, outra.Col).c_str());
+            FDica = TOmbrixDica{};
+            FDica.Celula = {-1, -1};
+            FDica.Relacionada = outra;
+            FDicaVisivel = true;
+            break;
+        }
+        return {frase};
+    }
+    return {};
+}
+
+void TJogo::DefinirDicas(bool AGraduais, bool AErrosPrimeiro) {
+    FDicasGraduais = AGraduais;
+    FErrosPrimeiro = AErrosPrimeiro;
+    FGrauDica = 0;
 }
 
 // ------------------------------------------------------------------ files

@@ -66,10 +66,19 @@ public:
     // The time played, kept by the window's clock and saved with the game.
     std::int64_t TempoJogado() const { return FExtras.TempoMs; }
     void DefinirTempoJogado(std::int64_t AMilissegundos) { FExtras.TempoMs = AMilissegundos; }
+    // A checkpoint before a guess: the board as it stands now, to come back to in one step
+    // (which undo takes back). The cells changed since stand out.
+    void MarcarPonto();
+    bool TemPonto() const { return FPonto.has_value(); }
+    bool MudouDesdeOPonto(std::int32_t ARow, std::int32_t ACol) const;
+    TLinhas VoltarAoPonto();
     // The cells that break a rule as the board stands, marks counting as white (row-major).
     std::vector<bool> Conflitos() const;
     // Shows the cells that break a rule as acConflito, updated after every change.
     void MostrarConflitos(bool AMostrar);
+    // Graded hints: where to look, then the rule, and only then the cell painted. Mistakes
+    // first: a wrong black cell is named, with the rule it breaks, before any new cell.
+    void DefinirDicas(bool AGraduais, bool AErrosPrimeiro);
     // The player may change the shading: a board is on screen and its solution is hidden.
     bool PodeMudarSombreado() const { return FBoard && FEstado != gsSolutionShown; }
 
@@ -112,6 +121,8 @@ private:
     void DepoisDeMudar(const std::vector<std::int32_t>& ACelulas);
     void VerSeResolveu();
     void LimparMarcas();
+    std::string OndeOlhar(const TOmbrixDica& ADica);
+    TLinhas DicaDeErro();
     void AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade,
                           const TExtrasJogo& AExtras);
 
@@ -124,10 +135,16 @@ private:
     TMarcas FMarcas;
     TExtrasJogo FExtras;
     std::optional<TQuadroJogo> FAntesDoTraco;
+    std::optional<TQuadroJogo> FPonto;
     bool FAcabouDeResolver = false;
     bool FMostrarConflitos = false;
     std::vector<bool> FConflitos; // row-major, while shown
     std::vector<bool> FErradas;   // row-major
+    std::vector<bool> FRealce;    // where a graded hint says to look, row-major
+    bool FDicasGraduais = false;
+    bool FErrosPrimeiro = false;
+    std::int32_t FGrauDica = 0; // of the graded hint pending: 0 none, 1 where, 2 the rule
+    TOmbrixDica FDicaPendente;
     TOmbrixDica FDica;
     bool FDicaVisivel = false;
 };

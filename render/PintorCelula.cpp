@@ -65,6 +65,14 @@ void DesenharMarca(QPainter& ACanvas, const QRect& ARect) {
     ACanvas.restore();
 }
 
+void DesenharMudancaDesdePonto(QPainter& ACanvas, const QRect& ARect) {
+    ACanvas.save();
+    ACanvas.setPen(QPen(CoresCelula::DesdePonto, 3, Qt::DotLine));
+    ACanvas.setBrush(Qt::NoBrush);
+    ACanvas.drawRect(QRectF(ARect).adjusted(5, 5, -5, -5));
+    ACanvas.restore();
+}
+
 void DesenharCelulaDecidida(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor,
                             TCellState AEstado, TAspectoCelula AAspecto, const QString& AFonte,
                             bool AMoldura) {

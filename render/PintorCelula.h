@@ -23,6 +23,7 @@ inline const QColor Moldura{128, 128, 128};
 inline const QColor Dica{0, 160, 0};
 inline const QColor Conflito{200, 0, 0};
 inline const QColor Marca{40, 90, 200};
+inline const QColor DesdePonto{230, 120, 0};
 } // namespace CoresCelula
 
 // Paints one cell in ARect (x, y, width, height in canvas pixels): background, the bold number
@@ -36,6 +37,8 @@ void DesenharCelula(QPainter& ACanvas, const QRect& ARect, std::int32_t AValor, 
 
 // The player's mark of a cell known to be white: a dot below the number.
 void DesenharMarca(QPainter& ACanvas, const QRect& ARect);
+// A cell changed since the player's checkpoint: a dotted orange outline inside it.
+void DesenharMudancaDesdePonto(QPainter& ACanvas, const QRect& ARect);
 
 // A cell of a board that is still being decided, as the explained solution draws it: an undecided
 // cell greyed, and a white cell of a broken rule ringed in red (the painter reddens black ones).

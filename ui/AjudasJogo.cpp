@@ -81,6 +81,21 @@ void TFormMain::Parabens() {
     FDialogos->Informar(parabens + QLatin1Char('\n') + resumo);
 }
 
+// ------------------------------------------------------------------ the checkpoint
+
+void TFormMain::MarcarPonto() {
+    if (!FJogo.PodeMudarSombreado())
+        return;
+    FJogo.MarcarPonto();
+    FGrelha->Actualizar();
+    Relatar({QStringLiteral("Ponto marcado: as células que mudar a seguir ficam contornadas a "
+                            "laranja; \"Voltar ao ponto\" repõe-nas.")});
+}
+
+void TFormMain::VoltarAoPonto() {
+    MostrarJogada(FJogo.VoltarAoPonto());
+}
+
 // ------------------------------------------------------------------ the clock
 
 qint64 TFormMain::TempoDeJogo() const {
@@ -176,6 +191,8 @@ void TFormMain::AplicarOpcoes() {
     }
     FGrelha->DefinirCoordenadas(Accao("AccaoCoordenadas")->isChecked());
     FJogo.MostrarConflitos(Accao("AccaoErrosAoJogar")->isChecked());
+    FJogo.DefinirDicas(Accao("AccaoDicasGraduais")->isChecked(),
+                       Accao("AccaoErrosPrimeiro")->isChecked());
     FHaviaConflitos = false;
     ActualizarRelogio();
     AjustarGrelha();

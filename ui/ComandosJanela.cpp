@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 // The buttons' rows first, in the side panel's order; the help lists the keys in this order.
-const std::array<TComandoJanela, 30> ComandosJanela = {{
+const std::array<TComandoJanela, 34> ComandosJanela = {{
     {"BitBtnGerar", "Gerar Puzzle", 0, mjJogo, 10, false, &TFormMain::BitBtnGerarClick,
      blDuranteTrabalho, QKeySequence::New, "Ctrl+N", "Gerar um puzzle novo",
      "cria um puzzle novo, com o tamanho e o nível seleccionados.", nullptr},
@@ -102,6 +102,22 @@ const std::array<TComandoJanela, 30> ComandosJanela = {{
     {"AccaoContinuar", "Continuar o último jogo ao abrir", -1, mjOpcoes, 40, false,
      &TFormMain::AplicarOpcoes, blLivre, QKeySequence::UnknownKey, "",
      "Ao abrir o programa, retomar o jogo que ficou a meio", nullptr, nullptr, dfContinuar},
+    {"AccaoDicasGraduais", "Dicas graduais", -1, mjOpcoes, 42, true, &TFormMain::AplicarOpcoes,
+     blLivre, QKeySequence::UnknownKey, "",
+     "Cada dica primeiro diz onde olhar, depois a regra, e só à terceira pinta", nullptr, nullptr,
+     dfDicasGraduais},
+    {"AccaoErrosPrimeiro", "Erros primeiro nas dicas", -1, mjOpcoes, 44, false,
+     &TFormMain::AplicarOpcoes, blLivre, QKeySequence::UnknownKey, "",
+     "Uma dica aponta primeiro uma preta mal colocada, se houver", nullptr, nullptr,
+     dfErrosPrimeiro},
+    {"AccaoMarcarPonto", "Marcar ponto", -1, mjJogo, 72, true, &TFormMain::MarcarPonto,
+     blDuranteNovoTabuleiro, QKeySequence::UnknownKey, "Ctrl+M",
+     "Lembrar o tabuleiro antes de arriscar uma hipótese", nullptr,
+     "lembra o tabuleiro como está; as células mudadas depois ficam contornadas a laranja."},
+    {"AccaoVoltarAoPonto", "Voltar ao ponto", -1, mjJogo, 74, false, &TFormMain::VoltarAoPonto,
+     blDuranteNovoTabuleiro, QKeySequence::UnknownKey, "Ctrl+Shift+M",
+     "Repor o tabuleiro do ponto marcado", nullptr,
+     "repõe o tabuleiro do ponto marcado, num passo que Ctrl+Z desfaz."},
     {"AccaoAumentar", "Aumentar", -1, mjOpcoes, 50, true, &TFormMain::Aumentar, blLivre,
      QKeySequence::ZoomIn, "Ctrl++", "Células maiores", nullptr,
      "aumenta as células do tabuleiro."},

@@ -389,6 +389,8 @@ void TFormMain::PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect&
                    FJogo.Aspecto(ARow, ACol), FamiliaJanela(), true);
     if (FJogo.Marcada(ARow, ACol))
         DesenharMarca(ACanvas, ARect);
+    if (FJogo.MudouDesdeOPonto(ARow, ACol))
+        DesenharMudancaDesdePonto(ACanvas, ARect);
     if (AFocada) {
         ACanvas.save();
         ACanvas.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -412,6 +414,8 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
                             .arg(cor(board->GetState(ARow, ACol)));
     if (FJogo.Marcada(ARow, ACol))
         descricao += QStringLiteral(", marcada");
+    if (FJogo.MudouDesdeOPonto(ARow, ACol))
+        descricao += QStringLiteral(", mudou desde o ponto");
     switch (FJogo.Aspecto(ARow, ACol)) {
     case acErrada:
         descricao += QStringLiteral(", errada");

@@ -85,6 +85,9 @@ public:
     void PuzzleNumero();
     void PuzzleDoDia();
     void MostrarEstatisticas();
+    // A checkpoint before a guess, and the way back to it.
+    void MarcarPonto();
+    void VoltarAoPonto();
     // The aids turned on and off in the menu "Opções", kept as settings.
     void AplicarOpcoes();
     // Ctrl++, Ctrl+-, Ctrl+0: the cells' size, kept between runs.

@@ -217,3 +217,58 @@ TEST(Estatisticas, BestMedianAndUnaidedPerSizeAndLevelAndADamagedRecordRefused) 
           "OMBRIX-ESTATISTICAS 1\n9 1 100 0 0 extra\n", "lixo\n"})
         EXPECT_THROW(TEstatisticas::Ler(estragado), EOmbrixFicheiro) << estragado;
 }
+
+TEST_F(Ajudas, ACheckpointIsComeBackToInOneStepThatUndoTakesBack) {
+    EXPECT_EQ(
+        Sessao.VoltarAoPonto(),
+        TLinhas{"Não há ponto marcado: use \"Marcar ponto\" antes de arriscar uma hipótese."});
+    Sessao.Alternar(0, 1);
+    Sessao.MarcarPonto();
+    Sessao.Alternar(2, 2);
+    Sessao.AlternarMarca(3, 3);
+    EXPECT_TRUE(Sessao.MudouDesdeOPonto(2, 2));
+    EXPECT_TRUE(Sessao.MudouDesdeOPonto(3, 3));
+    EXPECT_FALSE(Sessao.MudouDesdeOPonto(0, 1));
+    EXPECT_EQ(Sessao.VoltarAoPonto(), TLinhas{"De volta ao ponto marcado: 2 células repostas."});
+    EXPECT_EQ(Estados(), "WBWW/WWWW/WWWW/WWWW");
+    EXPECT_FALSE(Sessao.Marcada(3, 3));
+    EXPECT_EQ(Sessao.VoltarAoPonto(), TLinhas{"O tabuleiro já está no ponto marcado."});
+    EXPECT_EQ(Sessao.Desfazer(),
+              TLinhas{"Regresso ao ponto desfeito: 2 células como estavam antes."});
+    EXPECT_EQ(Estados(), "WBWW/WWWW/WWBW/WWWW");
+    EXPECT_TRUE(Sessao.Marcada(3, 3));
+}
+
+TEST_F(Ajudas, AGradedHintSaysWhereThenTheRuleThenPaints) {
+    Sessao.DefinirDicas(true, false);
+    const TLinhas onde = Sessao.Dica();
+    ASSERT_EQ(onde.size(), 1u);
+    EXPECT_EQ(onde[0].rfind("Olhe para a ", 0), 0u) << onde[0];
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
+    EXPECT_FALSE(Sessao.HaJogadasPorGravar());
+    const TLinhas regra = Sessao.Dica();
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
+    ASSERT_NE(Sessao.DicaVisivel(), nullptr);
+    const TCelula celula = Sessao.DicaVisivel()->Celula;
+    EXPECT_EQ(Sessao.Aspecto(celula.Row, celula.Col), acDica);
+    EXPECT_EQ(Sessao.Dica(), regra); // the third paints the same cell, as one step
+    EXPECT_EQ(Sessao.Board()->GetState(celula.Row, celula.Col), csBlack);
+    Sessao.Desfazer();
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
+    // A move in between starts the grading over.
+    Sessao.Dica();
+    Sessao.Alternar(3, 3);
+    EXPECT_EQ(Sessao.Dica().front().rfind("Olhe para a ", 0), 0u);
+}
+
+TEST_F(Ajudas, MistakesFirstNamesAWrongBlackAndTheRuleItBreaks) {
+    Sessao.Alternar(0, 0); // white in the solution, beside the black (0, 1)
+    Sessao.Alternar(0, 1);
+    Sessao.DefinirDicas(false, true);
+    EXPECT_EQ(Sessao.Dica(), TLinhas{"A célula da linha 1, coluna 1 não devia ser preta: na "
+                                     "solução é branca. E toca na preta da linha 1, coluna 2, o "
+                                     "que a regra não deixa."});
+    EXPECT_EQ(Sessao.Aspecto(0, 0), acErrada);
+    EXPECT_EQ(Sessao.Aspecto(0, 1), acRelacionada);
+    EXPECT_EQ(Estados(), "BBWW/WWWW/WWWW/WWWW"); // nothing painted
+}

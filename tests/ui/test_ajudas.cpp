@@ -267,3 +267,45 @@ TEST(PaletaEscuraTeste, ADarkDesktopKeepsItsPaletteAndTheBoardStaysReadable) {
     QApplication::setPalette(antes);
     AplicarEstiloCeu(*qApp);
 }
+
+TEST_F(Ajudas, ACheckpointOutlinesWhatChangedAndGoesBackInOneStep) {
+    PorPuzzle(7, 11);
+    ClicarCelula(0, 0);
+    QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+M")));
+    ClicarCelula(3, 3);
+    EXPECT_TRUE(Form->DescricaoCelula(3, 3).endsWith(QStringLiteral(", mudou desde o ponto")));
+    Form->Grelha()->clearFocus();
+    const QImage imagem = Form->Grelha()->grab().toImage();
+    const QRect rect = Form->Grelha()->RectCelula(3, 3);
+    int laranja = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        laranja += imagem.pixelColor(x, rect.top() + 5) == CoresCelula::DesdePonto;
+    EXPECT_GT(laranja, 0);
+    QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    EXPECT_EQ(Estado(3, 3), csWhite);
+    EXPECT_EQ(Estado(0, 0), csBlack);
+    EXPECT_EQ(Memo(), QStringLiteral("De volta ao ponto marcado: 1 célula reposta."));
+    Form->Desfazer();
+    EXPECT_EQ(Estado(3, 3), csBlack);
+}
+
+TEST_F(Ajudas, GradedHintsAndMistakesFirstAreOptions) {
+    PorPuzzle(9, 5);
+    Form->Accao("AccaoDicasGraduais")->trigger();
+    Clicar("BitBtnDica");
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Olhe para a "))) << Memo().toStdString();
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    Clicar("BitBtnDica");
+    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    Clicar("BitBtnDica");
+    EXPECT_TRUE(Form->HaJogadasPorGravar()); // only the third paints
+    Form->Accao("AccaoDicasGraduais")->trigger();
+
+    const QPoint branca = PrimeiraCelula(csWhite);
+    Form->AlternarCelula(branca.y(), branca.x());
+    Form->Accao("AccaoErrosPrimeiro")->trigger();
+    Clicar("BitBtnDica");
+    EXPECT_TRUE(Memo().contains(QStringLiteral("não devia ser preta"))) << Memo().toStdString();
+    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+    Form->Accao("AccaoErrosPrimeiro")->trigger();
+}
