@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 // The buttons' rows first, in the side panel's order; the help lists the keys in this order.
-const std::array<TComandoJanela, 18> ComandosJanela = {{
+const std::array<TComandoJanela, 19> ComandosJanela = {{
     {"BitBtnGerar", "Gerar Puzzle", 0, mjJogo, 10, false, &TFormMain::BitBtnGerarClick,
      blDuranteTrabalho, QKeySequence::New, "Ctrl+N", "Gerar um puzzle novo",
      "cria um puzzle novo, com o tamanho e o nível seleccionados.", nullptr},
@@ -70,6 +70,11 @@ const std::array<TComandoJanela, 18> ComandosJanela = {{
     {"AccaoGuardarComo", "Guardar como…", -1, mjFicheiro, 30, false, &TFormMain::GuardarComo,
      blLivre, QKeySequence::SaveAs, "Ctrl+Shift+S", "Guardar o jogo noutro ficheiro", nullptr,
      "grava o jogo num ficheiro escolhido, mesmo que já tenha um."},
+    {"AccaoNovoAMao", "Novo puzzle à mão", -1, mjJogo, 15, false, &TFormMain::NovoPuzzleAMao,
+     blLivre, QKeySequence::UnknownKey, "Ctrl+Shift+N", "Escrever um puzzle à mão", nullptr,
+     "abre o editor, onde se escrevem os números de um puzzle; enquanto escreve, diz quantas "
+     "soluções tem e, com uma só, o nível, e deixa jogá-lo, guardá-lo ou exportá-lo. Uma imagem "
+     "de um puzzle (aberta, colada ou largada na janela) abre no editor com os números lidos."},
 }};
 
 const TComandoJanela& ComandoJanela(const char* ANome) {

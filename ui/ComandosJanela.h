@@ -38,7 +38,7 @@ struct TComandoJanela {
 };
 
 inline constexpr int GruposPainel = 3;
-extern const std::array<TComandoJanela, 18> ComandosJanela;
+extern const std::array<TComandoJanela, 19> ComandosJanela;
 
 // The command of that object name; the tests and the window look commands up by it.
 const TComandoJanela& ComandoJanela(const char* ANome);

@@ -29,6 +29,7 @@ class QTimer;
 class TAnunciador;
 class TFormAjuda;
 class TFormConfiguracao;
+class TFormEditor;
 class TFormExplicacao;
 class TFormSobre;
 class TGrelhaOmbrix;
@@ -68,6 +69,10 @@ public:
     void MostrarExplicacao();
     // Ctrl+Shift+S: always asks where; "Guardar" asks only for a game without a file.
     void GuardarComo();
+    // An empty board in the editor, where a puzzle is typed with its solutions counted live.
+    void NovoPuzzleAMao();
+    // The editor, once opened (a new puzzle by hand, or a picture read).
+    TFormEditor* Editor() const;
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -101,6 +106,9 @@ protected:
     void closeEvent(QCloseEvent* AEvento) override;
     void showEvent(QShowEvent* AEvento) override;
     bool eventFilter(QObject* AObjecto, QEvent* AEvento) override;
+    // A picture file dropped on the window opens in the editor.
+    void dragEnterEvent(QDragEnterEvent* AEvento) override;
+    void dropEvent(QDropEvent* AEvento) override;
 
 private:
     void CriarComandos();
@@ -141,6 +149,12 @@ private:
     // ARelato gives the line that says where the grid came from.
     void ImportarGrelha(std::function<std::string()> ALerTexto, std::function<QString()> ARelato);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
+    // Pictures (ComandosImagem.cpp): read off the window's thread, then shown in the editor with
+    // the numbers read. ColarImagem is false when the clipboard holds no picture.
+    TFormEditor& EditorAberto();
+    void AbrirImagem(std::function<std::string()> ALerBytes, const QString& AOrigem);
+    void AbrirFicheiroImagem(const QString& AFicheiro);
+    bool ColarImagem();
     // While work runs: the commands that would clash wait, progress and "Cancelar" show.
     void BloquearDuranteTrabalho(TBloqueio ATrabalho);
 
@@ -150,6 +164,7 @@ private:
     TFormConfiguracao* FFormConfiguracao = nullptr;
     TFormSobre* FFormSobre = nullptr;
     QPointer<TFormExplicacao> FFormExplicacao;
+    QPointer<TFormEditor> FEditor;
 
     TOmbrixEngine FEngine;
     TJogo FJogo{FEngine};

@@ -238,8 +238,8 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
               "Ctrl+Y ou Ctrl+Shift+Z : refaz a jogada desfeita.",
               "Ctrl+Shift+S : grava o jogo num ficheiro escolhido, mesmo que já tenha um."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
-        // 13 buttons, undo, redo, paste, the explained solution, save as
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 18);
+        // 13 buttons, undo, redo, paste, the explained solution, save as, a puzzle by hand
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 19);
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {
