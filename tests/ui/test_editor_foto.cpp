@@ -60,7 +60,7 @@ TEST_F(EditorFoto, AnOpenedPictureShowsItsNumbersAndUnsureCellsInTheEditor) {
     Clicar("BitBtnAbrir");
     EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.contains(
         QStringLiteral("Imagens (*.png *.jpg *.jpeg)")));
-    EsperarNoEditor(40);
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(40));
     EXPECT_EQ(Memo().toStdString(), "Imagem lida: foto.jpeg.ficheiro (9x9).\nCasas de leitura "
                                     "insegura (a confirmar no editor, a laranja): 1.");
     EXPECT_EQ(Form->Board(), antes) << "a picture is no game until it is played";
@@ -82,7 +82,7 @@ TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
         reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())));
     QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
     Esperar();
-    EsperarNoEditor(-1);
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(-1));
     EXPECT_EQ(Memo().toStdString(), "Imagem lida: colada (9x9).");
     Form->Editor()->close();
 
@@ -94,7 +94,7 @@ TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
     QDropEvent largada(QPointF(10, 10), Qt::CopyAction, dados.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(Form.get(), &largada);
     Esperar();
-    EsperarNoEditor(-1);
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(-1));
     EXPECT_EQ(Memo().toStdString(), "Imagem lida: largada.png (9x9).");
 
     // A text file dragged is not taken.
