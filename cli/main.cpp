@@ -11,10 +11,15 @@
 #include "logic/LerPuzzle.h"
 #include "logic/Sistema.h"
 #include "render/Pdf.h"
+#ifdef OMBRIX_COM_FOTO
+#include "foto/ImportarFoto.h"
+#endif
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <QLocale>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -259,7 +264,119 @@ int Medir(const TOmbrixBoard& ABoard) {
 struct TOpcoesImportar {
     std::string Grelha;
     std::string Saida;
+    bool Json = false;
 };
+
+// The game's file, when one was asked for: 0 once written, 1 with the reason.
+int GuardarImportado(const TOmbrixImportacao& AImportacao, const std::string& ASaida) {
+    if (ASaida.empty())
+        return 0;
+    try {
+        TOmbrixEngine().GuardarFicheiro(*AImportacao.Board, AImportacao.Dificuldade, ASaida);
+    } catch (const std::exception& e) {
+        ErroNaLinha(MensagemDeErro(e));
+        return SaidaFalhou;
+    }
+    return 0;
+}
+
+// The count of a grid's solutions and, when unique, its measures and solution.
+TJson JsonImportacao(const TOmbrixImportacao& AImportacao) {
+    TJson json = {{"Solucoes", AImportacao.Solucoes},
+                  {"Desistiu", AImportacao.Desistiu},
+                  {"Estatisticas", AImportacao.Estatisticas}};
+    if (AImportacao.Unica()) {
+        const TOmbrixBoard& board = *AImportacao.Board;
+        json["Medidas"] = AImportacao.Medidas;
+        json["Dificuldade"] = static_cast<int>(AImportacao.Dificuldade);
+        json["Solucao"] = LinhasSolucao(
+            board.Size(), [&](std::int32_t r, std::int32_t c) { return board.GetSolution(r, c); });
+    }
+    return json;
+}
+
+#ifdef OMBRIX_COM_FOTO
+// The grid read from a picture as text to mend and import: "?" where nothing was read.
+std::string GrelhaLida(const TFotoLida& AFoto) {
+    std::string texto;
+    for (std::int32_t r = 0; r < AFoto.Tamanho; ++r)
+        for (std::int32_t c = 0; c < AFoto.Tamanho; ++c) {
+            const std::int32_t valor = AFoto.Celulas[r * AFoto.Tamanho + c].Valor;
+            texto +=
+                (valor > 0 ? std::to_string(valor) : "?") + (c + 1 < AFoto.Tamanho ? " " : "\n");
+        }
+    return texto;
+}
+
+TJson JsonFoto(const TFotoImportada& AImportada) {
+    const TFotoLida& foto = AImportada.Foto;
+    if (!foto.Lida())
+        return {{"Motivo", foto.Motivo}};
+    TJson grelha = TJson::array();
+    for (std::int32_t r = 0; r < foto.Tamanho; ++r) {
+        TJson linha = TJson::array();
+        for (std::int32_t c = 0; c < foto.Tamanho; ++c)
+            linha.push_back(foto.Celulas[r * foto.Tamanho + c].Valor);
+        grelha.push_back(linha);
+    }
+    TJson inseguras = TJson::array();
+    for (const std::int32_t i : foto.Inseguras())
+        inseguras.push_back({{"Linha", i / foto.Tamanho + 1},
+                             {"Coluna", i % foto.Tamanho + 1},
+                             {"Valor", foto.Celulas[i].Valor},
+                             {"Confianca", foto.Celulas[i].Confianca}});
+    TJson json = {{"Tamanho", foto.Tamanho}, {"Grelha", grelha}, {"Inseguras", inseguras}};
+    json.update(AImportada.Contada ? JsonImportacao(AImportada.Importacao)
+                                   : TJson{{"Solucoes", nullptr}});
+    if (!AImportada.Jogo())
+        json["Motivo"] = AImportada.Motivo();
+    return json;
+}
+
+// The decoders of PNG and JPEG write their own English warnings on stderr, which carries this
+// tool's messages: while a picture is decoded, stderr goes to /dev/null.
+class TSilencioStderr {
+public:
+    TSilencioStderr() {
+        std::fflush(stderr);
+        const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (FGuardado >= 0 && nulo >= 0)
+            ::dup2(nulo, STDERR_FILENO);
+        if (nulo >= 0)
+            ::close(nulo);
+    }
+    ~TSilencioStderr() {
+        std::fflush(stderr);
+        if (FGuardado >= 0) {
+            ::dup2(FGuardado, STDERR_FILENO);
+            ::close(FGuardado);
+        }
+    }
+    TSilencioStderr(const TSilencioStderr&) = delete;
+    TSilencioStderr& operator=(const TSilencioStderr&) = delete;
+
+private:
+    int FGuardado = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+// A picture: its grid printed (as text, or in JSON), a game only when every cell is sure and the
+// solution unique.
+int ImportarImagem(std::string_view ABytes, const TOpcoesImportar& AOpcoes) {
+    const TFotoImportada importada = [&] {
+        const TSilencioStderr silencio;
+        return ImportarFoto(ABytes);
+    }();
+    if (AOpcoes.Json)
+        Imprimir(JsonFoto(importada));
+    else if (importada.Foto.Lida())
+        EscreverSaida(GrelhaLida(importada.Foto));
+    if (!importada.Jogo()) {
+        ErroNaLinha(importada.Motivo());
+        return SaidaFalhou;
+    }
+    return GuardarImportado(importada.Importacao, AOpcoes.Saida);
+}
+#endif
 
 // A grid of numbers from a file or standard input: counted, measured and, when it has exactly
 // one solution, saved as a game.
@@ -268,37 +385,30 @@ int Importar(const TOpcoesImportar& AOpcoes) {
         return SaidaFalhou;
     std::unique_ptr<TOmbrixBoard> numeros;
     try {
+#ifdef OMBRIX_COM_FOTO
+        // A picture is told by its first bytes and may be far larger than any grid.
+        const std::string bytes = AOpcoes.Grelha == "-"
+                                      ? LerEntradaPadraoLimitada(LimiteFicheiroFoto)
+                                      : LerFicheiroLimitado(AOpcoes.Grelha, LimiteFicheiroFoto);
+        if (PareceFoto(bytes))
+            return ImportarImagem(bytes, AOpcoes);
+        if (bytes.size() > LimiteFicheiroTexto)
+            RecusarDemasiadoGrande(AOpcoes.Grelha, LimiteFicheiroTexto);
+        numeros = LerPuzzle(bytes, AOpcoes.Grelha).Board;
+#else
         numeros = LerPuzzleDe(AOpcoes.Grelha).Board;
+#endif
     } catch (const std::exception& e) {
         ErroNaLinha(MensagemDeErro(e));
         return SaidaFalhou;
     }
     const TOmbrixImportacao importacao = Importar(*numeros);
-    TJson json = {{"Solucoes", importacao.Solucoes},
-                  {"Desistiu", importacao.Desistiu},
-                  {"Estatisticas", importacao.Estatisticas}};
-    if (importacao.Unica()) {
-        const TOmbrixBoard& board = *importacao.Board;
-        json["Medidas"] = importacao.Medidas;
-        json["Dificuldade"] = static_cast<int>(importacao.Dificuldade);
-        json["Solucao"] = LinhasSolucao(
-            board.Size(), [&](std::int32_t r, std::int32_t c) { return board.GetSolution(r, c); });
-    }
-    Imprimir(json);
+    Imprimir(JsonImportacao(importacao));
     if (!importacao.Unica()) {
         ErroNaLinha(importacao.Motivo());
         return SaidaFalhou;
     }
-    if (!AOpcoes.Saida.empty()) {
-        try {
-            TOmbrixEngine().GuardarFicheiro(*importacao.Board, importacao.Dificuldade,
-                                            AOpcoes.Saida);
-        } catch (const std::exception& e) {
-            ErroNaLinha(MensagemDeErro(e));
-            return SaidaFalhou;
-        }
-    }
-    return 0;
+    return GuardarImportado(importacao, AOpcoes.Saida);
 }
 
 struct TOpcoesExplicar {
@@ -611,11 +721,19 @@ void RegistarImportar(CLI::App& AApp, TArgumentos& AArgs, int& ACodigo) {
                             "Importa uma grelha de números: conta as soluções, mede a "
                             "dificuldade e, com uma só solução, grava o jogo");
     cmd->add_option("GRELHA", AArgs.Importar.Grelha,
-                    "Ficheiro de texto com N linhas de N números, ou jogo gravado (.obx) "
-                    "(- para a entrada padrão)")
+                    "Ficheiro de texto com N linhas de N números, jogo gravado (.obx)"
+#ifdef OMBRIX_COM_FOTO
+                    " ou fotografia de um puzzle (PNG, JPEG)"
+#endif
+                    " (- para a entrada padrão)")
         ->required();
     cmd->add_option("--saida", AArgs.Importar.Saida, "Ficheiro .obx a escrever")
         ->type_name(PalavraFicheiro);
+#ifdef OMBRIX_COM_FOTO
+    cmd->add_flag("--json", AArgs.Importar.Json,
+                  "Da fotografia, a grelha lida, as casas inseguras e as soluções em JSON (o "
+                  "resultado de uma grelha de texto é sempre JSON)");
+#endif
     cmd->callback([&AArgs, &ACodigo] { ACodigo = Importar(AArgs.Importar); });
 }
 

@@ -179,3 +179,34 @@ TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros, std::int64_t ALimiteNos
     importacao.Board = std::move(board);
     return importacao;
 }
+
+std::vector<std::int32_t> CelulasEmDisputa(const TOmbrixBoard& ANumeros,
+                                           const std::function<bool()>& ACancelar,
+                                           std::int64_t ALimiteNos) {
+    auto nua = ANumeros.Clone();
+    nua->LimparParaMotor();
+    TOmbrixMotorProcura procura;
+    procura.SetLimiteNos(ALimiteNos);
+    if (procura.ContarSolucoes(*nua, 1) != 1)
+        return {};
+    const std::int32_t n = nua->Size();
+    std::vector<TCellState> primeira;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        primeira.push_back(procura.SolucaoEncontrada(i / n, i % n));
+    for (std::int32_t i = 0; i < n * n; ++i) {
+        if (ACancelar && ACancelar())
+            return {};
+        // Its decided cells are fixed: the search answers whether a solution has this cell
+        // the other way.
+        auto outra = nua->Clone();
+        outra->SetStateAt(i, primeira[i] == csBlack ? csWhite : csBlack);
+        if (procura.ContarSolucoes(*outra, 1) != 1)
+            continue;
+        std::vector<std::int32_t> diferentes;
+        for (std::int32_t k = 0; k < n * n; ++k)
+            if (procura.SolucaoEncontrada(k / n, k % n) != primeira[k])
+                diferentes.push_back(k);
+        return diferentes;
+    }
+    return {};
+}

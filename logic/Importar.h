@@ -6,10 +6,12 @@
 #include "logic/Procura.h"
 #include "logic/Tabuleiro.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A grid that is not one: the message names the line, and the number where there is one.
 class EOmbrixGrelha : public std::runtime_error {
@@ -45,3 +47,11 @@ struct TOmbrixImportacao {
 // search gives up after ALimiteNos nodes.
 TOmbrixImportacao Importar(const TOmbrixBoard& ANumeros,
                            std::int64_t ALimiteNos = TOmbrixMotorProcura::LimiteNosPadrao);
+
+// Where two solutions of the numbers differ (row-major indices): the first solution against the
+// first one found with a cell of it flipped, cells tried in row-major order. Empty when there are
+// fewer than two solutions, when every search gave up, or once ACancelar returns true (polled
+// between searches).
+std::vector<std::int32_t>
+CelulasEmDisputa(const TOmbrixBoard& ANumeros, const std::function<bool()>& ACancelar = {},
+                 std::int64_t ALimiteNos = TOmbrixMotorProcura::LimiteNosPadrao);

@@ -377,6 +377,12 @@ std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimit
     return LerAteAoLimite(fd.Fd(), AFicheiro, ALimite, demasiadoGrande);
 }
 
+void RecusarDemasiadoGrande(const std::string& AFicheiro, std::size_t ALimite) {
+    if (AFicheiro == "-")
+        FalharAbertura("entrada padrão", DemasiadoGrande("a entrada", ALimite));
+    FalharAbertura(AFicheiro, DemasiadoGrande("o ficheiro", ALimite));
+}
+
 std::string LerEntradaPadraoLimitada(std::size_t ALimite) {
     return LerAteAoLimite(STDIN_FILENO, "entrada padrão", ALimite,
                           DemasiadoGrande("a entrada", ALimite));

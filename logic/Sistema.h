@@ -47,6 +47,11 @@ std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimit
 // Standard input to its end, refused past ALimite bytes.
 std::string LerEntradaPadraoLimitada(std::size_t ALimite);
 
+// Raises what LerFicheiroLimitado raises for a file (or, as "-", standard input) over ALimite
+// bytes: for content read under a larger bound and then found to be of a kind that has a smaller
+// one.
+[[noreturn]] void RecusarDemasiadoGrande(const std::string& AFicheiro, std::size_t ALimite);
+
 // A file over this size cannot be a game or a grid of numbers.
 inline constexpr std::size_t LimiteFicheiroTexto = 1024 * 1024;
 

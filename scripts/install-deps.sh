@@ -8,7 +8,10 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   desktop-file-utils appstream shared-mime-info librsvg2-bin man-db dpkg-dev
   libcli11-dev nlohmann-json3-dev libqpdf-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   fonts-liberation2 fontconfig poppler-utils
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-freefont-ttf fonts-noto-mono
+  fonts-droid-fallback
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool locales
   clang libclang-rt-14-dev clang-format

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the logic tests once more with their
-# assertions alive (the fast search engine checked against the logic engine at every step).
+# Installs what is missing, builds (cmake options pass through: -DOMBRIX_WITH_FOTO=OFF), and runs
+# every test; then the logic tests once more with their assertions alive (the fast search engine
+# checked against the logic engine at every step).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh "$@"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 
 cmake -S . -B build-verificacoes -G Ninja -DOMBRIX_WITH_QT=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \

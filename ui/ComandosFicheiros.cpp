@@ -11,6 +11,7 @@
 #include "ui/ComandosJanela.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/GrelhaOmbrix.h"
+#include "ui/ImagemPuzzle.h"
 #include "ui/JanelaComum.h"
 #include "ui/Trabalho.h"
 
@@ -148,6 +149,10 @@ bool EGrelhaDeNumeros(const QString& AFicheiro) {
 } // namespace
 
 void TFormMain::AbrirJogo(const QString& AFicheiro) {
+    if (EFicheiroImagem(AFicheiro)) {
+        AbrirFicheiroImagem(AFicheiro);
+        return;
+    }
     if (EGrelhaDeNumeros(AFicheiro)) {
         ImportarGrelha(
             [caminho = CaminhoSistema(AFicheiro)] {
@@ -195,7 +200,7 @@ std::string TextoColado() {
 } // namespace
 
 void TFormMain::ColarGrelha() {
-    if (!PodeSubstituir())
+    if (ColarImagem() || !PodeSubstituir())
         return;
     // The clipboard is read here, on the window's thread, as Qt requires.
     std::string texto;

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 // The buttons' rows first, in the side panel's order; the help lists the keys in this order.
-const std::array<TComandoJanela, 34> ComandosJanela = {{
+const std::array<TComandoJanela, 35> ComandosJanela = {{
     {"BitBtnGerar", "Gerar Puzzle", 0, mjJogo, 10, false, &TFormMain::BitBtnGerarClick,
      blDuranteTrabalho, QKeySequence::New, "Ctrl+N", "Gerar um puzzle novo",
      "cria um puzzle novo, com o tamanho e o nível seleccionados.", nullptr},
@@ -127,6 +127,11 @@ const std::array<TComandoJanela, 34> ComandosJanela = {{
     {"AccaoTamanhoNormal", "Tamanho normal", -1, mjOpcoes, 70, false, &TFormMain::TamanhoNormal,
      blLivre, QKeySequence::UnknownKey, "Ctrl+0", "Células do tamanho que cabe na janela", nullptr,
      "volta ao tamanho das células que cabe na janela."},
+    {"AccaoNovoAMao", "Novo puzzle à mão", -1, mjJogo, 15, false, &TFormMain::NovoPuzzleAMao,
+     blLivre, QKeySequence::UnknownKey, "Ctrl+Alt+N", "Escrever um puzzle à mão", nullptr,
+     "abre o editor, onde se escrevem os números de um puzzle; enquanto escreve, diz quantas "
+     "soluções tem e, com uma só, o nível, e deixa jogá-lo, guardá-lo ou exportá-lo. Uma imagem "
+     "de um puzzle (aberta, colada ou largada na janela) abre no editor com os números lidos."},
 }};
 
 const TComandoJanela& ComandoJanela(const char* ANome) {

@@ -40,7 +40,7 @@ struct TComandoJanela {
 };
 
 inline constexpr int GruposPainel = 3;
-extern const std::array<TComandoJanela, 34> ComandosJanela;
+extern const std::array<TComandoJanela, 35> ComandosJanela;
 
 // The command of that object name; the tests and the window look commands up by it.
 const TComandoJanela& ComandoJanela(const char* ANome);

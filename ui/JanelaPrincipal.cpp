@@ -7,6 +7,7 @@
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Estilo.h"
 #include "ui/GrelhaOmbrix.h"
+#include "ui/ImagemPuzzle.h"
 #include "ui/JanelaAjuda.h"
 #include "ui/JanelaComum.h"
 #include "ui/JanelaExplicacao.h"
@@ -114,8 +115,11 @@ TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
     setCentralWidget(centro);
     CriarBarraEstado();
 
-    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;"
-                                   "Todos os ficheiros (*)"),
+    setAcceptDrops(!FiltroImagens().isEmpty()); // a picture dropped opens in the editor
+    const QString imagens = FiltroImagens();
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;") +
+                        (imagens.isEmpty() ? QString() : imagens + QStringLiteral(";;")) +
+                        QStringLiteral("Todos os ficheiros (*)"),
                     false,
                     {},
                     FDefinicoes->Texto(dfPastaJogos)};

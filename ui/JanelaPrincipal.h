@@ -32,6 +32,7 @@ class QTimer;
 class TAnunciador;
 class TFormAjuda;
 class TFormConfiguracao;
+class TFormEditor;
 class TFormExplicacao;
 class TFormSobre;
 class TGrelhaOmbrix;
@@ -95,6 +96,10 @@ public:
     void Diminuir();
     void TamanhoNormal();
     qint64 TempoDeJogo() const;
+    // An empty board in the editor, where a puzzle is typed with its solutions counted live.
+    void NovoPuzzleAMao();
+    // The editor, once opened (a new puzzle by hand, or a picture read).
+    TFormEditor* Editor() const;
     void AjustarGrelha();
 
     // Read by the tests and the window's own commands.
@@ -129,6 +134,9 @@ protected:
     void closeEvent(QCloseEvent* AEvento) override;
     void showEvent(QShowEvent* AEvento) override;
     bool eventFilter(QObject* AObjecto, QEvent* AEvento) override;
+    // A picture file dropped on the window opens in the editor.
+    void dragEnterEvent(QDragEnterEvent* AEvento) override;
+    void dropEvent(QDropEvent* AEvento) override;
 
 private:
     void CriarComandos();
@@ -185,6 +193,12 @@ private:
     // ARelato gives the line that says where the grid came from.
     void ImportarGrelha(std::function<std::string()> ALerTexto, std::function<QString()> ARelato);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
+    // Pictures (ComandosImagem.cpp): read off the window's thread, then shown in the editor with
+    // the numbers read. ColarImagem is false when the clipboard holds no picture.
+    TFormEditor& EditorAberto();
+    void AbrirImagem(std::function<std::string()> ALerBytes, const QString& AOrigem);
+    void AbrirFicheiroImagem(const QString& AFicheiro);
+    bool ColarImagem();
     // While work runs: the commands that would clash wait, progress and "Cancelar" show.
     void BloquearDuranteTrabalho(TBloqueio ATrabalho);
 
@@ -194,6 +208,7 @@ private:
     TFormConfiguracao* FFormConfiguracao = nullptr;
     TFormSobre* FFormSobre = nullptr;
     QPointer<TFormExplicacao> FFormExplicacao;
+    QPointer<TFormEditor> FEditor;
 
     TOmbrixEngine FEngine;
     TJogo FJogo{FEngine};

@@ -1,9 +1,11 @@
 // Grids of numbers typed or pasted by a player: what is read, what is refused and why, and what
 // importing makes of unique, unsolvable and ambiguous puzzles.
 #include "logic/Importar.h"
+#include "logic/Validador.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,32 @@ TEST(Importar, RefusesUnsolvableAmbiguousAndUndecidedPuzzles) {
         EXPECT_EQ(importacao.Desistiu, caso.Desistiu);
         EXPECT_EQ(importacao.Motivo(), caso.Motivo);
     }
+}
+
+// The cells named are where two real solutions differ: the first solution with exactly those
+// cells flipped obeys the rules as well. A unique or unsolvable puzzle has no such cells.
+TEST(CelulasEmDisputa, NamesWhereTwoSolutionsDiffer) {
+    const auto latino = LerGrelha("12345\n23451\n34512\n45123\n51234\n");
+    const std::vector<std::int32_t> disputa = CelulasEmDisputa(*latino);
+    ASSERT_FALSE(disputa.empty());
+    TOmbrixMotorProcura procura;
+    auto solucao = latino->Clone();
+    solucao->LimparParaMotor();
+    ASSERT_TRUE(procura.Resolver(*solucao));
+    auto primeira = latino->Clone();
+    auto segunda = latino->Clone();
+    for (std::int32_t i = 0; i < 25; ++i) {
+        const TCellState estado = solucao->GetSolution(i / 5, i % 5);
+        primeira->SetStateAt(i, estado);
+        const bool disputada = std::find(disputa.begin(), disputa.end(), i) != disputa.end();
+        segunda->SetStateAt(i, disputada ? (estado == csBlack ? csWhite : csBlack) : estado);
+    }
+    EXPECT_TRUE(TabuleiroResolvido(*primeira));
+    EXPECT_TRUE(TabuleiroResolvido(*segunda));
+
+    EXPECT_TRUE(CelulasEmDisputa(*LerGrelha(NoveUnico)).empty());
+    EXPECT_TRUE(CelulasEmDisputa(*LerGrelha("11\n11\n")).empty());
+    EXPECT_TRUE(CelulasEmDisputa(*latino, [] { return true; }).empty()) << "cancelled at once";
 }
 
 } // namespace

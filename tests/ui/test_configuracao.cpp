@@ -239,8 +239,9 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
               "Ctrl+Shift+S : grava o jogo num ficheiro escolhido, mesmo que já tenha um."})
             EXPECT_TRUE(fim.contains(QString::fromUtf8(linha))) << linha;
         // 13 buttons, undo, redo, paste, the explained solution, save as, mark, print, the
-        // puzzle of a number and of the day, statistics, three of zoom, the checkpoint and back
-        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 28);
+        // puzzle of a number and of the day, statistics, three of zoom, the checkpoint and back,
+        // a puzzle by hand
+        EXPECT_EQ(fim.filter(QStringLiteral(" : ")).size(), 29);
         auto negrito = [&](const QString& ALinha, int ACaracter) {
             for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
                 if (bloco.text() == ALinha) {

@@ -448,8 +448,11 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
     Dialogos->Ficheiros = {grelha.fileName()};
     Clicar("BitBtnAbrir");
     EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
-    EXPECT_EQ(Dialogos->FicheirosPedidos.back().Filtro,
-              QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;Todos os ficheiros (*)"));
+    // The pictures' filter, when the program reads them, stands between (test_editor_foto.cpp).
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.startsWith(
+        QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;")));
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.endsWith(
+        QStringLiteral(";;Todos os ficheiros (*)")));
     EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha.txt (9x9 / Difícil)"));
     EXPECT_EQ(Form->Dificuldade(), odDificil);
     EXPECT_EQ(Form->Board()->GetValue(0, 0), 8);

@@ -1,0 +1,53 @@
+// A puzzle read from a picture (a photograph or a scan of a printed grid): where the grid is, its
+// size, and every cell's number with how sure the reading is. The picture's format is told by its
+// content (PNG, JPEG, …); nothing here knows about windows.
+#pragma once
+
+#include "logic/Tabuleiro.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A point of the picture, in its pixels.
+struct TPontoFoto {
+    float X = 0;
+    float Y = 0;
+};
+
+struct TCelulaLida {
+    std::int32_t Valor = 0; // 0 when nothing could be read
+    float Confianca = 0;    // 0 (a guess) to 1 (beyond doubt)
+    bool Segura = false;    // sure enough to become a game's number
+};
+
+struct TFotoLida {
+    // Empty when a grid was read, else why not (for the user).
+    std::string Motivo;
+    std::int32_t Tamanho = 0;
+    // The grid's outer corners in the picture: top left, top right, bottom right, bottom left.
+    std::array<TPontoFoto, 4> Cantos{};
+    std::int32_t Largura = 0; // the picture's size in pixels
+    std::int32_t Altura = 0;
+    std::vector<TCelulaLida> Celulas; // row-major
+
+    bool Lida() const { return Motivo.empty(); }
+    // The cells not sure enough, as row-major indices.
+    std::vector<std::int32_t> Inseguras() const;
+    // The numbers read (0 where none was), every State csWhite; empty unless Lida().
+    std::unique_ptr<TOmbrixBoard> Numeros() const;
+};
+
+// Grids the reader looks for.
+inline constexpr std::int32_t TamanhoMinimoFoto = 5;
+inline constexpr std::int32_t TamanhoMaximoFoto = 15;
+
+// Reads the largest grid of the picture; a picture that cannot be decoded or shows no grid of
+// 5 to 15 cells a side gives the reason in Motivo.
+TFotoLida LerFoto(std::string_view ABytes);
+
+// The file starts like a picture the reader decodes (PNG, JPEG, BMP, TIFF, WebP).
+bool PareceFoto(std::string_view ABytes);

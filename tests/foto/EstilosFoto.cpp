@@ -1,0 +1,108 @@
+#include "EstilosFoto.h"
+
+namespace {
+
+struct TFonte {
+    const char* Nome;
+    bool Negrito;
+    bool Italico;
+};
+
+struct TCondicao {
+    double Rotacao, Inclinacao, Sombra, Desfoque;
+    int Jpeg;
+    double LinhaFina;
+    double Letra;
+    int LadoCelula;
+    int Largura = 100;
+};
+
+std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
+                                  const std::vector<TCondicao>& ACondicoes, bool ATexto) {
+    std::vector<TEstiloFoto> estilos;
+    std::uint64_t semente = 1;
+    for (const TFonte& f : AFontes)
+        for (const TCondicao& c : ACondicoes) {
+            TEstiloFoto e;
+            e.Fonte = f.Nome;
+            e.Negrito = f.Negrito;
+            e.Italico = f.Italico;
+            e.Texto = ATexto;
+            e.Rotacao = c.Rotacao;
+            e.Inclinacao = c.Inclinacao;
+            e.Sombra = c.Sombra;
+            e.Desfoque = c.Desfoque;
+            e.Jpeg = c.Jpeg;
+            e.LinhaFina = c.LinhaFina;
+            e.Letra = c.Letra;
+            e.LadoCelula = c.LadoCelula;
+            e.Largura = c.Largura;
+            e.Semente = semente++;
+            estilos.push_back(e);
+        }
+    return estilos;
+}
+
+} // namespace
+
+std::vector<TEstiloFoto> EstilosTreino() {
+    return Combinar(
+        {{"DejaVu Sans", false, false},           {"DejaVu Sans", true, false},
+         {"DejaVu Sans Condensed", false, false}, {"DejaVu Serif", false, false},
+         {"DejaVu Serif", true, false},           {"DejaVu Serif Condensed", false, true},
+         {"DejaVu Sans Mono", false, false},      {"DejaVu Sans Mono", true, false},
+         {"Liberation Sans", false, false},       {"Liberation Sans", true, false},
+         {"Liberation Sans", false, true},        {"Liberation Serif", false, false},
+         {"Liberation Serif", true, false},       {"Liberation Serif", false, true},
+         {"Liberation Mono", false, false},       {"Liberation Mono", true, false},
+         {"Nimbus Sans", false, false},           {"Nimbus Sans", true, false},
+         {"Nimbus Mono PS", false, false},        {"Noto Mono", false, false},
+         {"Droid Sans Fallback", false, false}},
+        {{0, 0, 0, 0, 0, 0.03, 0.55, 48},
+         {3, 0.04, 0, 1.2, 70, 0.03, 0.5, 52},
+         {-1, 0.02, 0.4, 2.2, 80, 0.04, 0.6, 56},
+         {-2, 0, 0.2, 0.8, 60, 0.02, 0.4, 60},
+         {1, 0.05, 0, 1.6, 75, 0.07, 0.65, 50},
+         {-3, 0.03, 0.3, 1.9, 65, 0.05, 0.55, 58, 82},
+         {2, 0.01, 0.5, 1.4, 90, 0.03, 0.5, 54, 118},
+         {-1, 0.03, 0.3, 2.6, 60, 0.06, 0.5, 54}},
+        false);
+}
+
+std::vector<TEstiloFoto> EstilosValidacao() {
+    return Combinar({{"FreeSans", false, false},
+                     {"FreeSerif", false, false},
+                     {"FreeMono", true, false},
+                     {"Nimbus Roman", false, false},
+                     {"Nimbus Roman", true, false},
+                     {"Nimbus Sans Narrow", false, false},
+                     {"URW Bookman", false, false},
+                     {"C059", false, false},
+                     {"P052", true, false},
+                     {"Noto Sans Mono", false, false},
+                     {"FreeSans", true, false}},
+                    {{-4.5, 0.03, 0.5, 1.0, 55, 0.02, 0.55, 58},
+                     {5.0, 0.06, 0.3, 1.6, 70, 0.05, 0.6, 66},
+                     {2.0, 0.0, 0.6, 0.8, 55, 0.03, 0.45, 74},
+                     {-1.5, 0.05, 0.0, 2.0, 85, 0.08, 0.5, 62}},
+                    true);
+}
+
+std::vector<TEstiloFoto> EstilosNovos() {
+    return Combinar({{"FreeSans", false, true},
+                     {"FreeSerif", true, false},
+                     {"FreeMono", false, false},
+                     {"Nimbus Roman", false, true},
+                     {"Nimbus Sans Narrow", true, false},
+                     {"URW Bookman", true, false},
+                     {"URW Bookman", false, true},
+                     {"C059", true, false},
+                     {"P052", false, false},
+                     {"Noto Sans Mono", true, false},
+                     {"DejaVu Math TeX Gyre", false, false}},
+                    {{3.5, 0.05, 0.45, 1.3, 55, 0.025, 0.5, 60},
+                     {-5.0, 0.02, 0.55, 1.1, 60, 0.06, 0.58, 70},
+                     {1.0, 0.07, 0.35, 1.7, 55, 0.04, 0.52, 64},
+                     {-2.5, 0.0, 0.2, 0.9, 75, 0.015, 0.62, 56}},
+                    true);
+}

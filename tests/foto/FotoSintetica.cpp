@@ -1,0 +1,125 @@
+// Qt draws the page (its fonts are the system's), OpenCV turns it into a photograph.
+#include "FotoSintetica.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+QImage Pagina(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
+    const int n = ANumeros.Size();
+    const int celula = AEstilo.LadoCelula;
+    const int grelha = n * celula;
+    const int margemX = grelha / 6;
+    const int margemY = AEstilo.Texto ? grelha / 4 : grelha / 6;
+    QImage pagina(grelha + 2 * margemX, grelha + 2 * margemY, QImage::Format_Grayscale8);
+    pagina.fill(QColor(245, 245, 240));
+    QPainter p(&pagina);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    if (AEstilo.Texto) {
+        QFont titulo(AEstilo.Fonte);
+        titulo.setPixelSize(std::max(12, celula * 2 / 3));
+        titulo.setBold(true);
+        p.setFont(titulo);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, margemY / 6, pagina.width(), margemY / 2), Qt::AlignCenter,
+                   QString("Puzzle n.º %1 — Sombreado").arg(ANumeros.Size() * 7 + 3));
+        QFont corpo(AEstilo.Fonte);
+        corpo.setPixelSize(std::max(9, celula / 3));
+        p.setFont(corpo);
+        p.drawText(QRect(margemX, margemY / 2 + margemY / 6, grelha, margemY / 3),
+                   Qt::AlignLeft | Qt::AlignVCenter, "Nível 3 de 5 · 12 minutos · página 24");
+        p.drawText(QRect(margemX, margemY + grelha + celula / 4, grelha, margemY - celula / 2),
+                   Qt::AlignLeft | Qt::TextWordWrap,
+                   "Pinte de preto algumas casas para que nenhum número se repita numa linha ou "
+                   "coluna, sem duas casas pretas vizinhas, e com as brancas todas ligadas. "
+                   "Solução na página 31.");
+    }
+
+    QFont letra(AEstilo.Fonte);
+    letra.setPixelSize(std::max(6, static_cast<int>(celula * AEstilo.Letra)));
+    letra.setBold(AEstilo.Negrito);
+    letra.setItalic(AEstilo.Italico);
+    letra.setStretch(AEstilo.Largura);
+    p.setFont(letra);
+    p.setPen(Qt::black);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            p.drawText(QRect(margemX + c * celula, margemY + r * celula, celula, celula),
+                       Qt::AlignCenter, QString::number(ANumeros.GetValue(r, c)));
+    if (AEstilo.Mancha >= 0) {
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(margemX + (AEstilo.Mancha % n + 0.3) * celula,
+                             margemY + (AEstilo.Mancha / n + 0.25) * celula, 0.45 * celula,
+                             0.35 * celula));
+        p.setBrush(Qt::NoBrush);
+    }
+    const double fina = std::max(1.0, celula * AEstilo.LinhaFina);
+    p.setPen(QPen(Qt::black, fina));
+    for (int i = 1; i < n; ++i) {
+        p.drawLine(QPointF(margemX + i * celula, margemY),
+                   QPointF(margemX + i * celula, margemY + grelha));
+        p.drawLine(QPointF(margemX, margemY + i * celula),
+                   QPointF(margemX + grelha, margemY + i * celula));
+    }
+    p.setPen(QPen(Qt::black, std::max(fina, celula * AEstilo.LinhaGrossa)));
+    p.drawRect(QRectF(margemX, margemY, grelha, grelha));
+    return pagina;
+}
+
+} // namespace
+
+std::string DesenharFoto(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
+    const QImage pagina = Pagina(ANumeros, AEstilo);
+    const cv::Mat papel(pagina.height(), pagina.width(), CV_8U, const_cast<uchar*>(pagina.bits()),
+                        pagina.bytesPerLine());
+
+    // The page turned about its centre and seen from below (the top edge shortened), on a table.
+    const float w = static_cast<float>(papel.cols);
+    const float h = static_cast<float>(papel.rows);
+    const cv::Point2f centro(w / 2, h / 2);
+    const double a = AEstilo.Rotacao * std::numbers::pi / 180;
+    const float encolhe = static_cast<float>(AEstilo.Inclinacao) * w;
+    const cv::Point2f origem[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const cv::Point2f inclinada[] = {{encolhe, 0}, {w - encolhe, 0}, {w, h}, {0, h}};
+    cv::Point2f destino[4];
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f v = inclinada[i] - centro;
+        destino[i] =
+            centro + cv::Point2f(static_cast<float>(v.x * std::cos(a) - v.y * std::sin(a)),
+                                 static_cast<float>(v.x * std::sin(a) + v.y * std::cos(a)));
+    }
+    cv::Mat foto;
+    cv::warpPerspective(papel, foto, cv::getPerspectiveTransform(origem, destino), papel.size(),
+                        cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(90));
+
+    cv::Mat luz(foto.size(), CV_32F);
+    for (int c = 0; c < luz.cols; ++c)
+        luz.col(c).setTo(1.0 - AEstilo.Sombra * (1.0 - static_cast<double>(c) / luz.cols));
+    cv::Mat clara;
+    foto.convertTo(clara, CV_32F);
+    clara = clara.mul(luz);
+    if (AEstilo.Desfoque > 0)
+        cv::GaussianBlur(clara, clara, cv::Size(), AEstilo.Desfoque);
+    cv::Mat ruido(clara.size(), CV_32F);
+    cv::RNG(AEstilo.Semente).fill(ruido, cv::RNG::NORMAL, 0, 3);
+    clara += ruido;
+    clara.convertTo(foto, CV_8U);
+
+    std::vector<uchar> bytes;
+    if (AEstilo.Jpeg > 0)
+        cv::imencode(".jpg", foto, bytes, {cv::IMWRITE_JPEG_QUALITY, AEstilo.Jpeg});
+    else
+        cv::imencode(".png", foto, bytes);
+    return std::string(bytes.begin(), bytes.end());
+}

@@ -1,0 +1,208 @@
+// Reading puzzles from pictures the tests draw themselves: the project's own PDF pages through
+// pdftoppm, and grids in other fonts and line weights, turned, tilted, blurred, darkened on one
+// side and saved as JPEG, each checked against the numbers drawn. Then what is not a grid, and
+// the rule that an unsure number never becomes a game.
+#include "FotoSintetica.h"
+#include "PastaTemporaria.h"
+#include "Processo.h"
+#include "foto/ImportarFoto.h"
+#include "logic/Gerador.h"
+#include "render/Pdf.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TOmbrixBoard> Puzzle(std::int32_t ATamanho, std::uint64_t ASemente) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    auto board = gerador.Gerar(ATamanho, ASemente, resultado);
+    EXPECT_TRUE(board) << ATamanho << ", semente " << ASemente;
+    return board;
+}
+
+// Every cell sure and equal to the number drawn; the cells that are not, named.
+void EsperarLida(const TFotoLida& ALida, const TOmbrixBoard& ADesenhado) {
+    ASSERT_TRUE(ALida.Lida()) << ALida.Motivo;
+    ASSERT_EQ(ALida.Tamanho, ADesenhado.Size());
+    for (std::int32_t r = 0; r < ADesenhado.Size(); ++r)
+        for (std::int32_t c = 0; c < ADesenhado.Size(); ++c) {
+            const TCelulaLida& lida = ALida.Celulas[r * ADesenhado.Size() + c];
+            EXPECT_TRUE(lida.Segura && lida.Valor == ADesenhado.GetValue(r, c))
+                << "linha " << r + 1 << ", coluna " << c + 1 << ": desenhado "
+                << ADesenhado.GetValue(r, c) << ", lido " << lida.Valor << " (confiança "
+                << lida.Confianca << ")";
+        }
+}
+
+TEST(LerFoto, ReadsEveryNumberOfGridsDrawnInManyStyles) {
+    struct Caso {
+        const char* Nome;
+        std::int32_t Tamanho;
+        TEstiloFoto Estilo;
+    };
+    auto estilo = [](auto AMudar) {
+        TEstiloFoto e;
+        AMudar(e);
+        return e;
+    };
+    const Caso casos[] = {
+        {"limpa, a menor", 5, estilo([](TEstiloFoto&) {})},
+        {"serifada, negrito, linhas grossas", 7, estilo([](TEstiloFoto& e) {
+             e.Fonte = "DejaVu Serif";
+             e.Negrito = true;
+             e.LinhaFina = 0.07;
+             e.LinhaGrossa = 0.14;
+         })},
+        {"linhas de um píxel, letra pequena", 9, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Sans";
+             e.LinhaFina = 0.01;
+             e.LinhaGrossa = 0.02;
+             e.Letra = 0.4;
+             e.LadoCelula = 60;
+         })},
+        {"rodada 5° com texto à volta", 12, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Serif";
+             e.Texto = true;
+             e.Rotacao = 5;
+         })},
+        {"rodada -5° e inclinada", 10, estilo([](TEstiloFoto& e) {
+             e.Fonte = "DejaVu Sans Mono";
+             e.Rotacao = -5;
+             e.Inclinacao = 0.07;
+         })},
+        {"desfocada", 9, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Sans";
+             e.Negrito = true;
+             e.Desfoque = 1.8;
+         })},
+        {"escurecida de um lado", 11, estilo([](TEstiloFoto& e) {
+             e.Fonte = "DejaVu Serif";
+             e.Sombra = 0.6;
+         })},
+        {"JPEG de qualidade 50", 13, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Mono";
+             e.Jpeg = 50;
+             e.Texto = true;
+         })},
+        {"tudo junto, a maior", 15, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Nimbus Sans";
+             e.Texto = true;
+             e.Rotacao = 3;
+             e.Inclinacao = 0.04;
+             e.Sombra = 0.4;
+             e.Desfoque = 1.2;
+             e.Jpeg = 60;
+             e.LadoCelula = 64;
+         })},
+    };
+    std::uint64_t semente = 500;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const auto board = Puzzle(caso.Tamanho, semente++);
+        EsperarLida(LerFoto(DesenharFoto(*board, caso.Estilo)), *board);
+    }
+}
+
+// The outer corners found lie on the grid drawn: a turned picture's corners are turned too.
+TEST(LerFoto, FindsTheCornersOfATurnedGrid) {
+    const auto board = Puzzle(7, 3);
+    TEstiloFoto estilo;
+    estilo.Rotacao = 5;
+    const TFotoLida lida = LerFoto(DesenharFoto(*board, estilo));
+    ASSERT_TRUE(lida.Lida()) << lida.Motivo;
+    const auto& [tl, tr, br, bl] = lida.Cantos;
+    // Turned clockwise on screen: the top edge falls to the right, the left edge leans right.
+    EXPECT_GT(tr.Y, tl.Y + 10);
+    EXPECT_LT(bl.X, tl.X - 10);
+    EXPECT_NEAR(br.X - bl.X, tr.X - tl.X, 4);
+    EXPECT_GT(lida.Largura, br.X);
+    EXPECT_GT(lida.Altura, br.Y);
+}
+
+class FotoDoPdf : public PastaTemporaria {};
+
+// The project's own puzzle page, rendered by poppler as a scanner would see it.
+TEST_F(FotoDoPdf, ReadsThePuzzlePageOfTheProjectsPdf) {
+    for (const std::int32_t tamanho : {7, 15}) {
+        SCOPED_TRACE(tamanho);
+        const auto board = Puzzle(tamanho, 40 + tamanho);
+        const auto pdf = Pasta / "puzzle.pdf";
+        ExportarPuzzlePdf(*board, odMedio, pdf.string());
+        const auto imagem = Pasta / "pagina";
+        ASSERT_EQ(CorrerComando("pdftoppm -png -r 110 -f 1 -l 1 -singlefile '" + pdf.string() +
+                                "' '" + imagem.string() + "'")
+                      .Codigo,
+                  0);
+        EsperarLida(LerFoto(LerTudo(imagem.string() + ".png")), *board);
+    }
+}
+
+TEST(LerFoto, SaysWhyWhenThereIsNoPictureOrNoGrid) {
+    struct Caso {
+        const char* Nome;
+        std::string Bytes;
+        const char* Motivo;
+    };
+    std::vector<uchar> branca;
+    cv::imencode(".png", cv::Mat(600, 800, CV_8U, cv::Scalar(240)), branca);
+    TOmbrixBoard pequena(4);
+    pequena.SetValues(std::vector<std::int32_t>(16, 1));
+    const std::string cabecalhoPng = "\x89PNG\r\n\x1a\n";
+    const Caso casos[] = {
+        {"vazio", "", "A imagem não pode ser lida"},
+        {"texto", "5 5 5\n", "A imagem não pode ser lida"},
+        {"PNG truncado", cabecalhoPng + "xxxx", "A imagem não pode ser lida"},
+        {"página em branco", std::string(branca.begin(), branca.end()),
+         "Não foi encontrada na imagem uma grelha de 5 a 15 casas"},
+        {"grelha de 4 × 4", DesenharFoto(pequena, TEstiloFoto()),
+         "Não foi encontrada na imagem uma grelha de 5 a 15 casas"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TFotoLida lida = LerFoto(caso.Bytes);
+        EXPECT_FALSE(lida.Lida());
+        EXPECT_TRUE(lida.Motivo.starts_with(caso.Motivo)) << lida.Motivo;
+    }
+}
+
+// A number covered by a blot is unsure and named; the picture then makes no game even though the
+// numbers drawn had exactly one solution. The same picture unblotted is a game.
+TEST(ImportarFoto, AnUnsureNumberNeverBecomesAGame) {
+    const auto board = Puzzle(9, 77);
+    TEstiloFoto estilo;
+    const TFotoImportada limpa = ImportarFoto(DesenharFoto(*board, estilo));
+    ASSERT_TRUE(limpa.Jogo()) << limpa.Motivo();
+    EXPECT_EQ(limpa.Importacao.Board->Celulas(), [&] {
+        auto comSolucao = board->Clone();
+        comSolucao->LimparJogada();
+        return comSolucao->Celulas();
+    }()) << "the game's numbers and solution are the puzzle drawn";
+
+    estilo.Mancha = 3 * 9 + 4;
+    const TFotoImportada manchada = ImportarFoto(DesenharFoto(*board, estilo));
+    ASSERT_TRUE(manchada.Foto.Lida()) << manchada.Foto.Motivo;
+    EXPECT_EQ(manchada.Foto.Inseguras(), std::vector<std::int32_t>{3 * 9 + 4});
+    EXPECT_FALSE(manchada.Jogo());
+    EXPECT_EQ(manchada.Motivo(), "A leitura da imagem não é segura em 1 casa: linha 4, coluna 5.");
+}
+
+// Read surely but not a puzzle: the count says why.
+TEST(ImportarFoto, NamesHowManySolutionsAGridReadSurelyHas) {
+    TOmbrixBoard latino(5); // no number repeats: all white is a solution, and so are others
+    for (std::int32_t r = 0; r < 5; ++r)
+        for (std::int32_t c = 0; c < 5; ++c)
+            latino.SetValue(r, c, (r + c) % 5 + 1);
+    const TFotoImportada importada = ImportarFoto(DesenharFoto(latino, TEstiloFoto()));
+    EXPECT_TRUE(importada.Foto.Inseguras().empty());
+    EXPECT_TRUE(importada.Contada);
+    EXPECT_FALSE(importada.Jogo());
+    EXPECT_EQ(importada.Motivo(), "Este puzzle tem mais de uma solução.");
+}
+
+} // namespace

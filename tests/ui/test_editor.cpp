@@ -1,0 +1,173 @@
+// "Novo puzzle à mão" in the real window: the numbers typed (two-digit numbers, Backspace, the
+// arrows), the count of solutions following the typing, the cells where two solutions differ,
+// and "Jogar", "Guardar" and "Exportar Puzzle" of a puzzle with one solution.
+#include "JanelaTeste.h"
+#include "render/Texto.h"
+#include "ui/EditorPuzzle.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+
+class Editor : public JanelaTeste {
+protected:
+    TFormEditor* Abrir(int ATamanho) {
+        Form->Accao("AccaoNovoAMao")->trigger();
+        TFormEditor* editor = Form->Editor();
+        EXPECT_NE(editor, nullptr);
+        editor->findChild<QSpinBox*>(QStringLiteral("SpinTamanho"))->setValue(ATamanho);
+        editor->Grelha()->setCurrentCell(0, 0);
+        return editor;
+    }
+    // Types the numbers row by row, moving with the arrows as an author would.
+    static void Escrever(TFormEditor& AEditor, const std::vector<std::int32_t>& AValores) {
+        TGrelhaEditor* grelha = AEditor.Grelha();
+        const int n = grelha->Tamanho();
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                grelha->setCurrentCell(r, c);
+                QTest::keyClicks(grelha, QString::number(AValores[r * n + c]));
+            }
+    }
+    static void EsperarContagem(const TFormEditor& AEditor) {
+        for (int i = 0; i < 3000 && AEditor.ContagemEmCurso(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(AEditor.ContagemEmCurso());
+    }
+    static QPushButton* BotaoDe(const TFormEditor& AEditor, const char* ANome) {
+        return AEditor.findChild<QPushButton*>(QString::fromLatin1(ANome));
+    }
+};
+
+TEST_F(Editor, TypesNumbersOfOneAndTwoDigits) {
+    TFormEditor* editor = Abrir(12);
+    TGrelhaEditor* grelha = editor->Grelha();
+    struct Caso {
+        const char* Nome;
+        const char* Teclas; // typed in cell (0, 0) after it was emptied; '<' is Backspace
+        std::int32_t Valor;
+    };
+    const Caso casos[] = {
+        {"one digit", "7", 7},
+        {"two digits up to N", "12", 12},
+        {"past N the second digit starts anew", "13", 3},
+        {"a digit after a two-digit number starts anew", "125", 5},
+        {"a zero alone is nothing", "0", 0},
+        {"Backspace takes the last digit", "12<", 1},
+        {"and then the number", "12<<", 0},
+        {"after Backspace a digit joins again", "12<1", 11},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        grelha->setCurrentCell(0, 0);
+        QTest::keyClick(grelha, Qt::Key_Delete);
+        for (const char* tecla = caso.Teclas; *tecla; ++tecla)
+            if (*tecla == '<')
+                QTest::keyClick(grelha, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(grelha, QString(QLatin1Char(*tecla)));
+        EXPECT_EQ(grelha->Valor(0, 0), caso.Valor);
+    }
+    // Moving to another cell ends the number: "1", Right, "2" are two numbers.
+    grelha->setCurrentCell(1, 0);
+    QTest::keyClick(grelha, Qt::Key_1);
+    QTest::keyClick(grelha, Qt::Key_Right);
+    QTest::keyClick(grelha, Qt::Key_2);
+    EXPECT_EQ(grelha->Valor(1, 0), 1);
+    EXPECT_EQ(grelha->Valor(1, 1), 2);
+    EXPECT_EQ(grelha->item(1, 1)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("linha 2, coluna 2: 2"));
+    EXPECT_EQ(grelha->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("linha 2, coluna 3: vazia"));
+    editor->close();
+    EsperarContagem(*editor);
+}
+
+TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto puzzle = gerador.Gerar(7, 35, resultado);
+    ASSERT_TRUE(puzzle);
+    std::vector<std::int32_t> valores;
+    for (const TOmbrixCell& c : puzzle->Celulas())
+        valores.push_back(c.Value);
+
+    TFormEditor* editor = Abrir(7);
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(),
+              QStringLiteral("Soluções: por contar; falta escrever o número de 49 casas."));
+    // Typed without waiting: the count shown at the end is the count of the last numbers.
+    Escrever(*editor, valores);
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(),
+              QStringLiteral("Soluções: uma. Nível: %1.").arg(NomeNivel(resultado.Dificuldade)));
+    auto* rotulo = editor->findChild<QLabel*>(QStringLiteral("LabelSolucoes"));
+    EXPECT_EQ(rotulo->accessibleName(), editor->TextoSolucoes()) << "spoken when it changes";
+    EXPECT_TRUE(BotaoDe(*editor, "BotaoJogar")->isEnabled());
+
+    // A number taken away: no count until it is back.
+    TGrelhaEditor* grelha = editor->Grelha();
+    grelha->setCurrentCell(0, 0);
+    QTest::keyClick(grelha, Qt::Key_Delete);
+    EXPECT_FALSE(BotaoDe(*editor, "BotaoJogar")->isEnabled()) << "at once, while it counts";
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(),
+              QStringLiteral("Soluções: por contar; falta escrever o número de 1 casa."));
+    QTest::keyClicks(grelha, QString::number(valores[0]));
+    EsperarContagem(*editor);
+    ASSERT_TRUE(BotaoDe(*editor, "BotaoJogar")->isEnabled());
+
+    // Saved and exported from the editor, then played in the window.
+    Dialogos->Ficheiros = {Caminho("mao.obx")};
+    QTest::mouseClick(BotaoDe(*editor, "BotaoGuardar"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(Caminho("mao.obx")));
+    Dialogos->Ficheiros = {Caminho("mao.pdf")};
+    QTest::mouseClick(BotaoDe(*editor, "BotaoExportar"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(Caminho("mao.pdf")));
+    QTest::mouseClick(BotaoDe(*editor, "BotaoJogar"), Qt::LeftButton);
+    ASSERT_NE(Form->Board(), nullptr);
+    EXPECT_EQ(Form->Board()->Celulas(), [&] {
+        auto jogo = puzzle->Clone();
+        jogo->LimparJogada();
+        return jogo->Celulas();
+    }());
+    EXPECT_EQ(Memo(),
+              QStringLiteral("Puzzle feito à mão: 7x7 / %1").arg(NomeNivel(resultado.Dificuldade)));
+}
+
+TEST_F(Editor, OutlinesTheCellsWhereTwoSolutionsDiffer) {
+    TFormEditor* editor = Abrir(5);
+    std::vector<std::int32_t> latino; // no number repeats: several shadings obey the rules
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            latino.push_back((r + c) % 5 + 1);
+    Escrever(*editor, latino);
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(), QStringLiteral("Soluções: duas ou mais; as casas "
+                                                      "contornadas mudam de uma para a outra."));
+    TOmbrixBoard numeros(5);
+    numeros.SetValues(latino);
+    const std::vector<std::int32_t> disputa = CelulasEmDisputa(numeros);
+    ASSERT_FALSE(disputa.empty());
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(editor->Grelha()->Contornada(i / 5, i % 5),
+                  std::find(disputa.begin(), disputa.end(), i) != disputa.end())
+            << i;
+    EXPECT_FALSE(BotaoDe(*editor, "BotaoGuardar")->isEnabled());
+
+    // A row of five equal numbers needs four black cells, two of them side by side.
+    Escrever(*editor, std::vector<std::int32_t>(25, 1));
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(), QStringLiteral("Soluções: nenhuma."));
+    EXPECT_FALSE(editor->Grelha()->Contornada(0, 0));
+
+    // A larger board keeps the numbers that still fit.
+    editor->findChild<QSpinBox*>(QStringLiteral("SpinTamanho"))->setValue(6);
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->Grelha()->Valor(4, 4), 1);
+    EXPECT_EQ(editor->Grelha()->Valor(5, 5), 0);
+}
+
+} // namespace

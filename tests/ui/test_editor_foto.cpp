@@ -1,0 +1,108 @@
+// A picture of a puzzle in the real window: opened with "Abrir", pasted with Ctrl+V or dropped on
+// the window, it opens in the editor beside the numbers read, the unsure cells marked; the window's
+// game stays until "Jogar".
+#include "FotoSintetica.h"
+#include "JanelaTeste.h"
+#include "ui/EditorPuzzle.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+class EditorFoto : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        TOmbrixGerador gerador;
+        TOmbrixResultadoGeracao resultado;
+        Puzzle = gerador.Gerar(9, 12, resultado);
+        ASSERT_TRUE(Puzzle);
+    }
+    // The picture of the puzzle, the number of cell AMancha (row-major) blotted out unless -1.
+    std::string Imagem(std::int32_t AMancha) const {
+        TEstiloFoto estilo;
+        estilo.Texto = true;
+        estilo.Rotacao = 2;
+        estilo.Mancha = AMancha;
+        return DesenharFoto(*Puzzle, estilo);
+    }
+    QString Gravar(const char* ANome, const std::string& ABytes) const {
+        QFile ficheiro(Caminho(ANome));
+        EXPECT_TRUE(ficheiro.open(QIODevice::WriteOnly));
+        ficheiro.write(ABytes.data(), static_cast<qint64>(ABytes.size()));
+        return ficheiro.fileName();
+    }
+    // The editor shows the puzzle's numbers, unsure only where AMancha was.
+    void EsperarNoEditor(std::int32_t AMancha) const {
+        TFormEditor* editor = Form->Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        TGrelhaEditor* grelha = editor->Grelha();
+        ASSERT_EQ(grelha->Tamanho(), 9);
+        for (int i = 0; i < 81; ++i) {
+            EXPECT_EQ(grelha->Insegura(i / 9, i % 9), i == AMancha) << i;
+            if (i != AMancha) {
+                EXPECT_EQ(grelha->Valor(i / 9, i % 9), Puzzle->Celulas()[i].Value) << i;
+            }
+        }
+        EXPECT_TRUE(editor->findChild<QWidget*>(QStringLiteral("VistaFoto"))->isVisible());
+    }
+
+    std::unique_ptr<TOmbrixBoard> Puzzle;
+};
+
+TEST_F(EditorFoto, AnOpenedPictureShowsItsNumbersAndUnsureCellsInTheEditor) {
+    const TOmbrixBoard* antes = Form->Board();
+    Dialogos->Ficheiros = {Gravar("foto.jpeg.ficheiro", Imagem(40))};
+    Clicar("BitBtnAbrir");
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.contains(
+        QStringLiteral("Imagens (*.png *.jpg *.jpeg)")));
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(40));
+    EXPECT_EQ(Memo().toStdString(), "Imagem lida: foto.jpeg.ficheiro (9x9).\nCasas de leitura "
+                                    "insegura (a confirmar no editor, a laranja): 1.");
+    EXPECT_EQ(Form->Board(), antes) << "a picture is no game until it is played";
+
+    // The author types the number over the unsure cell: then it is a puzzle of one solution.
+    TFormEditor* editor = Form->Editor();
+    editor->Grelha()->setCurrentCell(4, 4);
+    QTest::keyClicks(editor->Grelha(), QString::number(Puzzle->GetValue(4, 4)));
+    EXPECT_FALSE(editor->Grelha()->Insegura(4, 4));
+    for (int i = 0; i < 3000 && editor->ContagemEmCurso(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(editor->TextoSolucoes().startsWith(QStringLiteral("Soluções: uma.")))
+        << editor->TextoSolucoes().toStdString();
+}
+
+TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
+    const std::string bytes = Imagem(-1);
+    QGuiApplication::clipboard()->setImage(QImage::fromData(
+        reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())));
+    QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+    Esperar();
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(-1));
+    EXPECT_EQ(Memo().toStdString(), "Imagem lida: colada (9x9).");
+    Form->Editor()->close();
+
+    auto dados = std::make_unique<QMimeData>();
+    dados->setUrls({QUrl::fromLocalFile(Gravar("largada.png", bytes))});
+    QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, dados.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.get(), &entrada);
+    EXPECT_TRUE(entrada.isAccepted());
+    QDropEvent largada(QPointF(10, 10), Qt::CopyAction, dados.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.get(), &largada);
+    Esperar();
+    ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(-1));
+    EXPECT_EQ(Memo().toStdString(), "Imagem lida: largada.png (9x9).");
+
+    // A text file dragged is not taken.
+    auto texto = std::make_unique<QMimeData>();
+    texto->setUrls({QUrl::fromLocalFile(Gravar("grelha.txt", "1 2\n2 1\n"))});
+    QDragEnterEvent recusada(QPoint(10, 10), Qt::CopyAction, texto.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Form.get(), &recusada);
+    EXPECT_FALSE(recusada.isAccepted());
+}
+
+} // namespace
