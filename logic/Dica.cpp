@@ -1,7 +1,64 @@
-// Hints: the earliest black cell of the logic engine's deduction that the player lacks.
+// Hints: the earliest black cell of the logic engine's deduction that the player lacks; where the
+// rules stall, the earliest one of the explained solution, settled by contradiction as it is there.
 #include "logic/Fachada.h"
 
+#include "logic/Explicacao.h"
 #include "logic/Formatar.h"
+
+namespace {
+
+void JuntarEncaixadas(const THipoteseExplicada& AHipotese, std::vector<TCelula>& ACelulas) {
+    for (const TPassoExplicado& deducao : AHipotese.Deducoes) {
+        if (const THipoteseExplicada* dentro = deducao.Hipotese.get()) {
+            ACelulas.insert(ACelulas.end(),
+                            {dentro->Celula, dentro->Violacao.Celula, dentro->Violacao.Segunda});
+            JuntarEncaixadas(*dentro, ACelulas);
+        }
+    }
+}
+
+// The step that settled ACelula, when it was settled by contradiction.
+const TPassoExplicado* PorContradicao(const TExplicacao& AExplicacao, TCelula ACelula) {
+    for (const TPassoExplicado& passo : AExplicacao.Passos)
+        if (passo.Celula == ACelula)
+            return passo.Hipotese ? &passo : nullptr;
+    return nullptr;
+}
+
+// The player's board read only for its black cells; the numbers alone are explained.
+bool DicaDaExplicacao(const TOmbrixBoard& ABoard, TOmbrixDica& ADica) {
+    const TExplicacao explicacao = ExplicarSolucao(ABoard);
+    for (const TPassoExplicado& passo : explicacao.Passos) {
+        if (passo.Cor != csBlack || ABoard.GetState(passo.Celula.Row, passo.Celula.Col) == csBlack)
+            continue;
+        ADica.Encontrada = true;
+        ADica.Explicada = true;
+        ADica.Celula = passo.Celula;
+        if (const THipoteseExplicada* hipotese = passo.Hipotese.get()) {
+            ADica.Relacionada = hipotese->Violacao.Celula;
+            ADica.Outra = hipotese->Violacao.Segunda;
+            JuntarEncaixadas(*hipotese, ADica.Encaixadas);
+            ADica.Frase = ResumoContradicao(passo);
+        } else {
+            ADica.Relacionada = passo.Relacionada;
+            ADica.Outra = passo.Outra;
+            ADica.Frase = passo.Frase;
+            // The rule leans on cells the player cannot see settled: say why they are so.
+            for (const TCelula apoio : {passo.Relacionada, passo.Outra})
+                if (const TPassoExplicado* razao = PorContradicao(explicacao, apoio)) {
+                    ADica.Frase += " " + ResumoContradicao(*razao);
+                    ADica.Encaixadas.insert(
+                        ADica.Encaixadas.end(),
+                        {razao->Hipotese->Violacao.Celula, razao->Hipotese->Violacao.Segunda});
+                    JuntarEncaixadas(*razao->Hipotese, ADica.Encaixadas);
+                }
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
     TOmbrixDica dica;
@@ -21,7 +78,10 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
         dica.Frase = contada.Frase;
         return dica;
     }
+    if (DicaDaExplicacao(ABoard, dica))
+        return dica;
 
+    // Where the explanation stops short too (or the numbers have no single solution).
     for (std::int32_t r = 0; r < ABoard.Size(); ++r) {
         for (std::int32_t c = 0; c < ABoard.Size(); ++c) {
             if (ABoard.GetSolution(r, c) == csBlack && ABoard.GetState(r, c) != csBlack) {

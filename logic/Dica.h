@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TOmbrixDica {
     bool Encontrada = false;
@@ -15,4 +16,7 @@ struct TOmbrixDica {
     TCelula Relacionada; // the cell that forces it, when the rules explain it
     TCelula Outra;       // the second cell of a pair that forces it
     std::string Frase;
+    // Settled by contradiction: Relacionada and Outra are the broken rule's cells, and these the
+    // assumptions nested inside, with the cells of the rules they break.
+    std::vector<TCelula> Encaixadas;
 };

@@ -204,6 +204,53 @@ void EscreverDeducoes(const THipoteseExplicada& AHipotese, const std::string& AM
 
 } // namespace
 
+namespace {
+
+// How many of an assumption's black deductions a hint names before it counts the rest.
+constexpr std::size_t PretasResumidas = 3;
+
+std::string SeFosse(const THipoteseExplicada& AHipotese);
+
+std::string Deducao(const TPassoExplicado& APasso) {
+    std::string texto =
+        Formatar("a da %s ficaria %s", NomeCelula(APasso.Celula.Row, APasso.Celula.Col).c_str(),
+                 NomeCor(APasso.Cor));
+    if (const THipoteseExplicada* dentro = APasso.Hipotese.get())
+        texto += " (por sua vez por contradição: " + SeFosse(*dentro) + ")";
+    return texto;
+}
+
+// "se fosse branca, a da … ficaria preta, … e mais 4 deduções, e <the broken rule>": the black
+// deductions and the nested assumptions named, the white ones (mostly a black cell's neighbours)
+// only counted.
+std::string SeFosse(const THipoteseExplicada& AHipotese) {
+    std::vector<std::string> partes;
+    std::size_t pretas = 0;
+    std::size_t outras = 0;
+    for (const TPassoExplicado& passo : AHipotese.Deducoes) {
+        if (passo.Hipotese || (passo.Cor == csBlack && pretas++ < PretasResumidas))
+            partes.push_back(Deducao(passo));
+        else
+            ++outras;
+    }
+    std::string texto = Formatar("se fosse %s, ", NomeCor(AHipotese.Cor));
+    if (partes.empty() && outras > 0)
+        texto += Formatar("ao fim de %zu deduç%s ", outras, outras == 1 ? "ão" : "ões");
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == partes.size() && outras == 0 ? " e " : ", ") + partes[i];
+    if (!partes.empty() && outras > 0)
+        texto += Formatar(" e mais %zu deduç%s", outras, outras == 1 ? "ão" : "ões");
+    return texto + (partes.empty() ? "" : ", e ") + AHipotese.Contradicao;
+}
+
+} // namespace
+
+std::string ResumoContradicao(const TPassoExplicado& APasso) {
+    return Formatar("A célula da %s tem de ser %s: %s.",
+                    NomeCelula(APasso.Celula.Row, APasso.Celula.Col).c_str(), NomeCor(APasso.Cor),
+                    SeFosse(*APasso.Hipotese).c_str());
+}
+
 TContagemPassos ContarPassos(const TExplicacao& AExplicacao) {
     TContagemPassos contagem;
     contagem.Passos = static_cast<std::int32_t>(AExplicacao.Passos.size());

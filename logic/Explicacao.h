@@ -75,6 +75,10 @@ struct TQuadroPasso {
 };
 TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice);
 
+// A step by contradiction in one sentence, as a hint gives it: the cell's colour, the assumption,
+// its first deductions (nested assumptions in brief too) and the rule it breaks.
+std::string ResumoContradicao(const TPassoExplicado& APasso);
+
 // The explanation as text: numbered steps, each assumption's deductions indented beneath its step,
 // and a last line that says whether the walk reached the end.
 std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao);

@@ -95,7 +95,9 @@ TAspectoCelula TJogo::Aspecto(std::int32_t ARow, std::int32_t ACol) const {
         const TCelula celula{ARow, ACol};
         if (celula == FDica.Celula)
             return acDica;
-        if (celula == FDica.Relacionada || celula == FDica.Outra)
+        if (celula == FDica.Relacionada || celula == FDica.Outra ||
+            std::find(FDica.Encaixadas.begin(), FDica.Encaixadas.end(), celula) !=
+                FDica.Encaixadas.end())
             return acRelacionada;
     }
     if (FRealce[i])

@@ -1,3 +1,4 @@
+#include "logic/Explicacao.h"
 #include "logic/Fachada.h"
 
 #include "TabuleiroTeste.h"
@@ -110,19 +111,45 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 1, coluna 1 tem de ser preta: as da linha 1, coluna 4 e da linha 1, "
           "coluna 5 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta linha, por "
           "isso qualquer outro 2 aí tem de ser preto."}},
-        {"the rules find no black: the solution is the fallback",
+        {"the rules stall: a black settled by contradiction",
+         "3243 2133 4421 4411",
+         "BWWW WWWB WBWW BWWB",
+         "WWWW WWWW WWWW WWWW",
+         {true, true, 3, 3, 3, 3, -1, -1,
+          "A célula da linha 4, coluna 4 tem de ser preta: se fosse branca, a da linha 4, coluna 3 "
+          "ficaria preta e a da linha 3, coluna 4 ficaria preta, e a célula da linha 4, coluna 4 "
+          "ficaria separada das outras células que não são pretas."}},
+        {"the rules stall: a rule that leans on a white settled by contradiction",
          "2213 1233 4142 4311",
          "WBWW WWWB BWWW WWBW",
          "WWWW WWWW WWWW WWWW",
-         {true, false, 0, 1, -1, -1, -1, -1,
-          "A célula da linha 1, coluna 2 tem de ser preta — mas isto não se deduz só com as "
-          "regras simples: é preciso experimentar hipóteses."}},
-        {"the fallback skips blacks already painted, right or wrong",
+         {true,
+          true,
+          3,
+          2,
+          0,
+          2,
+          -1,
+          -1,
+          "A célula da linha 4, coluna 3 tem de ser preta: a da linha 1, coluna 3 tem o mesmo "
+          "número (1) e tem de ficar branca, e não pode haver dois 1 brancos na mesma coluna. "
+          "A célula da linha 1, coluna 3 tem de ser branca: se fosse preta, a da linha 2, coluna "
+          "4 ficaria preta e mais 3 deduções, e a célula da linha 1, coluna 4 ficaria separada "
+          "das outras células que não são pretas.",
+          {{0, 3}, {-1, -1}}}},
+        {"the explanation skips blacks already painted, right or wrong",
          "2213 1233 4142 4311",
          "WBWW WWWB BWWW WWBW",
-         "BBWW WWWW WWWW WWWW",
-         {true, false, 1, 3, -1, -1, -1, -1,
-          "A célula da linha 2, coluna 4 tem de ser preta — mas isto não se deduz só com as "
+         "BBWW WWWW WWBW WWBW",
+         {true, true, 2, 0, 2, 2, -1, -1,
+          "A célula da linha 3, coluna 1 tem de ser preta: a da linha 3, coluna 3 tem o mesmo "
+          "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma linha."}},
+        {"numbers of several solutions have no explanation: the solution is the fallback",
+         "1234 2341 3412 4123",
+         "BWWW WWWW WWWW WWWW",
+         "WWWW WWWW WWWW WWWW",
+         {true, false, 0, 0, -1, -1, -1, -1,
+          "A célula da linha 1, coluna 1 tem de ser preta — mas isto não se deduz só com as "
           "regras simples: é preciso experimentar hipóteses."}},
         {"nothing missing",
          "2213 1233 4142 4311",
@@ -152,25 +179,38 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
         EXPECT_EQ(std::make_pair(dica.Outra.Row, dica.Outra.Col),
                   std::make_pair(e.Outra.Row, e.Outra.Col));
         EXPECT_EQ(dica.Frase, e.Frase);
+        EXPECT_EQ(dica.Encaixadas, e.Encaixadas);
         EXPECT_EQ(EstadosDe(*board), EstadosDe(*antes)); // the hint never paints
     }
 }
 
-TEST(Hints, PaintingEachHintWalksToTheSolution) {
+// Where the explanation reaches the end, so do the hints: each one explained, by the rules or by
+// the explanation's contradiction, and painting them one after another solves the puzzle.
+TEST(Hints, PaintingEachHintWalksToTheSolutionExplained) {
+    struct Caso {
+        std::int32_t Tamanho;
+        std::uint64_t Semente;
+    } const casos[] = {{9, 2},  {15, 1}, {15, 2}, {15, 3}, {15, 4},
+                       {15, 5}, {15, 6}, {15, 7}, {15, 8}};
     TOmbrixEngine engine;
-    TOmbrixResultadoGeracao resultado;
-    auto board = engine.Gerador().GerarComDificuldade(9, odMuitoDificil, 2, resultado);
-    ASSERT_TRUE(board);
-    for (int passo = 0; passo < 81; ++passo) {
-        const TOmbrixDica dica = engine.Dica(*board);
-        if (!dica.Encontrada) {
-            EXPECT_EQ(dica.Frase.rfind("Não há pretas em falta.", 0), 0u);
-            break;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Tamanho * 1000 + static_cast<int>(caso.Semente));
+        TOmbrixResultadoGeracao resultado;
+        auto board = engine.Gerador().GerarComDificuldade(caso.Tamanho, odMuitoDificil,
+                                                          caso.Semente, resultado);
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(ExplicarSolucao(*board).Completa);
+        for (int passo = 0; passo < caso.Tamanho * caso.Tamanho; ++passo) {
+            const TOmbrixDica dica = engine.Dica(*board);
+            if (!dica.Encontrada) {
+                EXPECT_EQ(dica.Frase.rfind("Não há pretas em falta.", 0), 0u);
+                break;
+            }
+            EXPECT_TRUE(dica.Explicada) << dica.Frase;
+            ASSERT_EQ(board->GetSolution(dica.Celula.Row, dica.Celula.Col), csBlack);
+            ASSERT_NE(board->GetState(dica.Celula.Row, dica.Celula.Col), csBlack);
+            board->SetState(dica.Celula.Row, dica.Celula.Col, csBlack);
         }
-        ASSERT_EQ(board->GetSolution(dica.Celula.Row, dica.Celula.Col), csBlack);
-        ASSERT_NE(board->GetState(dica.Celula.Row, dica.Celula.Col), csBlack);
-        board->SetState(dica.Celula.Row, dica.Celula.Col, csBlack);
+        EXPECT_TRUE(engine.Verificar(*board).Resolvido);
     }
-    const TOmbrixResultadoVerificacao verificacao = engine.Verificar(*board);
-    EXPECT_TRUE(verificacao.Resolvido);
 }

@@ -28,16 +28,17 @@ TEST_F(Jogo, PlayCommandsChangeTheShadingMarksAndStateAndSayWhat) {
     EXPECT_FALSE(Sessao.Alternar(4, 0));
     EXPECT_FALSE(Sessao.HaJogadasPorGravar());
 
-    // The rules decide no black here: the hint falls back on the solution.
+    // The rules decide no black here: the hint follows the explained solution.
     const TLinhas dica = Sessao.Dica();
     ASSERT_EQ(dica.size(), 1u);
-    EXPECT_EQ(dica[0].rfind("A célula da linha 1, coluna 2 tem de ser preta — mas", 0), 0u);
-    EXPECT_EQ(Sessao.Aspecto(0, 1), acDica);
+    EXPECT_EQ(dica[0].rfind("A célula da linha 4, coluna 3 tem de ser preta: a da linha 1", 0), 0u);
+    EXPECT_EQ(Sessao.Aspecto(3, 2), acDica);
+    EXPECT_EQ(Sessao.Aspecto(0, 2), acRelacionada); // white by contradiction: the rule leans on it
     ASSERT_NE(Sessao.DicaVisivel(), nullptr);
-    EXPECT_EQ(Estados(), "WBWW/WWWW/WWWW/WWWW");
+    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWBW");
     EXPECT_EQ(Sessao.Desfazer(),
-              TLinhas{"Dica desfeita: a célula da linha 1, coluna 2 voltou a ser branca."});
-    EXPECT_EQ(Sessao.Aspecto(0, 1), acNormal);
+              TLinhas{"Dica desfeita: a célula da linha 4, coluna 3 voltou a ser branca."});
+    EXPECT_EQ(Sessao.Aspecto(3, 2), acNormal);
     EXPECT_EQ(Sessao.DicaVisivel(), nullptr);
 
     // While the solution shows, nothing changes the shading and nothing is verified.

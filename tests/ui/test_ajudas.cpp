@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
 
@@ -308,4 +309,31 @@ TEST_F(Ajudas, GradedHintsAndMistakesFirstAreOptions) {
     EXPECT_TRUE(Memo().contains(QStringLiteral("não devia ser preta"))) << Memo().toStdString();
     EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
     Form->Accao("AccaoErrosPrimeiro")->trigger();
+}
+
+TEST_F(Ajudas, WhereTheRulesStallTheHintGivesTheContradiction) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    auto board = gerador.GerarComDificuldade(15, odMuitoDificil, 1, resultado);
+    ASSERT_TRUE(board);
+    Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+    QString memo;
+    for (int i = 0; i < 225 && !memo.contains(QStringLiteral(": se fosse ")); ++i) {
+        Clicar("BitBtnDica");
+        memo = Memo();
+        ASSERT_FALSE(memo.contains(QStringLiteral("experimentar hipóteses")));
+    }
+    const QRegularExpressionMatch celula =
+        QRegularExpression(QStringLiteral("^A célula da linha (\\d+), coluna (\\d+) tem de ser "
+                                          "preta: .*se fosse "))
+            .match(memo);
+    ASSERT_TRUE(celula.hasMatch()) << memo.toStdString();
+    const int r = celula.captured(1).toInt() - 1;
+    const int c = celula.captured(2).toInt() - 1;
+    EXPECT_EQ(Form->AspectoCelula(r, c), acDica);
+    EXPECT_EQ(Estado(r, c), csBlack);
+    int relacionadas = 0;
+    for (int i = 0; i < 15 * 15; ++i)
+        relacionadas += Form->AspectoCelula(i / 15, i % 15) == acRelacionada;
+    EXPECT_GT(relacionadas, 0); // the cells of the rule the assumption breaks
 }
