@@ -106,3 +106,16 @@ void to_json(TJson& AJson, const TExplicacao& AValor) {
              {"Completa", AValor.Completa},
              {"Motivo", AValor.Motivo.empty() ? TJson(nullptr) : TJson(AValor.Motivo)}};
 }
+
+void to_json(TJson& AJson, const TVeredito& AValor) {
+    AJson = {{"Texto", AValor.Texto},
+             {"Nivel", AValor.Nivel},
+             {"Passos", AValor.Contagem.Passos},
+             {"PorHipotese", AValor.Contagem.PorContradicao},
+             {"Encaixadas", AValor.Contagem.Encaixadas},
+             {"PassoMaisDificil",
+              AValor.PassoMaisDificil < 0 ? TJson(nullptr) : TJson(AValor.PassoMaisDificil + 1)},
+             {"Profundidade", AValor.Profundidade},
+             {"Cadeia", AValor.Cadeia},
+             {"Medidas", AValor.Medidas}};
+}

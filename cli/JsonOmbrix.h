@@ -4,6 +4,7 @@
 
 #include "logic/Explicacao.h"
 #include "logic/Fachada.h"
+#include "logic/Veredito.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,3 +18,5 @@ void to_json(TJson& AJson, const TOmbrixDica& AValor);
 void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor);
 // Rows and columns counted from 1, colours in words, as the explanation's text gives them.
 void to_json(TJson& AJson, const TExplicacao& AValor);
+// The step counted from 1, null when no step needs an assumption.
+void to_json(TJson& AJson, const TVeredito& AValor);

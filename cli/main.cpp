@@ -10,6 +10,7 @@
 #include "logic/Importar.h"
 #include "logic/LerPuzzle.h"
 #include "logic/Sistema.h"
+#include "logic/Veredito.h"
 #include "render/Pdf.h"
 #ifdef OMBRIX_COM_FOTO
 #include "foto/ImportarFoto.h"
@@ -426,10 +427,15 @@ int Explicar(const TOpcoesExplicar& AOpcoes) {
         return SaidaFalhou;
     }
     const TExplicacao explicacao = ExplicarSolucao(*numeros);
+    const TVeredito veredito = VereditoPuzzle(*numeros, explicacao);
     if (AOpcoes.Json) {
-        Imprimir(explicacao);
+        TJson json = {{"Veredito", veredito.Texto.empty() ? TJson(nullptr) : TJson(veredito)}};
+        for (const auto& [chave, valor] : TJson(explicacao).items())
+            json[chave] = valor;
+        Imprimir(json);
     } else {
-        std::string texto;
+        // The verdict first, a paragraph of its own.
+        std::string texto = veredito.Texto.empty() ? "" : veredito.Texto + "\n\n";
         for (const std::string& linha : LinhasExplicacao(explicacao))
             texto += linha + '\n';
         EscreverSaida(texto);

@@ -213,7 +213,10 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
               0);
     const Execucao texto = Correr({"explicar", jogo.string()});
     EXPECT_EQ(texto.Codigo, 0) << texto.Erro;
-    EXPECT_EQ(texto.Saida.rfind("1. A célula da linha ", 0), 0u) << texto.Saida;
+    // The verdict opens it, a paragraph of its own.
+    EXPECT_EQ(texto.Saida.rfind("Nível: Muito Difícil. A solução leva 49 passos, ", 0), 0u)
+        << texto.Saida;
+    EXPECT_NE(texto.Saida.find(".\n\n1. A célula da linha "), std::string::npos);
     EXPECT_NE(texto.Saida.find("\nSolução completa em 49 passos ("), std::string::npos);
 
     const Execucao execucao = Correr({"explicar", jogo.string(), "--json"});
@@ -221,6 +224,12 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     const json explicacao = json::parse(execucao.Saida);
     EXPECT_EQ(explicacao["Tamanho"], 7);
     EXPECT_EQ(explicacao["Completa"], true);
+    EXPECT_EQ(explicacao.begin().key(), "Veredito");
+    const json& veredito = explicacao["Veredito"];
+    EXPECT_EQ(veredito["Nivel"], odMuitoDificil);
+    EXPECT_EQ(veredito["Passos"], 49);
+    EXPECT_GT(veredito["Medidas"]["NosProcura"].get<int>(), 1);
+    EXPECT_EQ(veredito["Texto"].get<std::string>().rfind("Nível: Muito Difícil.", 0), 0u);
     ASSERT_EQ(explicacao["Passos"].size(), 49u);
     int hipoteses = 0;
     for (const json& passo : explicacao["Passos"]) {
@@ -252,6 +261,7 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     const Execucao ambiguaJson =
         Correr({"explicar", "-", "--json"}, "", "< '" + grelha.string() + "'");
     EXPECT_EQ(json::parse(ambiguaJson.Saida)["Motivo"], "Este puzzle tem mais de uma solução.");
+    EXPECT_TRUE(json::parse(ambiguaJson.Saida)["Veredito"].is_null());
     EXPECT_TRUE(explicacao["Motivo"].is_null());
 
     const Execucao nenhum = Correr({"explicar", (Pasta / "nao-existe.obx").string()});

@@ -2,10 +2,13 @@
 // solution's colour, every assumption breaks the rule it names on its own board (as the validator
 // sees it), and a complete walk ends on the solution. A few texts are pinned in files.
 #include "Golden.h"
+#include "TabuleiroTeste.h"
 #include "logic/Explicacao.h"
+#include "logic/Formatar.h"
 #include "logic/Gerador.h"
 #include "logic/Importar.h"
 #include "logic/Validador.h"
+#include "logic/Veredito.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +156,47 @@ TEST(Explicacao, TextsArePinned) {
             obtido += linha + "\n";
         CompararComGolden(caso.Nome, obtido);
     }
+}
+
+TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
+    const struct {
+        std::int32_t Tamanho;
+        TOmbrixDificuldade Nivel;
+        std::uint64_t Semente;
+    } casos[] = {{7, odFacil, 1}, {9, odMedio, 2}, {9, odDificil, 42}, {15, odMuitoDificil, 7}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Tamanho * 1000 + caso.Nivel);
+        const auto board = Puzzle(caso.Tamanho, caso.Nivel, caso.Semente);
+        const TExplicacao explicacao = ExplicarSolucao(*board);
+        const TVeredito veredito = VereditoPuzzle(*board, explicacao);
+        EXPECT_EQ(veredito.Nivel, caso.Nivel);
+        const std::string inicio =
+            Formatar("Nível: %s. A solução leva %zu passos",
+                     std::string(NomesDificuldade[caso.Nivel]).c_str(), explicacao.Passos.size());
+        EXPECT_EQ(veredito.Texto.rfind(inicio, 0), 0u) << veredito.Texto;
+        const bool porRegras = caso.Nivel == odFacil || caso.Nivel == odMedio;
+        EXPECT_EQ(veredito.Texto.find(porRegras ? "as regras sozinhas resolvem"
+                                                : "as regras sozinhas param") != std::string::npos,
+                  true)
+            << veredito.Texto;
+        if (porRegras) {
+            EXPECT_EQ(veredito.PassoMaisDificil, -1);
+            continue;
+        }
+        ASSERT_GE(veredito.PassoMaisDificil, 0);
+        const auto& maisDificil =
+            explicacao.Passos[static_cast<std::size_t>(veredito.PassoMaisDificil)];
+        ASSERT_TRUE(maisDificil.Hipotese);
+        EXPECT_EQ(veredito.Cadeia, ComprimentoCadeia(*maisDificil.Hipotese));
+        for (const TPassoExplicado& passo : explicacao.Passos)
+            if (passo.Hipotese && veredito.Profundidade == 1)
+                EXPECT_LE(ComprimentoCadeia(*passo.Hipotese), veredito.Cadeia);
+        EXPECT_NE(veredito.Texto.find(
+                      Formatar("O passo mais difícil é o %d: ", veredito.PassoMaisDificil + 1)),
+                  std::string::npos);
+    }
+
+    // Numbers without one solution have no verdict.
+    const auto duas = TabuleiroDeTexto("123 231 312", "WWW WWW WWW");
+    EXPECT_TRUE(VereditoPuzzle(*duas, ExplicarSolucao(*duas)).Texto.empty());
 }
