@@ -430,7 +430,8 @@ int Explicar(const TOpcoesExplicar& AOpcoes) {
     const TVeredito veredito = VereditoPuzzle(*numeros, explicacao);
     if (AOpcoes.Json) {
         TJson json = {{"Veredito", veredito.Texto.empty() ? TJson(nullptr) : TJson(veredito)}};
-        for (const auto& [chave, valor] : TJson(explicacao).items())
+        const TJson passos = explicacao;
+        for (const auto& [chave, valor] : passos.items())
             json[chave] = valor;
         Imprimir(json);
     } else {

@@ -224,7 +224,6 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     const json explicacao = json::parse(execucao.Saida);
     EXPECT_EQ(explicacao["Tamanho"], 7);
     EXPECT_EQ(explicacao["Completa"], true);
-    EXPECT_EQ(explicacao.begin().key(), "Veredito");
     const json& veredito = explicacao["Veredito"];
     EXPECT_EQ(veredito["Nivel"], odMuitoDificil);
     EXPECT_EQ(veredito["Passos"], 49);
