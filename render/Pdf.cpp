@@ -2,8 +2,10 @@
 
 #include "logic/Explicacao.h"
 #include "logic/Formatar.h"
+#include "logic/FraseJogada.h"
 #include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
+#include "logic/Veredito.h"
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
 #include "render/TituloCapa.h"
@@ -277,11 +279,26 @@ void PaginaSeparadora(TPaginas& APaginas, const QString& ATexto) {
     canvas.fillRect(QRect(W / 2 - 57, H / 2 + 53, 113, 2), Qt::black);
 }
 
+// The solved example that fills a page before a section, with a caption that says what it is.
 void PaginaExemplo(TPaginas& APaginas) {
-    APaginas.Nova();
+    QPainter& canvas = APaginas.Nova();
     const auto exemplo = CriarTabuleiroExemplo();
-    APaginas.DesenharTabuleiro(*exemplo, (W - 4 * CelulaExemplo) / 2, (H - 4 * CelulaExemplo) / 2,
-                               CelulaExemplo, true);
+    const int topo = (H - 4 * CelulaExemplo) / 2;
+    APaginas.DesenharTabuleiro(*exemplo, (W - 4 * CelulaExemplo) / 2, topo, CelulaExemplo, true);
+    APaginas.DefinirFonte(14, true);
+    APaginas.TextoCentrado(0, W, topo - 30 - canvas.fontMetrics().height(),
+                           QStringLiteral("Um exemplo resolvido"));
+    APaginas.DefinirFonte(10, false);
+    int y = topo + 4 * CelulaExemplo + 30;
+    for (const QString& linha :
+         QuebrarLinhas(QStringLiteral("Um puzzle de 4 × 4 e a sua solução: em cada linha e em cada "
+                                      "coluna, nenhum número se repete entre as células brancas; "
+                                      "as pretas nunca se tocam pelos lados; e as brancas formam "
+                                      "uma só região."),
+                       4 * CelulaExemplo + 120, canvas.fontMetrics())) {
+        APaginas.TextoCentrado(0, W, y, linha);
+        y += canvas.fontMetrics().height();
+    }
 }
 
 void PaginaDoisPuzzles(TPaginas& APaginas, const TOmbrixBoard& AA, const TOmbrixBoard& AB,
@@ -501,17 +518,32 @@ TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho) {
 namespace {
 
 constexpr int LadoQuadroExplicado = 264; // 70 mm: the board drawn among the steps
-constexpr int PassosEntreQuadros = 20;   // a board at least every so many steps
 
-// A puzzle's explained solution on as many pages as it takes: the numbered steps, each
-// assumption's deductions indented beneath it, the board of every step by contradiction and of
-// every twentieth step, then the closing line. Returns the last page's number.
+// What a board of the explanation shows, said in the line above it.
+QString LegendaQuadro(const TPassoExplicado& APasso, std::size_t AIndice) {
+    if (const THipoteseExplicada* hipotese = APasso.Hipotese.get())
+        return QStringLiteral("Passo %1, pela hipótese contrária: a célula da %2 suposta %3 "
+                              "(contorno largo), as deduções que se seguem (contorno fino) e, a "
+                              "vermelho, a regra que se quebra.")
+            .arg(AIndice + 1)
+            .arg(QString::fromStdString(NomeCelula(hipotese->Celula.Row, hipotese->Celula.Col)))
+            .arg(QString::fromUtf8(NomeCor(hipotese->Cor)));
+    return QStringLiteral("O tabuleiro depois do passo %1.").arg(AIndice + 1);
+}
+
+// A puzzle's explained solution on as many pages as it takes: the verdict, the numbered steps,
+// each assumption's deductions indented beneath it, the board of every step by contradiction and
+// at least one board a page, each under its caption, then the closing line. Returns the last
+// page's number.
 int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QString& ATitulo,
                       int APagina) {
     const TExplicacao explicacao = ExplicarSolucao(ABoard);
     const int limite = H - BandaRodape - Margem / 2;
+    const int celula = std::min(24, LadoQuadroExplicado / ABoard.Size());
+    const int lado = celula * ABoard.Size();
     int y = 0;
     int pagina = APagina - 1;
+    bool quadroNaPagina = false;
     auto novaPagina = [&](bool AContinuacao) {
         APaginas.Nova();
         APaginas.Rodape(++pagina);
@@ -519,29 +551,47 @@ int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QStr
         APaginas.TextoCentrado(0, W, Margem,
                                AContinuacao ? ATitulo + QStringLiteral(" (continuação)") : ATitulo);
         y = Margem + 40;
+        quadroNaPagina = false;
+    };
+    auto linhas = [&](const QString& ATexto, int ARecuo) {
+        APaginas.DefinirFonte(9, false);
+        return QuebrarLinhas(ATexto, LarguraTexto - ARecuo, APaginas.Canvas().fontMetrics());
+    };
+    auto alturaLinha = [&] {
+        APaginas.DefinirFonte(9, false);
+        return APaginas.Canvas().fontMetrics().height();
     };
     auto escrever = [&](const QString& ATexto, int ARecuo) {
-        APaginas.DefinirFonte(9, false);
-        const QFontMetrics metricas = APaginas.Canvas().fontMetrics();
-        const QStringList linhas = QuebrarLinhas(ATexto, LarguraTexto - ARecuo, metricas);
-        for (const QString& linha : linhas) {
-            if (y + metricas.height() > limite) {
+        const int altura = alturaLinha();
+        for (const QString& linha : linhas(ATexto, ARecuo)) {
+            if (y + altura > limite) {
                 novaPagina(true);
                 APaginas.DefinirFonte(9, false);
             }
             APaginas.Texto(Margem + ARecuo, y, linha);
-            y += metricas.height();
+            y += altura;
         }
     };
+    // The caption and its board go together: to the next page both, when they do not fit here.
     auto quadro = [&](std::size_t AIndice) {
-        const int celula = std::min(24, LadoQuadroExplicado / ABoard.Size());
-        const int lado = celula * ABoard.Size();
-        if (y + lado + 16 > limite)
+        const QString legenda = LegendaQuadro(explicacao.Passos[AIndice], AIndice);
+        const int alturaLegenda = static_cast<int>(linhas(legenda, 0).size()) * alturaLinha();
+        if (y + 6 + alturaLegenda + lado + 16 > limite)
             novaPagina(true);
-        APaginas.DesenharQuadro(ABoard, QuadroDoPasso(explicacao, AIndice), (W - lado) / 2, y + 6,
+        y += 6;
+        escrever(legenda, 0);
+        APaginas.DesenharQuadro(ABoard, QuadroDoPasso(explicacao, AIndice), (W - lado) / 2, y + 4,
                                 celula);
         y += lado + 16;
+        quadroNaPagina = true;
     };
+    auto alturaPasso = [&](std::size_t AIndice) {
+        const TPassoExplicado& passo = explicacao.Passos[AIndice];
+        return static_cast<int>(linhas(QString::fromStdString(passo.Frase), 0).size()) *
+               alturaLinha();
+    };
+    // Room for a board with its caption of two lines.
+    const int alturaQuadro = 6 + 2 * alturaLinha() + lado + 16;
     std::function<void(const THipoteseExplicada&, int)> deducoes =
         [&](const THipoteseExplicada& AHipotese, int ARecuo) {
             for (const TPassoExplicado& deducao : AHipotese.Deducoes) {
@@ -551,15 +601,22 @@ int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QStr
             }
         };
     novaPagina(false);
+    if (const TVeredito veredito = VereditoPuzzle(ABoard, explicacao); !veredito.Texto.empty()) {
+        escrever(QString::fromStdString(veredito.Texto), 0);
+        y += alturaLinha();
+    }
     for (std::size_t i = 0; i < explicacao.Passos.size(); ++i) {
         const TPassoExplicado& passo = explicacao.Passos[i];
         escrever(QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(passo.Frase)), 0);
         if (passo.Hipotese) {
             deducoes(*passo.Hipotese, 20);
             quadro(i);
-        } else if ((i + 1) % PassosEntreQuadros == 0) {
-            quadro(i);
+            continue;
         }
+        // The last board that still fits on this page, when it has none yet.
+        const bool ultimo = i + 1 == explicacao.Passos.size();
+        if (!quadroNaPagina && (ultimo || y + alturaPasso(i + 1) + alturaQuadro > limite))
+            quadro(i);
     }
     escrever(QString::fromStdString(LinhasExplicacao(explicacao).back()), 0);
     return pagina;

@@ -633,6 +633,65 @@ TEST_F(PdfFile, ExplainedSolutionsFollowTheSolutionsOnlyWhenAsked) {
     EXPECT_TRUE(Contem(resto, "Puzzle 2 — solução explicada"));
 }
 
+// The boards among the steps, counted by the black runs of their left edge: the column where a
+// board of that side, centred on the page, has its outline.
+int QuadrosNaPagina(const QImage& APagina, int ALado) {
+    const int x = (LarguraPagina - ALado) / 2;
+    int quadros = 0;
+    int corrida = 0;
+    for (int y = 0; y < APagina.height(); ++y) {
+        corrida = Preto(APagina, x, y) ? corrida + 1 : 0;
+        quadros += corrida == ALado - 2;
+    }
+    return quadros;
+}
+
+// The explained pages open with the verdict; every page holds a board, every step by assumption
+// is followed by its board, and its caption is on the board's page.
+TEST_F(PdfFile, ExplainedPagesShowABoardOnEachPageAndKeepCaptionsWithTheirBoards) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto board = gerador.GerarComDificuldade(15, odMuitoDificil, 7, resultado);
+    ASSERT_TRUE(board);
+    const QString ficheiro = Caminho("explicada.pdf");
+    ExportarPuzzlePdf(*board, odMuitoDificil, ficheiro.toStdString(), true);
+    TDestinoImagens destino;
+    DesenharPuzzlePdf(destino, *board, odMuitoDificil, true);
+    const std::vector<QImage>& paginas = destino.Paginas();
+    ASSERT_GT(paginas.size(), 3u);
+    EXPECT_TRUE(Contem(TextoDaPagina(ficheiro, 3), "Nível: Muito Difícil. A solução leva 225"));
+    const int lado = 17 * 15; // 70 mm shared by 15 cells
+    int legendas = 0;
+    for (std::size_t p = 2; p < paginas.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const int quadros = QuadrosNaPagina(paginas[p], lado);
+        EXPECT_GE(quadros, 1);
+        const std::string texto = TextoDaPagina(ficheiro, static_cast<int>(p + 1));
+        int naPagina = 0;
+        for (std::size_t i = texto.find("pela hipótese contrária"); i != std::string::npos;
+             i = texto.find("pela hipótese contrária", i + 1))
+            ++naPagina;
+        EXPECT_LE(naPagina, quadros);
+        legendas += naPagina;
+    }
+    EXPECT_EQ(legendas, ContarPassos(ExplicarSolucao(*board)).PorContradicao);
+}
+
+// The solved example that fills a page before a section says what it is.
+TEST(PdfLayout, TheExamplePageHasACaption) {
+    const auto boards = Varios(9, 2);
+    const std::vector<TOmbrixDificuldade> niveis(boards.size(), odDificil);
+    TDestinoImagens destino;
+    DesenharLotePdf(destino, boards, niveis, QStringLiteral("T"), QStringLiteral("S"));
+    const QImage& exemplo = destino.Paginas()[5];
+    EsperarGrelha(exemplo, 261, 425, 68, 4);
+    int escuras = 0;
+    for (int y = 425 + 4 * 68 + 20; y < 425 + 4 * 68 + 60; ++y)
+        for (int x = 261; x < 261 + 4 * 68; ++x)
+            escuras += exemplo.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(escuras, 50); // the caption under the grid
+}
+
 TEST_F(PdfFile, AFailedExportKeepsTheOldFileAndLeavesNoPartialFile) {
     const QString ficheiro = Caminho("antigo.pdf");
     for (const std::int32_t tamanho : {9, 15}) {
