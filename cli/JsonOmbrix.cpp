@@ -50,6 +50,10 @@ TJson ContadaDeUm(std::int32_t AIndice) {
 } // namespace
 
 void to_json(TJson& AJson, const TOmbrixDica& AValor) {
+    TJson encaixadas = TJson::array();
+    for (const TCelula celula : AValor.Encaixadas)
+        if (celula.Row >= 0)
+            encaixadas.push_back({{"Linha", celula.Row + 1}, {"Coluna", celula.Col + 1}});
     AJson = {{"Encontrada", AValor.Encontrada},
              {"Explicada", AValor.Explicada},
              {"Linha", ContadaDeUm(AValor.Celula.Row)},
@@ -58,7 +62,8 @@ void to_json(TJson& AJson, const TOmbrixDica& AValor) {
              {"RelacionadaColuna", ContadaDeUm(AValor.Relacionada.Col)},
              {"OutraLinha", ContadaDeUm(AValor.Outra.Row)},
              {"OutraColuna", ContadaDeUm(AValor.Outra.Col)},
-             {"Frase", AValor.Frase}};
+             {"Frase", AValor.Frase},
+             {"Encaixadas", std::move(encaixadas)}};
 }
 
 void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor) {

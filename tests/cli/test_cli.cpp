@@ -404,11 +404,14 @@ TEST_F(LinhaDeComandos, MeasureHintAndVerifyReadTheFile) {
 
     const json dica = json::parse(Correr({"dica", exemplo}).Saida);
     EXPECT_EQ(dica["Encontrada"], true);
-    EXPECT_EQ(dica["Explicada"], false);
+    EXPECT_EQ(dica["Explicada"], true);
     // Rows and columns counted from 1, as the sentence and explicar count them; none is null.
-    EXPECT_EQ(dica["Linha"], 1);
-    EXPECT_EQ(dica["Coluna"], 2);
+    EXPECT_EQ(dica["Linha"], 4);
+    EXPECT_EQ(dica["Coluna"], 3);
+    EXPECT_EQ(dica["RelacionadaLinha"], 1);
     EXPECT_TRUE(dica["OutraLinha"].is_null()) << dica;
+    // The rule leans on a white settled by contradiction: the cell of the rule it breaks.
+    EXPECT_EQ(dica["Encaixadas"], json::parse(R"([{"Linha": 1, "Coluna": 4}])"));
     EXPECT_FALSE(dica.contains("Row"));
 
     const json verificar = json::parse(Correr({"verificar", exemplo}).Saida);
