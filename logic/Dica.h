@@ -16,3 +16,12 @@ struct TOmbrixDica {
     TCelula Outra;       // the second cell of a pair that forces it
     std::string Frase;
 };
+
+// A black cell of the player's that is white in the solution, told as the hint that names mistakes
+// first tells it: the sentence, with the rule it breaks when it touches another black cell, and
+// that cell (-1, -1 when none).
+struct TPretaErrada {
+    std::string Frase;
+    TCelula Tocada;
+};
+TPretaErrada ExplicarPretaErrada(const TOmbrixBoard& ABoard, TCelula ACelula);
