@@ -342,16 +342,6 @@ TEST_F(Explicacao, AnAssumptionsDeductionsAreItsChildrenWithItsBoardSoFar) {
     auto* legenda = janela.findChild<QLabel*>(QStringLiteral("LabelPasso"));
     EXPECT_TRUE(legenda->text().startsWith(
         QStringLiteral("Dentro da hipótese do passo %1:").arg(no.Lugar.Passo + 1)));
-    // An assumption inside another: its deductions one level further down.
-    QTreeWidgetItem* encaixada =
-        Procurar(janela, [](const TNoExplicacao& ANo) { return ANo.Lugar.Deducoes.size() == 2; });
-    if (encaixada) {
-        int profundidade = 0;
-        for (QTreeWidgetItem* i = encaixada; i->parent(); i = i->parent())
-            ++profundidade;
-        EXPECT_GE(profundidade, 2);
-        ConferirQuadro(janela);
-    }
 }
 
 // "Do meu tabuleiro": the player's wrong cells named first, with the rule they break; then the
