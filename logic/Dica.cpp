@@ -4,6 +4,7 @@
 
 #include "logic/Explicacao.h"
 #include "logic/Formatar.h"
+#include "logic/Validador.h"
 
 namespace {
 
@@ -97,4 +98,23 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
     dica.Frase = "Não há pretas em falta. Se o puzzle ainda não estiver resolvido, há pretas mal "
                  "colocadas — use Verificar.";
     return dica;
+}
+
+TPretaErrada ExplicarPretaErrada(const TOmbrixBoard& ABoard, TCelula ACelula) {
+    TPretaErrada erro;
+    erro.Frase = Formatar("A célula da %s não devia ser preta: na solução é branca.",
+                          NomeCelula(ACelula.Row, ACelula.Col).c_str());
+    // The rule it breaks as the board stands, when it touches another black cell.
+    for (std::size_t k = 0; k < DeslocamentoLinha.size(); ++k) {
+        const TCelula outra{ACelula.Row + DeslocamentoLinha[k],
+                            ACelula.Col + DeslocamentoColuna[k]};
+        if (!ABoard.IsValidCoordinate(outra.Row, outra.Col) ||
+            ABoard.GetState(outra.Row, outra.Col) != csBlack)
+            continue;
+        erro.Frase += Formatar(" E toca na preta da %s, o que a regra não deixa.",
+                               NomeCelula(outra.Row, outra.Col).c_str());
+        erro.Tocada = outra;
+        break;
+    }
+    return erro;
 }

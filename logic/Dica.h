@@ -20,3 +20,12 @@ struct TOmbrixDica {
     // assumptions nested inside, with the cells of the rules they break.
     std::vector<TCelula> Encaixadas;
 };
+
+// A black cell of the player's that is white in the solution, told as the hint that names mistakes
+// first tells it: the sentence, with the rule it breaks when it touches another black cell, and
+// that cell (-1, -1 when none).
+struct TPretaErrada {
+    std::string Frase;
+    TCelula Tocada;
+};
+TPretaErrada ExplicarPretaErrada(const TOmbrixBoard& ABoard, TCelula ACelula);

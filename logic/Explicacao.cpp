@@ -319,6 +319,8 @@ TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice) 
     const std::int32_t n = AExplicacao.Tamanho;
     TQuadroPasso quadro;
     quadro.Estados.assign(static_cast<std::size_t>(n * n), csUnset);
+    if (!AExplicacao.Conhecidas.empty())
+        quadro.Estados = AExplicacao.Conhecidas;
     quadro.Aspectos.assign(static_cast<std::size_t>(n * n), acNormal);
     for (std::size_t i = 0; i < AIndice && i < AExplicacao.Passos.size(); ++i)
         Pintar(quadro, n, AExplicacao.Passos[i].Celula, AExplicacao.Passos[i].Cor);
@@ -339,4 +341,33 @@ TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice) 
         Marcar(quadro, n, passo.Outra, acRelacionada);
     }
     return quadro;
+}
+
+TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros,
+                          const std::vector<TCellState>& AConhecidas) {
+    const std::int32_t n = ANumeros.Size();
+    if (AConhecidas.size() != static_cast<std::size_t>(n * n))
+        throw std::out_of_range("ExplicarDesde: one known state a cell");
+    TExplicacao explicacao;
+    explicacao.Tamanho = n;
+    explicacao.Conhecidas = AConhecidas;
+    if (n == 1) {
+        explicacao.Completa = true;
+        return explicacao;
+    }
+    const auto board = ANumeros.Clone();
+    board->LimparParaMotor();
+    TOmbrixMotorProcura procura;
+    const std::int32_t solucoes = procura.ContarSolucoes(*board, 2);
+    explicacao.Motivo = MotivoSemJogo(solucoes, procura.Desistiu());
+    if (solucoes != 1)
+        return explicacao;
+    for (std::int32_t i = 0; i < n * n; ++i)
+        if (const TCellState estado = AConhecidas[static_cast<std::size_t>(i)]; estado != csUnset)
+            board->SetState(i / n, i % n, estado);
+    TCaminhante caminhante;
+    TCaminhante::TFim fim = caminhante.Caminhar(*board, ProfundidadeHipoteses);
+    explicacao.Passos = std::move(fim.Passos);
+    explicacao.Completa = fim.Resultado == rlResolvido;
+    return explicacao;
 }

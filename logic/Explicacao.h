@@ -40,6 +40,9 @@ struct TExplicacao {
     // Why there is nothing to explain: the numbers have no solution or more than one (counted
     // first, as an import counts them); empty otherwise.
     std::string Motivo;
+    // The cells known before the first step (row-major), for a walk from a board already begun;
+    // empty for a walk from the numbers alone.
+    std::vector<TCellState> Conhecidas;
 };
 
 inline constexpr const char* RegraHipotese = "hipótese";
@@ -82,3 +85,7 @@ std::string ResumoContradicao(const TPassoExplicado& APasso);
 // The explanation as text: numbered steps, each assumption's deductions indented beneath its step,
 // and a last line that says whether the walk reached the end.
 std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao);
+
+// Explains the rest of ANumeros' solution from the cells of AConhecidas (row-major, csUnset for a
+// cell not known yet), which are taken as right; the board's own shading is not read.
+TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros, const std::vector<TCellState>& AConhecidas);

@@ -406,23 +406,14 @@ TLinhas TJogo::DicaDeErro() {
             continue;
         LimparMarcas();
         FErradas[static_cast<std::size_t>(i)] = true;
-        std::string frase = Formatar("A célula da %s não devia ser preta: na solução é branca.",
-                                     NomeCelula(r, c).c_str());
-        // The rule it breaks as the board stands, when it touches another black cell.
-        for (std::size_t k = 0; k < DeslocamentoLinha.size(); ++k) {
-            const TCelula outra{r + DeslocamentoLinha[k], c + DeslocamentoColuna[k]};
-            if (!FBoard->IsValidCoordinate(outra.Row, outra.Col) ||
-                FBoard->GetState(outra.Row, outra.Col) != csBlack)
-                continue;
-            frase += Formatar(" E toca na preta da %s, o que a regra não deixa.",
-                              NomeCelula(outra.Row, outra.Col).c_str());
+        TPretaErrada erro = ExplicarPretaErrada(*FBoard, {r, c});
+        if (erro.Tocada.Row >= 0) {
             FDica = TOmbrixDica{};
             FDica.Celula = {-1, -1};
-            FDica.Relacionada = outra;
+            FDica.Relacionada = erro.Tocada;
             FDicaVisivel = true;
-            break;
         }
-        return {frase};
+        return {std::move(erro.Frase)};
     }
     return {};
 }

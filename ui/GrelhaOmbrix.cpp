@@ -1,5 +1,7 @@
 #include "ui/GrelhaOmbrix.h"
 
+#include "render/Coordenadas.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -93,7 +95,7 @@ void TGrelhaOmbrix::DefinirCoordenadas(bool AMostrar) {
 }
 
 int TGrelhaOmbrix::Margem(int ACelula) const {
-    return FCoordenadas ? std::max(16, ACelula * 2 / 5) : 0;
+    return FCoordenadas ? MargemCoordenadas(ACelula) : 0;
 }
 
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {
@@ -118,19 +120,9 @@ void TGrelhaOmbrix::paintEvent(QPaintEvent* AEvento) {
     canvas.fillRect(AEvento->rect(), palette().window());
     if (!FPintor)
         return;
-    if (const int margem = Margem(FCelula); margem > 0) {
-        QFont fonte = font();
-        fonte.setPixelSize(std::max(9, margem * 3 / 5));
-        canvas.setFont(fonte);
-        canvas.setPen(palette().color(QPalette::WindowText));
-        for (int i = 0; i < FN; ++i) {
-            const QRect celula = RectCelula(i, i);
-            canvas.drawText(QRect(celula.left(), 0, FCelula, margem), Qt::AlignCenter,
-                            QString::number(i + 1));
-            canvas.drawText(QRect(0, celula.top(), margem, FCelula), Qt::AlignCenter,
-                            QString::number(i + 1));
-        }
-    }
+    if (const int margem = Margem(FCelula); margem > 0)
+        DesenharCoordenadas(canvas, QPoint(margem, margem), FN, FCelula, margem, font(),
+                            palette().color(QPalette::WindowText));
     for (int r = 0; r < FN; ++r) {
         for (int c = 0; c < FN; ++c) {
             const QRect rect = RectCelula(r, c);

@@ -702,8 +702,48 @@ void TFormMain::MostrarExplicacao() {
                 FFormExplicacao->close();
             FFormExplicacao = new TFormExplicacao(*numeros, *AExplicacao, this);
             FFormExplicacao->setAttribute(Qt::WA_DeleteOnClose);
+            connect(FFormExplicacao, &TFormExplicacao::DoMeuTabuleiroPedido, this,
+                    &TFormMain::ExplicarDoMeuTabuleiro);
             FMemo->clear();
             FFormExplicacao->show();
+            FFormExplicacao->raise();
+            FFormExplicacao->activateWindow();
+        });
+}
+
+void TFormMain::ExplicarDoMeuTabuleiro() {
+    if (!FJogo.Board() || !FFormExplicacao || FTrabalho->EmCurso())
+        return;
+    // The explanation stays open while other puzzles are played: only its own puzzle's board
+    // can be walked from.
+    const TOmbrixBoard& numeros = FFormExplicacao->Numeros();
+    const TOmbrixBoard& board = *FJogo.Board();
+    bool mesmo = numeros.Size() == board.Size();
+    for (std::int32_t i = 0; mesmo && i < board.Size() * board.Size(); ++i)
+        mesmo = numeros.GetValue(i / board.Size(), i % board.Size()) ==
+                board.GetValue(i / board.Size(), i % board.Size());
+    if (!mesmo) {
+        Relatar({QStringLiteral("A explicação aberta é de outro puzzle: peça-a de novo.")});
+        return;
+    }
+    Relatar({QStringLiteral("A explicar a partir do seu tabuleiro...")});
+    BloquearDuranteTrabalho(blDuranteTrabalho);
+    const std::shared_ptr<const TOmbrixBoard> copia = board.Clone();
+    const auto partida =
+        std::make_shared<const TPartidaJogador>(PartidaDoJogador(board, FJogo.Marcas()));
+    FTrabalho->Iniciar<std::shared_ptr<const TExplicacao>>(
+        [copia, partida] {
+            return std::make_shared<const TExplicacao>(ExplicarDesde(*copia, partida->Conhecidas));
+        },
+        [this, partida](std::shared_ptr<const TExplicacao>& AExplicacao) {
+            if (FTrabalho->Cancelado()) {
+                Relatar({QStringLiteral("Explicação cancelada.")});
+                return;
+            }
+            FMemo->clear();
+            if (!FFormExplicacao)
+                return;
+            FFormExplicacao->MostrarDoTabuleiro(*AExplicacao, partida->Erros);
             FFormExplicacao->raise();
             FFormExplicacao->activateWindow();
         });

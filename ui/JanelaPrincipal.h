@@ -74,6 +74,9 @@ public:
     void ColarGrelha();
     // The explained solution of the puzzle on screen, in a window of its own beside the board.
     void MostrarExplicacao();
+    // The explanation window's "Do meu tabuleiro": the rest of the solution from the player's
+    // right cells, the wrong ones named first.
+    void ExplicarDoMeuTabuleiro();
     // Ctrl+Shift+S: always asks where; "Guardar" asks only for a game without a file.
     void GuardarComo();
     // ".": the current cell marked as white, or its mark taken off (a right click does it too).

@@ -1,3 +1,4 @@
+#include "render/Coordenadas.h"
 #include "render/PintorCelula.h"
 
 #include "DestinoImagens.h"
@@ -111,4 +112,45 @@ TEST(CellPainter, HintOutlinesTwoUnitsInside) {
     EXPECT_EQ(Em(relacionada, 11, 30), CoresCelula::Dica);
     EXPECT_EQ(Em(relacionada, 12, 30), CoresCelula::Dica);
     EXPECT_EQ(Em(relacionada, 13, 30), CoresCelula::FundoBranca);
+}
+
+// The rows' and columns' numbers: a margin of at least 16 pixels, two fifths of a cell beyond;
+// each number centred over its column and beside its row, and nothing drawn in the corner or
+// over the cells.
+TEST(Coordinates, EachNumberCentredInTheMarginOfItsRowAndColumn) {
+    const std::pair<int, int> margens[] = {{20, 16}, {40, 16}, {41, 16}, {50, 20}, {100, 40}};
+    for (const auto& [celula, margem] : margens)
+        EXPECT_EQ(MargemCoordenadas(celula), margem) << celula;
+
+    const int n = 3;
+    const int celula = 50;
+    const int margem = MargemCoordenadas(celula);
+    QImage imagem = ImagemBranca(margem + n * celula, margem + n * celula);
+    imagem.fill(Fundo);
+    QPainter canvas(&imagem);
+    QFont fonte(QStringLiteral("Arial"));
+    DesenharCoordenadas(canvas, QPoint(margem, margem), n, celula, margem, fonte, Qt::black);
+    canvas.end();
+    // The ink's bounding box within ARect; empty when there is none.
+    const auto tinta = [&](const QRect& ARect) {
+        QRect caixa;
+        for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+            for (int x = ARect.left(); x <= ARect.right(); ++x)
+                if (Em(imagem, x, y) != Fundo)
+                    caixa |= QRect(x, y, 1, 1);
+        return caixa;
+    };
+    EXPECT_TRUE(tinta(QRect(0, 0, margem, margem)).isEmpty());
+    EXPECT_TRUE(tinta(QRect(margem, margem, n * celula, n * celula)).isEmpty());
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const QRect coluna(margem + i * celula, 0, celula, margem);
+        const QRect linha(0, margem + i * celula, margem, celula);
+        for (const QRect& caixa : {coluna, linha}) {
+            const QRect numero = tinta(caixa);
+            ASSERT_FALSE(numero.isEmpty());
+            EXPECT_LE(std::abs(numero.center().x() - caixa.center().x()), 2);
+            EXPECT_LE(std::abs(numero.center().y() - caixa.center().y()), 2);
+        }
+    }
 }

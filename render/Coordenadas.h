@@ -1,0 +1,17 @@
+// The rows' and columns' numbers along a board's top and left edges, drawn the same way by the
+// main board and by the explained solution's board.
+#pragma once
+
+class QColor;
+class QFont;
+class QPainter;
+class QPoint;
+
+// The margin that cells of side ACelula leave above and left of the board for the numbers.
+int MargemCoordenadas(int ACelula);
+
+// Numbers 1 to AN centred over each column and beside each row of AN × AN cells of side ACelula
+// whose first cell's top-left corner is AOrigem, in the AMargem pixels above and left of them;
+// AFonte's family at a size that fits the margin, in ACor.
+void DesenharCoordenadas(QPainter& ACanvas, const QPoint& AOrigem, int AN, int ACelula, int AMargem,
+                         const QFont& AFonte, const QColor& ACor);
