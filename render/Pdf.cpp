@@ -6,6 +6,7 @@
 #include "logic/Sistema.h"
 #include "logic/TextoRegras.h"
 #include "logic/Veredito.h"
+#include "render/Coordenadas.h"
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
 #include "render/TituloCapa.h"
@@ -541,6 +542,7 @@ int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QStr
     const int limite = H - BandaRodape - Margem / 2;
     const int celula = std::min(24, LadoQuadroExplicado / ABoard.Size());
     const int lado = celula * ABoard.Size();
+    const int margem = MargemCoordenadas(celula); // the rows' and columns' numbers
     int y = 0;
     int pagina = APagina - 1;
     bool quadroNaPagina = false;
@@ -576,13 +578,16 @@ int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QStr
     auto quadro = [&](std::size_t AIndice) {
         const QString legenda = LegendaQuadro(explicacao.Passos[AIndice], AIndice);
         const int alturaLegenda = static_cast<int>(linhas(legenda, 0).size()) * alturaLinha();
-        if (y + 6 + alturaLegenda + lado + 16 > limite)
+        if (y + 6 + alturaLegenda + margem + lado + 16 > limite)
             novaPagina(true);
         y += 6;
         escrever(legenda, 0);
-        APaginas.DesenharQuadro(ABoard, QuadroDoPasso(explicacao, AIndice), (W - lado) / 2, y + 4,
+        const QPoint origem((W - lado) / 2, y + 4 + margem);
+        APaginas.DesenharQuadro(ABoard, QuadroDoPasso(explicacao, AIndice), origem.x(), origem.y(),
                                 celula);
-        y += lado + 16;
+        DesenharCoordenadas(APaginas.Canvas(), origem, ABoard.Size(), celula, margem, QFont(Fonte),
+                            QColor(96, 96, 96));
+        y += margem + lado + 16;
         quadroNaPagina = true;
     };
     auto alturaPasso = [&](std::size_t AIndice) {
@@ -591,7 +596,7 @@ int PaginasExplicadas(TPaginas& APaginas, const TOmbrixBoard& ABoard, const QStr
                alturaLinha();
     };
     // Room for a board with its caption of two lines.
-    const int alturaQuadro = 6 + 2 * alturaLinha() + lado + 16;
+    const int alturaQuadro = 6 + 2 * alturaLinha() + margem + lado + 16;
     std::function<void(const THipoteseExplicada&, int)> deducoes =
         [&](const THipoteseExplicada& AHipotese, int ARecuo) {
             for (const TPassoExplicado& deducao : AHipotese.Deducoes) {

@@ -1,6 +1,7 @@
 #include "ui/JanelaExplicacao.h"
 
 #include "logic/FraseJogada.h"
+#include "logic/Veredito.h"
 #include "ui/Estilo.h"
 
 #include <QAction>
@@ -31,6 +32,13 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExpl
     FLista->setTextElideMode(Qt::ElideNone);
     FLista->header()->setStretchLastSection(true);
     FLista->setMinimumWidth(300);
+    // Why the puzzle is as hard as it is, before any step.
+    auto* veredito =
+        new QLabel(QString::fromStdString(VereditoPuzzle(*FNumeros, FExplicacao).Texto), this);
+    veredito->setObjectName(QStringLiteral("LabelVeredito"));
+    veredito->setWordWrap(true);
+    veredito->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    veredito->setVisible(!veredito->text().isEmpty());
     FFim = new QLabel(this);
     FFim->setObjectName(QStringLiteral("LabelFimExplicacao"));
     FFim->setWordWrap(true);
@@ -81,6 +89,7 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExpl
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     andar->addWidget(botoes);
     auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(veredito);
     disposicao->addLayout(corpo, 1);
     disposicao->addWidget(FFim);
     disposicao->addLayout(andar);

@@ -91,6 +91,13 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
         EXPECT_EQ(janela.windowTitle(), QStringLiteral("OMBRIX | Explicação"));
         const TExplicacao& explicacao = janela.Explicacao();
         EXPECT_TRUE(explicacao.Completa);
+        // The verdict opens the window.
+        const auto* veredito = janela.findChild<QLabel*>(QStringLiteral("LabelVeredito"));
+        ASSERT_NE(veredito, nullptr);
+        EXPECT_TRUE(veredito->isVisible());
+        EXPECT_TRUE(veredito->text().startsWith(QStringLiteral("Nível: Muito Difícil. A solução "
+                                                               "leva 49 passos")))
+            << veredito->text().toStdString();
         auto* lista = Lista(janela);
         EXPECT_EQ(lista->topLevelItemCount(),
                   static_cast<int>(ArvoreExplicacao(explicacao).size()));
