@@ -44,6 +44,11 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExpl
     FFim->setWordWrap(true);
 
     FTabuleiro = new TTabuleiroExplicado(this);
+    // The chosen item's whole sentence, which the list may cut short.
+    FFrase = new QLabel(this);
+    FFrase->setObjectName(QStringLiteral("LabelFrase"));
+    FFrase->setWordWrap(true);
+    FFrase->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FLegenda = new QLabel(this);
     FLegenda->setObjectName(QStringLiteral("LabelPasso"));
     FLegenda->setWordWrap(true);
@@ -75,6 +80,7 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExpl
     connect(FTudo, &QPushButton::clicked, this, &TFormExplicacao::MostrarTudo);
 
     auto* lado = new QVBoxLayout;
+    lado->addWidget(FFrase);
     lado->addWidget(FTabuleiro, 1);
     lado->addWidget(FLegenda);
     auto* corpo = new QHBoxLayout;
@@ -136,6 +142,7 @@ void TFormExplicacao::Acrescentar(const std::vector<TNoExplicacao>& ANos, QTreeW
             texto = QStringLiteral("%1. %2").arg(no.Lugar.Passo + 1).arg(texto);
         auto* item = APai ? new QTreeWidgetItem(APai) : new QTreeWidgetItem(FLista);
         item->setText(0, texto);
+        item->setToolTip(0, texto);
         FNos.insert(item, &no);
         Acrescentar(no.Filhos, item);
     }
@@ -228,6 +235,7 @@ void TFormExplicacao::MostrarItem(QTreeWidgetItem* AItem) {
     const TNoExplicacao* no = FNos.value(AItem, nullptr);
     if (!no)
         return;
+    FFrase->setText(AItem->text(0));
     FLegenda->setText(LegendaDe(*no));
     TQuadroPasso quadro = QuadroDoNo(Mostrada(), *no);
     FTabuleiro->Mostrar(*FNumeros, std::move(quadro.Estados), std::move(quadro.Aspectos));

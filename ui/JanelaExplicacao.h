@@ -66,6 +66,7 @@ private:
     QHash<const QTreeWidgetItem*, const TNoExplicacao*> FNos;
     QTreeWidget* FLista = nullptr;
     TTabuleiroExplicado* FTabuleiro = nullptr;
+    QLabel* FFrase = nullptr;
     QLabel* FLegenda = nullptr;
     QLabel* FFim = nullptr;
     QPushButton* FAnterior = nullptr;

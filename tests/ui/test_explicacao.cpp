@@ -98,6 +98,9 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
         EXPECT_TRUE(veredito->text().startsWith(QStringLiteral("Nível: Muito Difícil. A solução "
                                                                "leva 49 passos")))
             << veredito->text().toStdString();
+        // The chosen step's whole sentence, which the list may cut short, stands over the board.
+        EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("LabelFrase"))->text(),
+                  QStringLiteral("1. ") + QString::fromStdString(explicacao.Passos[0].Frase));
         auto* lista = Lista(janela);
         EXPECT_EQ(lista->topLevelItemCount(),
                   static_cast<int>(ArvoreExplicacao(explicacao).size()));
