@@ -3,6 +3,7 @@
 // puzzle becomes a game only through its "Jogar".
 #include "logic/Sistema.h"
 #include "render/Texto.h"
+#include "ui/Anunciador.h"
 #include "ui/EditorPuzzle.h"
 #include "ui/ImagemPuzzle.h"
 #include "ui/JanelaComum.h"
@@ -29,7 +30,7 @@ QString FicheiroArrastado(const QMimeData* ADados) {
 } // namespace
 
 TFormEditor& TFormMain::EditorAberto() {
-    if (!FEditor)
+    if (!FEditor) {
         FEditor = new TFormEditor(
             *FDialogos,
             [this](std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade) {
@@ -44,6 +45,9 @@ TFormEditor& TFormMain::EditorAberto() {
                 return true;
             },
             this);
+        // The count is spoken when it changes, wherever the focus is.
+        connect(FEditor, &TFormEditor::ContagemMudou, FAnunciador, &TAnunciador::Anunciar);
+    }
     FEditor->show();
     FEditor->raise();
     FEditor->activateWindow();

@@ -310,6 +310,8 @@ void TFormEditor::Comecar(int ATamanho) {
     FTamanho->setValue(ATamanho);
     FGrelha->Preencher(ATamanho, {}, {});
     FInformacao->clear();
+    FTipoContagem = -1; // a new board's first count is spoken
+    FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
 }
 
@@ -322,6 +324,8 @@ void TFormEditor::Comecar(int ATamanho, const std::vector<std::int32_t>& AValore
     FVista->Realcar(0, 0);
     FVista->show();
     FInformacao->clear();
+    FTipoContagem = -1; // a new board's first count is spoken
+    FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
 }
 
@@ -388,6 +392,15 @@ void TFormEditor::MostrarContagem(TContagem& AContagem) {
     FBotaoJogar->setEnabled(unica);
     FBotaoGuardar->setEnabled(unica);
     FBotaoExportar->setEnabled(unica);
+    const int tipo = AContagem.PorPreencher > 0 ? 0
+                     : importacao.Unica()       ? 1
+                     : importacao.Solucoes > 1  ? 2
+                     : importacao.Desistiu      ? 3
+                                                : 4;
+    if (tipo != FTipoContagem) {
+        FTipoContagem = tipo;
+        emit ContagemMudou(texto);
+    }
     if (texto == FSolucoes->accessibleName())
         return FSolucoes->setText(texto);
     FSolucoes->setText(texto);

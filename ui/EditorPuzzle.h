@@ -82,6 +82,11 @@ public:
     // From a change until the count of the last numbers is shown.
     bool ContagemEmCurso() const { return FContando; }
 
+signals:
+    // The count became of another kind (unfinished, none, one, several, given up): a line for
+    // screen readers to speak wherever the focus is; not every typed number is one.
+    void ContagemMudou(const QString& ATexto);
+
 private:
     struct TContagem;
     void Mudou();
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<std::atomic<bool>> FCancelar = std::make_shared<std::atomic<bool>>(false);
     bool FPendente = false; // typed again while a count ran
     bool FContando = false;
+    int FTipoContagem = -1; // the kind of count last spoken; -1 for none yet
     std::shared_ptr<TContagem> FUltima;
     TDialogoFicheiro FDialogoObx{QStringLiteral("Ombrix (*.obx)"), true, {}, {}};
     TDialogoFicheiro FDialogoPdf{QStringLiteral("PDF (*.pdf)"), true, {}, {}};

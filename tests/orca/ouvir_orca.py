@@ -2,7 +2,7 @@
 # Drives Ombrix by keys while Orca listens, and checks what Orca spoke, from the lines its debug
 # log marks as speech: the current cell when the grid gets the focus, one cell for a move down,
 # the cell's new shading after Space, and the result lines of Verificar, Dica and undo, each
-# once and as the information box shows it.
+# once and as the information box shows it; then the editor of a puzzle by hand.
 import os
 import re
 import subprocess
@@ -151,6 +151,31 @@ try:
     verificar("a mark is not spoken",
               lambda d: any(frase(x).endswith(", marcada") for x in d), ouvido)
 
+    # The editor of a puzzle by hand: its count spoken as it opens, and its cells named by a move,
+    # with the number typed in them.
+    ouvido.premir("ctrl+alt+n")
+    verificar("the editor's first count is not spoken",
+              lambda d: any(frase(x).startswith("Soluções: por contar; falta escrever o número "
+                                                "de 81 casas") for x in d), ouvido)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Novo puzzle",
+                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+    ouvido.premir("Right")
+    verificar("a move in the editor names no cell",
+              lambda d: any("linha 1, coluna 2: vazia" in x for x in d), ouvido)
+    # A number typed is in the cell's name when the cell is met again (Orca may say the
+    # column's header first).
+    ouvido.premir("7")
+    ouvido.esperar(lambda d: False, 1)
+    ouvido.premir("Left")
+    verificar("a move back in the editor names no cell",
+              lambda d: any("linha 1, coluna 1: vazia" in x for x in d), ouvido)
+    ouvido.premir("Right")
+    verificar("a typed number is not in the cell's name",
+              lambda d: any("linha 1, coluna 2: 7" in x for x in d), ouvido)
+    # Back to the main window, where the game goes on.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
+                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+
     # Solved by hints: the move that completes the puzzle is congratulated aloud.
     for _ in range(100):
         antes = informacao(app)
@@ -164,6 +189,7 @@ try:
             break  # no hint came: the check below says so
     verificar("the congratulations are not spoken",
               lambda d: any(frase(x).startswith("Parabéns! Puzzle resolvido") for x in d), ouvido)
+
 finally:
     ombrix.terminate()
     ombrix.wait(10)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 namespace {
@@ -98,6 +99,8 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     EsperarContagem(*editor);
     EXPECT_EQ(editor->TextoSolucoes(),
               QStringLiteral("Soluções: por contar; falta escrever o número de 49 casas."));
+    // Spoken for screen readers: each change of kind, not each number typed.
+    QSignalSpy faladas(editor, &TFormEditor::ContagemMudou);
     // Typed without waiting: the count shown at the end is the count of the last numbers.
     Escrever(*editor, valores);
     EsperarContagem(*editor);
@@ -118,6 +121,15 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     QTest::keyClicks(grelha, QString::number(valores[0]));
     EsperarContagem(*editor);
     ASSERT_TRUE(BotaoDe(*editor, "BotaoJogar")->isEnabled());
+    QStringList ditas;
+    for (const QList<QVariant>& dita : faladas)
+        ditas << dita.front().toString();
+    const QString uma =
+        QStringLiteral("Soluções: uma. Nível: %1.").arg(NomeNivel(resultado.Dificuldade));
+    EXPECT_EQ(ditas, QStringList({uma,
+                                  QStringLiteral("Soluções: por contar; falta escrever o número de "
+                                                 "1 casa."),
+                                  uma}));
 
     // Saved and exported from the editor, then played in the window.
     Dialogos->Ficheiros = {Caminho("mao.obx")};
