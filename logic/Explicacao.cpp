@@ -162,26 +162,10 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese) {
 }
 
 TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros) {
-    TExplicacao explicacao;
-    explicacao.Tamanho = ANumeros.Size();
-    // A lone cell stays white, as in every 1 × 1 game: solved as it stands, as verificar says,
-    // though the search would count a black lone cell as a second solution.
-    if (ANumeros.Size() == 1) {
-        explicacao.Completa = true;
-        return explicacao;
-    }
-    const auto board = ANumeros.Clone();
-    board->LimparParaMotor();
-    TOmbrixMotorProcura procura;
-    const std::int32_t solucoes = procura.ContarSolucoes(*board, 2);
-    explicacao.Motivo = MotivoSemJogo(solucoes, procura.Desistiu());
-    if (solucoes != 1)
-        return explicacao;
-    TCaminhante caminhante;
-    TCaminhante::TFim fim = caminhante.Caminhar(*board, ProfundidadeHipoteses);
-    explicacao.Passos = std::move(fim.Passos);
-    explicacao.Completa = fim.Resultado == rlResolvido;
-    return explicacao;
+    // Nothing known: the walk from the numbers alone.
+    return ExplicarDesde(ANumeros,
+                         std::vector<TCellState>(
+                             static_cast<std::size_t>(ANumeros.Size() * ANumeros.Size()), csUnset));
 }
 
 namespace {
@@ -351,6 +335,8 @@ TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros,
     TExplicacao explicacao;
     explicacao.Tamanho = n;
     explicacao.Conhecidas = AConhecidas;
+    // A lone cell stays white, as in every 1 × 1 game: solved as it stands, as verificar says,
+    // though the search would count a black lone cell as a second solution.
     if (n == 1) {
         explicacao.Completa = true;
         return explicacao;
