@@ -27,6 +27,9 @@ TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
     celula.Confianca = 1;
     for (const TGlifo& glifo : glifos) {
         const TDigitoLido digito = ClassificarGlifo(glifo);
+        // What the network takes for no digit at all (a blot) is shown as nothing, not a guess.
+        if (digito.Nenhum)
+            return {};
         celula.Valor = celula.Valor * 10 + digito.Digito;
         celula.Confianca = std::min(celula.Confianca, digito.Confianca);
     }
