@@ -1,8 +1,8 @@
 // Reading puzzles from pictures: the reading rate on pictures drawn in fonts and conditions that
 // neither the digit network nor the tests used (the set the reader's design was checked against,
-// and the set first read once it was finished), the wrong numbers taken as sure and the games
-// they would make (there must be none), and the time to read a 15 × 15 picture of 2 megapixels on
-// one thread.
+// the set first read once it was finished, and the set kept back in font families nothing else
+// uses), the wrong numbers taken as sure and the games they would make (there must be none), and
+// the time to read a 15 × 15 picture of 2 megapixels on one thread.
 //   build/bench/ombrix_bench_foto [ROUNDS]
 #include "EstilosFoto.h"
 #include "FotoSintetica.h"
@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
 
     MedirConjunto("Estilos com que o leitor foi afinado", EstilosValidacao(), 9000);
     MedirConjunto("Estilos novos (lidos só com o leitor acabado)", EstilosNovos(), 12000);
+    MedirConjunto("Estilos reservados (famílias de letra que nada mais usa)", EstilosReservados(),
+                  15000);
 
     // 15 × 15 at about 2 megapixels, as a phone takes it.
     TOmbrixGerador gerador;

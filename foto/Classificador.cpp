@@ -37,8 +37,10 @@ TAtivacoes Avaliar(const TRedeDigitos& ARede, const TGlifo& AGlifo) {
 
 TDigitoLido ClassificarGlifo(const TGlifo& AGlifo) {
     const TAtivacoes a = Avaliar(RedeTreinada, AGlifo);
-    // "No digit" is never the answer: its probability lowers the digits'.
+    // "No digit" is never the answer: its probability lowers the digits', and the reader is told
+    // when it outweighs them all.
     const auto melhor =
         std::max_element(a.Probabilidades.begin(), a.Probabilidades.begin() + ClasseNenhumDigito);
-    return {static_cast<std::int32_t>(melhor - a.Probabilidades.begin()), *melhor};
+    return {static_cast<std::int32_t>(melhor - a.Probabilidades.begin()), *melhor,
+            a.Probabilidades[ClasseNenhumDigito] > *melhor};
 }

@@ -31,6 +31,7 @@ TAtivacoes Avaliar(const TRedeDigitos& ARede, const TGlifo& AGlifo);
 struct TDigitoLido {
     std::int32_t Digito = 0; // the likeliest digit
     float Confianca = 0;     // the network's probability of that digit
+    bool Nenhum = false;     // "no digit" is likelier than any digit
 };
 
 // By the shipped network.

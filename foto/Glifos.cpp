@@ -7,25 +7,48 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The cell's edge left out, as a share of its side: the lines and their shadow.
 constexpr double Margem = 0.1;
-// Less difference than this between ink and paper is a blank cell.
-constexpr double ContrasteMinimo = 40;
+// Less difference than this between ink and paper is a blank cell: far above what noise and JPEG
+// leave in an empty cell, below a thin stroke blurred in shadow.
+constexpr double ContrasteMinimo = 20;
+// The steepest slant straightened (horizontal shift per row): italics lean about 0.2.
+constexpr double InclinacaoMaxima = 0.45;
 
 struct TForma {
     cv::Rect Caixa;
     std::vector<int> Rotulos; // the connected components it is made of
 };
 
+// An italic digit stood upright: each row shifted so that the ink's second moments show no slant
+// (the slant of an upright digit is taken away too, in training as in reading).
+cv::Mat Endireitar(const cv::Mat& ATinta) {
+    const cv::Moments m = cv::moments(ATinta);
+    if (m.mu02 <= 0)
+        return ATinta;
+    const double inclinacao = std::clamp(m.mu11 / m.mu02, -InclinacaoMaxima, InclinacaoMaxima);
+    const double centroY = m.m01 / m.m00;
+    const int folga = static_cast<int>(std::ceil(std::abs(inclinacao) * ATinta.rows)) + 1;
+    const cv::Mat transformacao =
+        (cv::Mat_<double>(2, 3) << 1, -inclinacao, inclinacao * centroY + folga, 0, 1, 0);
+    cv::Mat direita;
+    cv::warpAffine(ATinta, direita, transformacao, cv::Size(ATinta.cols + 2 * folga, ATinta.rows),
+                   cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
+    const cv::Rect caixa = cv::boundingRect(direita > 40);
+    return caixa.area() > 0 ? direita(caixa) : ATinta;
+}
+
 TGlifo Ajustar(const cv::Mat& ATinta) {
-    const double escala = static_cast<double>(LadoGlifo) / std::max(ATinta.cols, ATinta.rows);
-    const cv::Size tamanho(std::max(1, static_cast<int>(ATinta.cols * escala + 0.5)),
-                           std::max(1, static_cast<int>(ATinta.rows * escala + 0.5)));
+    const cv::Mat tinta = Endireitar(ATinta);
+    const double escala = static_cast<double>(LadoGlifo) / std::max(tinta.cols, tinta.rows);
+    const cv::Size tamanho(std::max(1, static_cast<int>(tinta.cols * escala + 0.5)),
+                           std::max(1, static_cast<int>(tinta.rows * escala + 0.5)));
     cv::Mat reduzida;
-    cv::resize(ATinta, reduzida, tamanho, 0, 0, cv::INTER_AREA);
+    cv::resize(tinta, reduzida, tamanho, 0, 0, cv::INTER_AREA);
     cv::Mat quadrado = cv::Mat::zeros(LadoGlifo, LadoGlifo, CV_32F);
     reduzida.convertTo(
         quadrado(cv::Rect((LadoGlifo - tamanho.width) / 2, (LadoGlifo - tamanho.height) / 2,

@@ -14,9 +14,10 @@
 
 namespace {
 
-// A digit whose confidence is below this leaves its cell unsure (on the pictures the reader was
-// checked against, every wrong digit was below 0.74, and all but 0.2 % of the right ones above).
-constexpr float ConfiancaSegura = 0.8f;
+// A digit whose confidence is below this leaves its cell unsure: on the pictures the reader was
+// checked against, made blurrier, darker and saved at JPEG quality 40, every wrong number was
+// below 0.77, while in the pictures as they are no right number fell between 0.8 and 0.9.
+constexpr float ConfiancaSegura = 0.9f;
 
 TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
     const std::vector<TGlifo> glifos = GlifosDaCelula(ACelula);
@@ -26,6 +27,9 @@ TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
     celula.Confianca = 1;
     for (const TGlifo& glifo : glifos) {
         const TDigitoLido digito = ClassificarGlifo(glifo);
+        // What the network takes for no digit at all (a blot) is shown as nothing, not a guess.
+        if (digito.Nenhum)
+            return {};
         celula.Valor = celula.Valor * 10 + digito.Digito;
         celula.Confianca = std::min(celula.Confianca, digito.Confianca);
     }

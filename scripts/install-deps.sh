@@ -12,6 +12,8 @@ packages=(
   fonts-liberation2 fontconfig poppler-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-freefont-ttf fonts-noto-mono
   fonts-droid-fallback
+  fonts-open-sans fonts-lato fonts-crosextra-carlito fonts-crosextra-caladea fonts-linuxlibertine
+  fonts-inconsolata fonts-hack fonts-roboto-unhinted
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool locales
   clang libclang-rt-14-dev clang-format

@@ -1,11 +1,14 @@
 #include "EstilosFoto.h"
 
+#include <QFont>
+
 namespace {
 
 struct TFonte {
     const char* Nome;
     bool Negrito;
     bool Italico;
+    int Peso = 0; // QFont::Weight, when neither regular nor bold
 };
 
 struct TCondicao {
@@ -15,6 +18,7 @@ struct TCondicao {
     double Letra;
     int LadoCelula;
     int Largura = 100;
+    double Traco = 0;
 };
 
 std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
@@ -27,6 +31,7 @@ std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
             e.Fonte = f.Nome;
             e.Negrito = f.Negrito;
             e.Italico = f.Italico;
+            e.Peso = f.Peso;
             e.Texto = ATexto;
             e.Rotacao = c.Rotacao;
             e.Inclinacao = c.Inclinacao;
@@ -37,6 +42,7 @@ std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
             e.Letra = c.Letra;
             e.LadoCelula = c.LadoCelula;
             e.Largura = c.Largura;
+            e.Traco = c.Traco;
             e.Semente = semente++;
             estilos.push_back(e);
         }
@@ -46,27 +52,71 @@ std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
 } // namespace
 
 std::vector<TEstiloFoto> EstilosTreino() {
-    return Combinar(
-        {{"DejaVu Sans", false, false},           {"DejaVu Sans", true, false},
-         {"DejaVu Sans Condensed", false, false}, {"DejaVu Serif", false, false},
-         {"DejaVu Serif", true, false},           {"DejaVu Serif Condensed", false, true},
-         {"DejaVu Sans Mono", false, false},      {"DejaVu Sans Mono", true, false},
-         {"Liberation Sans", false, false},       {"Liberation Sans", true, false},
-         {"Liberation Sans", false, true},        {"Liberation Serif", false, false},
-         {"Liberation Serif", true, false},       {"Liberation Serif", false, true},
-         {"Liberation Mono", false, false},       {"Liberation Mono", true, false},
-         {"Nimbus Sans", false, false},           {"Nimbus Sans", true, false},
-         {"Nimbus Mono PS", false, false},        {"Noto Mono", false, false},
-         {"Droid Sans Fallback", false, false}},
-        {{0, 0, 0, 0, 0, 0.03, 0.55, 48},
-         {3, 0.04, 0, 1.2, 70, 0.03, 0.5, 52},
-         {-1, 0.02, 0.4, 2.2, 80, 0.04, 0.6, 56},
-         {-2, 0, 0.2, 0.8, 60, 0.02, 0.4, 60},
-         {1, 0.05, 0, 1.6, 75, 0.07, 0.65, 50},
-         {-3, 0.03, 0.3, 1.9, 65, 0.05, 0.55, 58, 82},
-         {2, 0.01, 0.5, 1.4, 90, 0.03, 0.5, 54, 118},
-         {-1, 0.03, 0.3, 2.6, 60, 0.06, 0.5, 54}},
-        false);
+    return Combinar({{"DejaVu Sans", false, false},
+                     {"DejaVu Sans", true, false},
+                     {"DejaVu Sans", false, true},
+                     {"DejaVu Sans", true, true},
+                     {"DejaVu Sans", false, false, QFont::ExtraLight},
+                     {"DejaVu Sans Condensed", false, false},
+                     {"DejaVu Serif", false, false},
+                     {"DejaVu Serif", true, false},
+                     {"DejaVu Serif", false, true},
+                     {"DejaVu Serif", true, true},
+                     {"DejaVu Serif Condensed", false, true},
+                     {"DejaVu Sans Mono", false, false},
+                     {"DejaVu Sans Mono", true, false},
+                     {"DejaVu Sans Mono", false, true},
+                     {"DejaVu Sans Mono", true, true},
+                     {"Liberation Sans", false, false},
+                     {"Liberation Sans", true, false},
+                     {"Liberation Sans", false, true},
+                     {"Liberation Sans", true, true},
+                     {"Liberation Serif", false, false},
+                     {"Liberation Serif", true, false},
+                     {"Liberation Serif", false, true},
+                     {"Liberation Serif", true, true},
+                     {"Liberation Mono", false, false},
+                     {"Liberation Mono", true, false},
+                     {"Liberation Mono", false, true},
+                     {"Liberation Mono", true, true},
+                     {"Nimbus Sans", false, false},
+                     {"Nimbus Sans", true, false},
+                     {"Nimbus Sans", false, true},
+                     {"Nimbus Sans", true, true},
+                     {"Nimbus Sans Narrow", false, true},
+                     {"Nimbus Sans Narrow", true, true},
+                     {"Nimbus Roman", true, true},
+                     {"Nimbus Mono PS", false, false},
+                     {"Nimbus Mono PS", true, false},
+                     {"Nimbus Mono PS", false, true},
+                     {"Nimbus Mono PS", true, true},
+                     {"FreeSans", true, true},
+                     {"FreeSerif", false, true},
+                     {"FreeSerif", true, true},
+                     {"FreeMono", false, true},
+                     {"FreeMono", true, true},
+                     {"C059", false, true},
+                     {"C059", true, true},
+                     {"P052", false, true},
+                     {"P052", true, true},
+                     {"URW Bookman", true, true},
+                     {"URW Gothic", false, false},
+                     {"URW Gothic", true, false},
+                     {"URW Gothic", false, true},
+                     {"URW Gothic", true, true},
+                     {"Noto Mono", false, false},
+                     {"Droid Sans Fallback", false, false}},
+                    {{0, 0, 0, 0, 0, 0.03, 0.55, 48},
+                     {3, 0.04, 0, 1.2, 70, 0.03, 0.5, 52},
+                     {-1, 0.02, 0.4, 2.2, 80, 0.04, 0.6, 56},
+                     {-2, 0, 0.2, 0.8, 60, 0.02, 0.4, 60},
+                     {1, 0.05, 0, 1.6, 75, 0.07, 0.65, 50},
+                     {-3, 0.03, 0.3, 1.9, 65, 0.05, 0.55, 58, 82},
+                     {2, 0.01, 0.5, 1.4, 90, 0.03, 0.5, 54, 118},
+                     {-1, 0.03, 0.3, 2.6, 60, 0.06, 0.5, 54},
+                     {4, 0.03, 0.5, 1.5, 55, 0.03, 0.55, 62, 100, -0.012},
+                     {-4, 0.05, 0.2, 1.0, 60, 0.04, 0.55, 66, 100, 0.015}},
+                    false);
 }
 
 std::vector<TEstiloFoto> EstilosValidacao() {
@@ -104,5 +154,25 @@ std::vector<TEstiloFoto> EstilosNovos() {
                      {-5.0, 0.02, 0.55, 1.1, 60, 0.06, 0.58, 70},
                      {1.0, 0.07, 0.35, 1.7, 55, 0.04, 0.52, 64},
                      {-2.5, 0.0, 0.2, 0.9, 75, 0.015, 0.62, 56}},
+                    true);
+}
+
+std::vector<TEstiloFoto> EstilosReservados() {
+    return Combinar({{"Open Sans", false, false},
+                     {"Open Sans", true, true},
+                     {"Lato", false, false},
+                     {"Lato", false, false, QFont::Light},
+                     {"Carlito", false, false},
+                     {"Carlito", true, false},
+                     {"Caladea", false, true},
+                     {"Linux Libertine O", false, false},
+                     {"Linux Biolinum O", true, false},
+                     {"Inconsolata", false, false},
+                     {"Hack", false, false},
+                     {"Roboto Condensed", false, false}},
+                    {{-3.0, 0.04, 0.5, 1.5, 55, 0.03, 0.55, 62},
+                     {4.5, 0.06, 0.25, 1.0, 65, 0.045, 0.5, 68},
+                     {-0.5, 0.02, 0.6, 1.9, 55, 0.02, 0.6, 58},
+                     {2.5, 0.08, 0.4, 1.2, 80, 0.05, 0.48, 72, 92}},
                     true);
 }

@@ -1,7 +1,8 @@
-// The looks of the synthetic pictures, in three sets that share no font (nor weight of one): the
-// styles the digit network is trained on (the tests use these fonts too); the styles its design
-// was checked against while it was made; and the styles the benchmark measures the reading rate
-// on, which were first read only once the reader was finished.
+// The looks of the synthetic pictures, in four sets that share no font in the same weight and
+// slant: the styles the digit network is trained on (the tests use these fonts too); the styles
+// its design was checked against while it was made; the styles first read once the first reader
+// was finished (and looked at since, while it was improved); and the styles kept back, in font
+// families that no other set uses (each from a Debian package of its own), read only to measure.
 #pragma once
 
 #include "FotoSintetica.h"
@@ -13,3 +14,5 @@ std::vector<TEstiloFoto> EstilosTreino();
 // soft focus, JPEG down to quality 55.
 std::vector<TEstiloFoto> EstilosValidacao();
 std::vector<TEstiloFoto> EstilosNovos();
+// Each font in four conditions like the two above.
+std::vector<TEstiloFoto> EstilosReservados();

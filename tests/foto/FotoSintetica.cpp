@@ -2,8 +2,10 @@
 #include "FotoSintetica.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -49,14 +51,31 @@ QImage Pagina(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
     QFont letra(AEstilo.Fonte);
     letra.setPixelSize(std::max(6, static_cast<int>(celula * AEstilo.Letra)));
     letra.setBold(AEstilo.Negrito);
+    if (AEstilo.Peso != 0)
+        letra.setWeight(static_cast<QFont::Weight>(AEstilo.Peso));
     letra.setItalic(AEstilo.Italico);
     letra.setStretch(AEstilo.Largura);
     p.setFont(letra);
     p.setPen(Qt::black);
+    // A stroke other than the font's: the outline drawn over in ink widens it, in paper narrows it.
+    const QFontMetricsF medidas(letra);
+    const double traco = std::abs(AEstilo.Traco) * letra.pixelSize() * 2;
+    const QPen contorno(AEstilo.Traco > 0 ? Qt::black : QColor(245, 245, 240), traco);
     for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            p.drawText(QRect(margemX + c * celula, margemY + r * celula, celula, celula),
-                       Qt::AlignCenter, QString::number(ANumeros.GetValue(r, c)));
+        for (int c = 0; c < n; ++c) {
+            const QString numero = QString::number(ANumeros.GetValue(r, c));
+            const QRect caixa(margemX + c * celula, margemY + r * celula, celula, celula);
+            if (AEstilo.Traco == 0) {
+                p.drawText(caixa, Qt::AlignCenter, numero);
+                continue;
+            }
+            QPainterPath forma;
+            forma.addText(caixa.x() + (celula - medidas.horizontalAdvance(numero)) / 2,
+                          caixa.y() + (celula - medidas.height()) / 2 + medidas.ascent(), letra,
+                          numero);
+            p.fillPath(forma, Qt::black);
+            p.strokePath(forma, contorno);
+        }
     if (AEstilo.Mancha >= 0) {
         p.setBrush(Qt::black);
         p.drawEllipse(QRectF(margemX + (AEstilo.Mancha % n + 0.3) * celula,

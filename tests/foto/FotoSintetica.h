@@ -14,8 +14,11 @@ struct TEstiloFoto {
     QString Fonte = "DejaVu Sans";
     bool Negrito = false;
     bool Italico = false;
-    int Largura = 100;         // the digits' width, per cent of the font's own
-    double Letra = 0.55;       // digit height, share of the cell
+    int Peso = 0;        // a weight of QFont::Weight; 0 leaves it to Negrito
+    int Largura = 100;   // the digits' width, per cent of the font's own
+    double Letra = 0.55; // digit height, share of the cell
+    double Traco =
+        0; // each side of the digits' strokes moved out (< 0: in), share of the letter size
     double LinhaFina = 0.03;   // inner lines, share of the cell
     double LinhaGrossa = 0.08; // the outer border
     bool Texto = false;        // a title above and paragraphs below the grid

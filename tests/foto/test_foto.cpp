@@ -5,13 +5,18 @@
 #include "FotoSintetica.h"
 #include "PastaTemporaria.h"
 #include "Processo.h"
+#include "foto/Glifos.h"
 #include "foto/ImportarFoto.h"
 #include "logic/Gerador.h"
 #include "render/Pdf.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include <QFont>
+
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +95,27 @@ TEST(LerFoto, ReadsEveryNumberOfGridsDrawnInManyStyles) {
              e.Jpeg = 50;
              e.Texto = true;
          })},
+        {"itálico rodado 4°", 11, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Serif";
+             e.Italico = true;
+             e.Rotacao = 4;
+             e.Desfoque = 1.0;
+         })},
+        {"traço fino, desfocado na sombra", 10, estilo([](TEstiloFoto& e) {
+             e.Fonte = "DejaVu Sans";
+             e.Peso = QFont::ExtraLight;
+             e.Sombra = 0.45;
+             e.Desfoque = 1.8;
+             e.Jpeg = 60;
+         })},
+        {"traço estreitado", 8, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Nimbus Mono PS";
+             e.Traco = -0.01;
+         })},
+        {"traço alargado", 8, estilo([](TEstiloFoto& e) {
+             e.Fonte = "URW Gothic";
+             e.Traco = 0.02;
+         })},
         {"tudo junto, a maior", 15, estilo([](TEstiloFoto& e) {
              e.Fonte = "Nimbus Sans";
              e.Texto = true;
@@ -106,6 +132,49 @@ TEST(LerFoto, ReadsEveryNumberOfGridsDrawnInManyStyles) {
         SCOPED_TRACE(caso.Nome);
         const auto board = Puzzle(caso.Tamanho, semente++);
         EsperarLida(LerFoto(DesenharFoto(*board, caso.Estilo)), *board);
+    }
+}
+
+// A cell of 60 pixels, paper APapel, with a bar of ink ATinta drawn from (AX0, 15) down to
+// (AX1, 45): a "1" without serifs, upright or slanted.
+cv::Mat CelulaComBarra(int AX0, int AX1, int APapel, int ATinta, double ARuido) {
+    cv::Mat celula(60, 60, CV_32F, cv::Scalar(APapel));
+    const cv::Point barra[] = {{AX0 - 3, 15}, {AX0 + 3, 15}, {AX1 + 3, 45}, {AX1 - 3, 45}};
+    cv::fillConvexPoly(celula, barra, 4, cv::Scalar(ATinta), cv::LINE_AA);
+    cv::Mat ruido(celula.size(), CV_32F);
+    cv::randn(ruido, 0, ARuido);
+    cv::Mat cinza;
+    cv::Mat(celula + ruido).convertTo(cinza, CV_8U);
+    return cinza;
+}
+
+double Diferenca(const TGlifo& A, const TGlifo& B) {
+    double diferenca = 0, tinta = 0;
+    for (std::size_t i = 0; i < A.size(); ++i) {
+        diferenca += std::abs(A[i] - B[i]);
+        tinta += A[i];
+    }
+    return diferenca / tinta;
+}
+
+// What a cell holds: nothing in a blank one however noisy, a digit however faint against the
+// paper, and an italic digit stood upright to the same glyph as the upright one.
+TEST(GlifosDaCelula, FindsFaintDigitsAndStandsItalicsUpright) {
+    cv::theRNG().state = 7;
+    EXPECT_TRUE(GlifosDaCelula(CelulaComBarra(30, 30, 200, 200, 4)).empty()) << "em branco";
+    EXPECT_TRUE(GlifosDaCelula(CelulaComBarra(30, 30, 130, 118, 4)).empty())
+        << "a 12 níveis do papel, tão perto como o ruído e o JPEG";
+    const auto tenue = GlifosDaCelula(CelulaComBarra(30, 30, 150, 120, 3));
+    EXPECT_EQ(tenue.size(), 1u) << "traço a 30 níveis do papel";
+
+    const auto direita = GlifosDaCelula(CelulaComBarra(30, 30, 230, 40, 2));
+    ASSERT_EQ(direita.size(), 1u);
+    for (const int inclinacao : {-5, 3, 6}) { // a slant of 0.33 left, 0.2 and 0.4 right
+        SCOPED_TRACE(inclinacao);
+        const auto italica =
+            GlifosDaCelula(CelulaComBarra(30 + inclinacao, 30 - inclinacao, 230, 40, 2));
+        ASSERT_EQ(italica.size(), 1u);
+        EXPECT_LT(Diferenca(direita[0], italica[0]), 0.35);
     }
 }
 

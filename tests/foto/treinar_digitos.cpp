@@ -4,8 +4,8 @@
 // weights every run). Run by hand after changing the glyph finder:
 //   cmake --build build --target ombrix_treinar_digitos
 //   build/tests/foto/ombrix_treinar_digitos foto/Pesos.inc
-// The benchmark's pictures use other fonts, so that its reading rate is measured on styles the
-// network never saw.
+// The benchmark's pictures use other fonts, or other weights and slants of them, so that its
+// reading rate is measured on styles the network never saw; its last set shares not even a family.
 #include "EstilosFoto.h"
 #include "FotoSintetica.h"
 #include "foto/Classificador.h"
