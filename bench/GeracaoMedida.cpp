@@ -1,8 +1,10 @@
 #include "bench/GeracaoMedida.h"
 
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
 
 #include <ctime>
+
+namespace ombrix {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::uint64_t CorrerGeracao(std::uint64_t APrimeira, std::uint64_t AUltima,
     }
     return total.Valor;
 }
+
+} // namespace ombrix

@@ -3,12 +3,14 @@
 // runs the very same loop.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace ombrix {
 
 // One size × call over every seed.
 struct TLinhaMedida {
@@ -26,3 +28,5 @@ struct TLinhaMedida {
 // every result. It changes exactly when the generator's output changes.
 std::uint64_t CorrerGeracao(std::uint64_t APrimeira, std::uint64_t AUltima,
                             const std::function<void(const TLinhaMedida&)>& ALinha = {});
+
+} // namespace ombrix

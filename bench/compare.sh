@@ -19,8 +19,12 @@ git worktree remove --force "$pasta/base" 2>/dev/null || rm -rf "$pasta/base"
 mkdir -p "$pasta"
 git worktree add --detach "$pasta/base" "$base" > /dev/null
 cp bench/CMakeLists.txt bench/*.cpp bench/*.h "$pasta/base/bench/"
+# A base from before the logic took its rooms includes its headers straight from logic/.
+if [ ! -f "$pasta/base/logic/tabuleiro/Tabuleiro.h" ]; then
+  sed -i -E 's|"logic/[a-z]+/(\w+\.h)"|"logic/\1"|' "$pasta"/base/bench/*.cpp "$pasta"/base/bench/*.h
+fi
 # A base from before the logic headers took their present names includes them by the old ones.
-if [ ! -f "$pasta/base/logic/Tabuleiro.h" ]; then
+if [ ! -f "$pasta/base/logic/Tabuleiro.h" ] && [ ! -f "$pasta/base/logic/tabuleiro/Tabuleiro.h" ]; then
   sed -i -e 's|"logic/Gerador.h"|"UnitOmbrixGerador.h"|' -e 's|"logic/Tabuleiro.h"|"UnitOmbrixTipos.h"|' \
     -e 's|"bench/GeracaoMedida.h"|"GeracaoMedida.h"|' -e 's|"bench/Percentil.h"|"Percentil.h"|' \
     "$pasta"/base/bench/*.cpp "$pasta"/base/bench/*.h

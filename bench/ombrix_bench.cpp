@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ombrix {
+
 namespace {
 
 // Pads with spaces to AColunas characters; printf's widths count bytes, and "Fácil" has six.
@@ -28,7 +30,10 @@ std::string AlinharEsquerda(const std::string& ATexto, std::size_t AColunas) {
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     std::uint64_t primeira = 1;
     std::uint64_t ultima = 20;
     if (argc == 3) {

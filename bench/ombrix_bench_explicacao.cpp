@@ -4,14 +4,16 @@
 //
 //   ombrix_bench_explicacao [PRIMEIRA ULTIMA]     seeds PRIMEIRA..ULTIMA, 1..100 by default
 #include "bench/Percentil.h"
-#include "logic/Explicacao.h"
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/jogo/Explicacao.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
+
+namespace ombrix {
 
 namespace {
 
@@ -23,7 +25,10 @@ double MilissegundosCpu() {
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     std::uint64_t primeira = 1;
     std::uint64_t ultima = 100;
     if (argc == 3) {

@@ -8,8 +8,8 @@
 #include "FotoSintetica.h"
 #include "Percentil.h"
 #include "foto/LerFoto.h"
-#include "logic/Gerador.h"
-#include "logic/Importar.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/geracao/Gerador.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace ombrix {
 
 namespace {
 
@@ -84,7 +86,10 @@ void MedirConjunto(const char* ANome, const std::vector<TEstiloFoto>& AEstilos,
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacao(argc, argv);
     const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

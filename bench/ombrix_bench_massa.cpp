@@ -4,7 +4,7 @@
 //   ombrix_bench_massa [QUANTIDADE [TAMANHO [RONDAS]]]   200 games of 15 x 15 "Muito Difícil",
 //                                                        3 rounds, by default
 #include "bench/Percentil.h"
-#include "logic/GeracaoEmMassa.h"
+#include "logic/geracao/GeracaoEmMassa.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 #include <vector>
+
+namespace ombrix {
 
 namespace {
 
@@ -40,7 +42,10 @@ TVolta Gerar(std::int32_t ATamanho, std::int32_t AQuantidade, std::int32_t AFios
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     const std::int32_t quantidade = argc > 1 ? std::atoi(argv[1]) : 200;
     const std::int32_t tamanho = argc > 2 ? std::atoi(argv[2]) : 15;
     const int rondas = argc > 3 ? std::atoi(argv[3]) : 3;

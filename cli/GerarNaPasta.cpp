@@ -3,14 +3,16 @@
 #include "cli/JsonOmbrix.h"
 #include "cli/Saida.h"
 #include "cli/SinaisParagem.h"
-#include "logic/FicheiroObx.h"
-#include "logic/Formatar.h"
-#include "logic/GeracaoEmMassa.h"
-#include "logic/Sistema.h"
+#include "logic/ficheiros/FicheiroObx.h"
+#include "logic/geracao/GeracaoEmMassa.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+
+namespace ombrix {
 
 namespace {
 
@@ -125,3 +127,5 @@ int GerarNaPasta(const TPedidoPasta& APedido) {
     Dizer("A geração parou: " + Gravados(gravados, APedido.Quantidade) + ".");
     return 1;
 }
+
+} // namespace ombrix

@@ -2,11 +2,13 @@
 // each on standard output, with a count of what was written whenever the run stops early.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace ombrix {
 
 struct TPedidoPasta {
     std::int32_t Tamanho = 0;
@@ -21,3 +23,5 @@ struct TPedidoPasta {
 // Runs the request and returns the exit code: 0 when every game was written, 1 when the run
 // stopped (the reason and the count on stderr), 128 + the signal after SIGINT or SIGTERM.
 int GerarNaPasta(const TPedidoPasta& APedido);
+
+} // namespace ombrix

@@ -1,5 +1,7 @@
 #include "cli/JsonOmbrix.h"
 
+namespace ombrix {
+
 void to_json(TJson& AJson, const TOmbrixSolverStats& AValor) {
     AJson = {{"NosVisitados", AValor.NosVisitados},
              {"Decisoes", AValor.Decisoes},
@@ -124,3 +126,5 @@ void to_json(TJson& AJson, const TVeredito& AValor) {
              {"Cadeia", AValor.Cadeia},
              {"Medidas", AValor.Medidas}};
 }
+
+} // namespace ombrix

@@ -2,11 +2,13 @@
 // ordinals.
 #pragma once
 
-#include "logic/Explicacao.h"
-#include "logic/Fachada.h"
-#include "logic/Veredito.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/jogo/Fachada.h"
+#include "logic/jogo/Veredito.h"
 
 #include <nlohmann/json.hpp>
+
+namespace ombrix {
 
 // Keys keep the order of the fields.
 using TJson = nlohmann::ordered_json;
@@ -20,3 +22,5 @@ void to_json(TJson& AJson, const TOmbrixResultadoVerificacao& AValor);
 void to_json(TJson& AJson, const TExplicacao& AValor);
 // The step counted from 1, null when no step needs an assumption.
 void to_json(TJson& AJson, const TVeredito& AValor);
+
+} // namespace ombrix

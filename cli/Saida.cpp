@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+namespace ombrix {
+
 void EscreverSaida(std::string_view ATexto) {
     while (!ATexto.empty()) {
         const ssize_t escritos = ::write(STDOUT_FILENO, ATexto.data(), ATexto.size());
@@ -17,3 +19,5 @@ void EscreverSaida(std::string_view ATexto) {
         ATexto.remove_prefix(static_cast<std::size_t>(escritos));
     }
 }
+
+} // namespace ombrix

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <iterator>
 
+namespace ombrix {
+
 namespace {
 
 volatile std::sig_atomic_t Sinal = 0;
@@ -37,3 +39,5 @@ TSinaisParagem::~TSinaisParagem() {
 int TSinaisParagem::Recebido() {
     return Sinal;
 }
+
+} // namespace ombrix

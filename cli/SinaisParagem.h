@@ -2,6 +2,8 @@
 // that a long run can end between two pieces of work, with nothing left half-written.
 #pragma once
 
+namespace ombrix {
+
 class TSinaisParagem {
 public:
     // A signal ignored when the program started (a background job's SIGINT) stays ignored.
@@ -13,3 +15,5 @@ public:
     // The signal received, 0 while none.
     static int Recebido();
 };
+
+} // namespace ombrix

@@ -4,13 +4,13 @@
 #include "cli/Saida.h"
 #include "comandos/AvisosQt.h"
 #include "comandos/GerarLote.h"
-#include "logic/Definicoes.h"
-#include "logic/Explicacao.h"
-#include "logic/Formatar.h"
-#include "logic/Importar.h"
-#include "logic/LerPuzzle.h"
-#include "logic/Sistema.h"
-#include "logic/Veredito.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/ficheiros/LerPuzzle.h"
+#include "logic/jogo/Definicoes.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/jogo/Veredito.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 #include "render/Pdf.h"
 #ifdef OMBRIX_COM_FOTO
 #include "foto/ImportarFoto.h"
@@ -31,6 +31,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+namespace ombrix {
 
 namespace {
 
@@ -813,7 +815,10 @@ int Escrever(const std::string& ATexto) {
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     OcuparDescritoresFechados();
     IgnorarSinalTamanhoFicheiro();
     CLI::App app{"Ombrix na linha de comandos: gera e importa puzzles, conta soluções, mede a "

@@ -1,7 +1,7 @@
 #include "comandos/GerarLote.h"
 
-#include "logic/Formatar.h"
-#include "logic/Sistema.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "render/TituloCapa.h"
@@ -12,6 +12,8 @@
 #include <QLocale>
 
 #include <vector>
+
+namespace ombrix {
 
 namespace {
 
@@ -106,3 +108,5 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
                 .arg(nome)};
     return resultado;
 }
+
+} // namespace ombrix

@@ -2,14 +2,16 @@
 // with up to three attempts, then write the booklet, reporting progress and the final lines.
 #pragma once
 
-#include "logic/Gerador.h"
-#include "logic/Lote.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/geracao/Lote.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+
+namespace ombrix {
 
 struct TConfiguracaoLote {
     std::int32_t Tamanho = 9;
@@ -49,3 +51,5 @@ TResultadoLote GerarEExportarLote(const TConfiguracaoLote& AConfiguracao,
 
 // The subtitle of the booklet: "Progressivo", or the fixed level's name.
 QString SubtituloLote(const TConfiguracaoLote& AConfiguracao);
+
+} // namespace ombrix

@@ -1,8 +1,10 @@
 #include "comandos/NomeFicheiro.h"
 
-#include "logic/Formatar.h"
+#include "logic/sistema/Formatar.h"
 
 #include <QFile>
+
+namespace ombrix {
 
 QString MotivoNomeIlegivel(const QByteArray& ANome) {
     if (QFile::encodeName(QFile::decodeName(ANome)) == ANome)
@@ -12,3 +14,5 @@ QString MotivoNomeIlegivel(const QByteArray& ANome) {
                  "mude-lhe o nome (por exemplo, com convmv) ou use o ombrix-cli, que o abre.",
                  Citar(ANome.toStdString(), 200).c_str()));
 }
+
+} // namespace ombrix

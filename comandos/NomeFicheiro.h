@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace ombrix {
+
 // Why the window cannot open a file of this name, in Portuguese, naming it with its bytes escaped;
 // empty when Qt's file-name decoding keeps every byte.
 QString MotivoNomeIlegivel(const QByteArray& ANome);
+
+} // namespace ombrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ombrix {
+
 namespace {
 
 #include "foto/Pesos.inc"
@@ -44,3 +46,5 @@ TDigitoLido ClassificarGlifo(const TGlifo& AGlifo) {
     return {static_cast<std::int32_t>(melhor - a.Probabilidades.begin()), *melhor,
             a.Probabilidades[ClasseNenhumDigito] > *melhor};
 }
+
+} // namespace ombrix

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+namespace ombrix {
+
 inline constexpr int NeuroniosOcultos = 64;
 inline constexpr int EntradasRede = LadoGlifo * LadoGlifo;
 inline constexpr int ClassesRede = 11;
@@ -36,3 +38,5 @@ struct TDigitoLido {
 
 // By the shipped network.
 TDigitoLido ClassificarGlifo(const TGlifo& AGlifo);
+
+} // namespace ombrix

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ombrix {
+
 namespace {
 
 // The straightened square's side: 64 pixels a cell for the largest grid.
@@ -150,3 +152,5 @@ cv::Mat CelulaDe(const TGrelhaEncontrada& AGrelha, std::int32_t ARow, std::int32
     return AGrelha.Direita(cv::Rect(x, y, std::max(1, de(AGrelha.Colunas[ACol + 1]) - x),
                                     std::max(1, de(AGrelha.Linhas[ARow + 1]) - y)));
 }
+
+} // namespace ombrix

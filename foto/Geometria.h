@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace ombrix {
+
 struct TGrelhaEncontrada {
     std::array<cv::Point2f, 4> Cantos; // top left, top right, bottom right, bottom left
     cv::Mat Direita;                   // the grid straightened to a square, grey
@@ -23,3 +25,5 @@ std::optional<TGrelhaEncontrada> EncontrarGrelha(const cv::Mat& ACinza, std::int
 
 // The cell (ARow, ACol) of the straightened grid, between its lines.
 cv::Mat CelulaDe(const TGrelhaEncontrada& AGrelha, std::int32_t ARow, std::int32_t ACol);
+
+} // namespace ombrix

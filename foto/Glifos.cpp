@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ombrix {
+
 namespace {
 
 // The cell's edge left out, as a share of its side: the lines and their shadow.
@@ -158,3 +160,5 @@ std::vector<TGlifo> GlifosDaCelula(const cv::Mat& ACelula) {
     }
     return glifos;
 }
+
+} // namespace ombrix

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace ombrix {
+
 // A digit's shape fitted, its proportions kept, into a square of LadoGlifo pixels: ink 1, paper 0,
 // row-major.
 inline constexpr int LadoGlifo = 16;
@@ -16,3 +18,5 @@ using TGlifo = std::array<float, LadoGlifo * LadoGlifo>;
 // The digits of the cell ACelula (grey, the cell between its lines), left to right; none in a
 // blank cell.
 std::vector<TGlifo> GlifosDaCelula(const cv::Mat& ACelula);
+
+} // namespace ombrix

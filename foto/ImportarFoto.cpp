@@ -1,9 +1,11 @@
 #include "foto/ImportarFoto.h"
 
-#include "logic/Formatar.h"
-#include "logic/FraseJogada.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/tabuleiro/FraseJogada.h"
 
 #include <algorithm>
+
+namespace ombrix {
 
 namespace {
 
@@ -46,3 +48,5 @@ TFotoImportada ImportarFoto(std::string_view ABytes) {
         importada.Importacao = Importar(*numeros);
     return importada;
 }
+
+} // namespace ombrix

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "foto/LerFoto.h"
-#include "logic/Importar.h"
+#include "logic/ficheiros/Importar.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+namespace ombrix {
 
 // A picture file over this size is refused before it is decoded.
 inline constexpr std::size_t LimiteFicheiroFoto = 64 * 1024 * 1024;
@@ -26,3 +28,5 @@ struct TFotoImportada {
 };
 
 TFotoImportada ImportarFoto(std::string_view ABytes);
+
+} // namespace ombrix

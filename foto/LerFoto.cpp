@@ -6,11 +6,13 @@
 #include "foto/Classificador.h"
 #include "foto/Geometria.h"
 #include "foto/Glifos.h"
-#include "logic/Formatar.h"
+#include "logic/sistema/Formatar.h"
 
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+
+namespace ombrix {
 
 namespace {
 
@@ -100,3 +102,5 @@ TFotoLida LerFoto(std::string_view ABytes) {
             foto.Celulas.push_back(LerCelula(CelulaDe(*grelha, r, c), foto.Tamanho));
     return foto;
 }
+
+} // namespace ombrix

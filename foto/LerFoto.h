@@ -3,7 +3,7 @@
 // content (PNG, JPEG, …); nothing here knows about windows.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace ombrix {
 
 // A point of the picture, in its pixels.
 struct TPontoFoto {
@@ -51,3 +53,5 @@ TFotoLida LerFoto(std::string_view ABytes);
 
 // The file starts like a picture the reader decodes (PNG, JPEG, BMP, TIFF, WebP).
 bool PareceFoto(std::string_view ABytes);
+
+} // namespace ombrix

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace ombrix {
+
 int MargemCoordenadas(int ACelula) {
     return std::max(16, ACelula * 2 / 5);
 }
@@ -28,3 +30,5 @@ void DesenharCoordenadas(QPainter& ACanvas, const QPoint& AOrigem, int AN, int A
     }
     ACanvas.restore();
 }
+
+} // namespace ombrix

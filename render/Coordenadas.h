@@ -7,6 +7,8 @@ class QFont;
 class QPainter;
 class QPoint;
 
+namespace ombrix {
+
 // The margin that cells of side ACelula leave above and left of the board for the numbers.
 int MargemCoordenadas(int ACelula);
 
@@ -15,3 +17,5 @@ int MargemCoordenadas(int ACelula);
 // AFonte's family at a size that fits the margin, in ACor.
 void DesenharCoordenadas(QPainter& ACanvas, const QPoint& AOrigem, int AN, int ACelula, int AMargem,
                          const QFont& AFonte, const QColor& ACor);
+
+} // namespace ombrix

@@ -1,11 +1,11 @@
 #include "render/Pdf.h"
 
-#include "logic/Explicacao.h"
-#include "logic/Formatar.h"
-#include "logic/FraseJogada.h"
-#include "logic/Sistema.h"
-#include "logic/TextoRegras.h"
-#include "logic/Veredito.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/jogo/Veredito.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
+#include "logic/tabuleiro/FraseJogada.h"
+#include "logic/tabuleiro/TextoRegras.h"
 #include "render/Coordenadas.h"
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+namespace ombrix {
 
 namespace {
 
@@ -708,3 +710,5 @@ void ExportarLotePdf(const std::vector<const TOmbrixBoard*>& ABoards,
     DesenharLotePdf(destino, ABoards, ADificuldades, ATitulo, ASubtitulo, AExplicadas);
     GravarPdf(destino, AFicheiro);
 }
+
+} // namespace ombrix

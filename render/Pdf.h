@@ -2,7 +2,7 @@
 // batch booklet (cover, rules, puzzles, solutions). Pages are A4 in pixels at 96 per inch.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <string>
 
@@ -13,6 +13,8 @@
 
 class QFontMetrics;
 class QPainter;
+
+namespace ombrix {
 
 inline constexpr int LarguraPagina = 794; // 210 mm
 inline constexpr int AlturaPagina = 1123; // 297 mm
@@ -79,3 +81,5 @@ TArranjoSolucoes GrelhaSolucoes(std::int32_t ATamanho);
 // The grid of the solution in row ALinha and column AColuna of a solutions page.
 TGeometriaGrelha GeometriaSolucao(std::int32_t ATamanho, TArranjoSolucoes AArranjo, int ALinha,
                                   int AColuna);
+
+} // namespace ombrix

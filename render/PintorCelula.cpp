@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ombrix {
+
 int AlturaNumero(int AAlturaCelula) {
     return std::max(8, AAlturaCelula / 2);
 }
@@ -87,3 +89,5 @@ void DesenharCelulaDecidida(QPainter& ACanvas, const QRect& ARect, std::int32_t 
     }
     ACanvas.restore();
 }
+
+} // namespace ombrix

@@ -2,7 +2,7 @@
 // same colours and number layout.
 #pragma once
 
-#include "logic/Jogo.h"
+#include "logic/jogo/Jogo.h"
 
 #include <QColor>
 #include <QRect>
@@ -11,6 +11,8 @@
 #include <cstdint>
 
 class QPainter;
+
+namespace ombrix {
 
 namespace CoresCelula {
 inline const QColor FundoErrada{192, 32, 32};
@@ -48,3 +50,5 @@ void DesenharCelulaDecidida(QPainter& ACanvas, const QRect& ARect, std::int32_t 
 
 // The pixel height of the number in a cell of that height.
 int AlturaNumero(int AAlturaCelula);
+
+} // namespace ombrix

@@ -1,11 +1,13 @@
 // The logic's UTF-8 texts as Qt strings, in one place for every Qt layer.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <QString>
 
 #include <string_view>
+
+namespace ombrix {
 
 inline QString Utf8(std::string_view ATexto) {
     return QString::fromUtf8(ATexto.data(), static_cast<qsizetype>(ATexto.size()));
@@ -15,3 +17,5 @@ inline QString Utf8(std::string_view ATexto) {
 inline QString NomeNivel(TOmbrixDificuldade ADificuldade) {
     return Utf8(NomesDificuldade[ADificuldade]);
 }
+
+} // namespace ombrix

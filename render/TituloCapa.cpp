@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace ombrix {
+
 namespace {
 
 constexpr int PontosMaximos = 34;
@@ -78,3 +80,5 @@ QString MotivoTituloRecusado(const QString& ATitulo) {
     pagina.setDotsPerMeterY(PontosPorMetro);
     return ArranjarTituloCapa(ATitulo, pagina).Motivo;
 }
+
+} // namespace ombrix

@@ -7,6 +7,8 @@
 
 class QPaintDevice;
 
+namespace ombrix {
+
 struct TTituloCapa {
     QStringList Linhas; // none for an empty title, or one that does not fit
     int Pontos = 0;     // the bold point size of every line
@@ -28,3 +30,5 @@ QString MotivoTituloRecusado(const QString& ATitulo);
 // The title's space on the cover, in page units: from its top to the line of the count.
 inline constexpr int TopoTituloCapa = 567;   // 150 mm
 inline constexpr int AlturaTituloCapa = 174; // to 196 mm, 6 mm above the count
+
+} // namespace ombrix

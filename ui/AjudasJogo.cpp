@@ -3,8 +3,8 @@
 // puzzles by number.
 #include "ui/JanelaPrincipal.h"
 
-#include "logic/Formatar.h"
-#include "logic/Sistema.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "ui/Anunciador.h"
@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace ombrix {
 
 // ------------------------------------------------------------------ marks and the solved board
 
@@ -255,3 +257,5 @@ void TFormMain::PuzzleDoDia() {
     // The date as a number, 20261217: every player gets the same puzzle on the same day.
     GerarNovoPuzzle(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toULongLong());
 }
+
+} // namespace ombrix

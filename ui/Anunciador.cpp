@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace ombrix {
+
 namespace {
 
 constexpr std::size_t AvisosGuardados = 8;
@@ -138,3 +140,5 @@ void TAnunciador::Anunciar(const QString& ATexto) {
 QAccessibleInterface* JanelaAcessivel(QWidget* AJanela) {
     return new TJanelaAcessivel(AJanela);
 }
+
+} // namespace ombrix

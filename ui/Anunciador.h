@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace ombrix {
+
 class TAnunciador : public QObject {
     Q_OBJECT
 
@@ -41,3 +43,5 @@ private:
 
 // The main window's accessible interface: a window whose children end with its status bar.
 QAccessibleInterface* JanelaAcessivel(QWidget* AJanela);
+
+} // namespace ombrix

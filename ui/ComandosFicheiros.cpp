@@ -3,9 +3,9 @@
 #include "ui/JanelaPrincipal.h"
 
 #include "comandos/GerarLote.h"
-#include "logic/Formatar.h"
-#include "logic/Importar.h"
-#include "logic/Sistema.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "ui/ComandosJanela.h"
@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <utility>
+
+namespace ombrix {
 
 // ------------------------------------------------------------------ files
 
@@ -224,7 +226,7 @@ void TFormMain::ImportarGrelha(std::function<std::string()> ALerTexto,
     Relatar({QStringLiteral("A contar as soluções da grelha...")});
     BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
     FTrabalho->Iniciar<TGrelhaImportada>(
-        [ALerTexto = std::move(ALerTexto)] { return ::ImportarGrelha(ALerTexto); },
+        [ALerTexto = std::move(ALerTexto)] { return ombrix::ImportarGrelha(ALerTexto); },
         [this, ARelato = std::move(ARelato)](TGrelhaImportada& AImportada) {
             if (FTrabalho->Cancelado()) {
                 Relatar({QStringLiteral("Importação cancelada; o puzzle do tabuleiro continua.")});
@@ -326,3 +328,5 @@ void TFormMain::BitBtnExportarLoteClick() {
         },
         [this](TResultadoLote& AResultado) { Relatar(AResultado.Mensagem); });
 }
+
+} // namespace ombrix

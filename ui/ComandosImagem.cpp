@@ -1,7 +1,7 @@
 // The main window's commands of puzzles made by hand or read from a picture: "Novo puzzle à
 // mão", a picture opened, pasted or dropped on the window. Every one of them opens the editor; a
 // puzzle becomes a game only through its "Jogar".
-#include "logic/Sistema.h"
+#include "logic/sistema/Sistema.h"
 #include "render/Texto.h"
 #include "ui/Anunciador.h"
 #include "ui/EditorPuzzle.h"
@@ -16,6 +16,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+
+namespace ombrix {
 
 namespace {
 
@@ -130,3 +132,5 @@ void TFormMain::dropEvent(QDropEvent* AEvento) {
     AEvento->acceptProposedAction();
     AbrirFicheiroImagem(ficheiro);
 }
+
+} // namespace ombrix

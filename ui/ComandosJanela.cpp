@@ -1,11 +1,13 @@
 #include "ui/ComandosJanela.h"
 
-#include "logic/Definicoes.h"
+#include "logic/jogo/Definicoes.h"
 #include "ui/JanelaPrincipal.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+namespace ombrix {
 
 // The buttons' rows first, in the side panel's order; the help lists the keys in this order.
 const std::array<TComandoJanela, 35> ComandosJanela = {{
@@ -179,3 +181,5 @@ QString TituloMenu(TMenuJanela AMenu) {
     }
     return {};
 }
+
+} // namespace ombrix

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+namespace ombrix {
+
 class TFormMain;
 
 enum TMenuJanela : std::uint8_t { mjJogo, mjFicheiro, mjOpcoes, mjAjuda };
@@ -50,3 +52,5 @@ QList<QKeySequence> AtalhosDe(const TComandoJanela& AComando);
 QString DicaDe(const TComandoJanela& AComando);
 // The menus' captions, with their accelerators.
 QString TituloMenu(TMenuJanela AMenu);
+
+} // namespace ombrix

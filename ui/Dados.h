@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+namespace ombrix {
+
 inline QString PastaDados() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
@@ -16,3 +18,5 @@ inline QString FicheiroJogoEmCurso() {
 inline QString FicheiroEstatisticas() {
     return PastaDados() + QStringLiteral("/estatisticas.txt");
 }
+
+} // namespace ombrix

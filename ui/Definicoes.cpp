@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+namespace ombrix {
+
 TDefinicoes::TDefinicoes() : TDefinicoes(std::make_unique<QSettings>()) {}
 
 TDefinicoes::TDefinicoes(std::unique_ptr<QSettings> AArmazem) : FArmazem(std::move(AArmazem)) {}
@@ -45,3 +47,5 @@ void TDefinicoes::DefinirBytes(TChaveDefinicao AChave, const QByteArray& AValor)
     if (Bytes(AChave) != AValor)
         FArmazem->setValue(QString::fromLatin1(Definicao(AChave).Chave), AValor);
 }
+
+} // namespace ombrix

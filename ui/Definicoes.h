@@ -1,8 +1,9 @@
-// The settings of logic/Definicoes.h kept between runs with QSettings. A value that is missing,
-// unreadable or out of range reads as its default; a value is written only when it changes.
+// The settings of logic/jogo/Definicoes.h kept between runs with QSettings. A value that is
+// missing, unreadable or out of range reads as its default; a value is written only when it
+// changes.
 #pragma once
 
-#include "logic/Definicoes.h"
+#include "logic/jogo/Definicoes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <memory>
 
 class QSettings;
+
+namespace ombrix {
 
 class TDefinicoes {
 public:
@@ -32,3 +35,5 @@ public:
 private:
     std::unique_ptr<QSettings> FArmazem;
 };
+
+} // namespace ombrix

@@ -1,6 +1,6 @@
 #include "ui/DialogoConfiguracao.h"
 
-#include "logic/Definicoes.h"
+#include "logic/jogo/Definicoes.h"
 #include "render/Texto.h"
 #include "ui/Estilo.h"
 
@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace ombrix {
 
 namespace {
 
@@ -174,3 +176,5 @@ void TFormConfiguracao::CarregarConfiguracaoLote(int& AIndiceTamanho, TModoDific
     }
     AQuantidade = std::max(FQuantidade->value(), FQuantidade->minimum());
 }
+
+} // namespace ombrix

@@ -2,14 +2,16 @@
 // It keeps no settings of its own; the main window hands them over and takes them back.
 #pragma once
 
-#include "logic/Lote.h"
-#include "logic/Tabuleiro.h"
+#include "logic/geracao/Lote.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QLineEdit;
 class QSpinBox;
+
+namespace ombrix {
 
 class TFormConfiguracao : public QDialog {
     Q_OBJECT
@@ -36,3 +38,5 @@ private:
     QButtonGroup* FTamanho;
     QButtonGroup* FNivel;
 };
+
+} // namespace ombrix

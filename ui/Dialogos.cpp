@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTreeView>
 
+namespace ombrix {
+
 QList<QAbstractButton*> PrepararPergunta(QMessageBox& ACaixa, const QString& ATexto,
                                          const QStringList& ABotoes) {
     ACaixa.setIcon(QMessageBox::Question);
@@ -139,3 +141,5 @@ bool TDialogosQt::Imprimir(QPrinter& AImpressora) {
     dialogo.setWindowTitle(QStringLiteral("Imprimir"));
     return dialogo.exec() == QDialog::Accepted;
 }
+
+} // namespace ombrix

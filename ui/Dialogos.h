@@ -14,6 +14,8 @@ class QMessageBox;
 class QPrinter;
 class QWidget;
 
+namespace ombrix {
+
 // A file dialog kept for the life of the window: it reopens with the name chosen last time.
 struct TDialogoFicheiro {
     QString Filtro; // "Ombrix (*.obx)"; a filter of one "*.ext" appends ".ext" to a bare name
@@ -70,3 +72,5 @@ private:
     QWidget* FPai;
     TTiposFicheiro FTipos;
 };
+
+} // namespace ombrix

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace ombrix {
+
 namespace {
 
 constexpr const char* SemEcra = "Sem ecrã: xvfb-run ombrix, ou QT_QPA_PLATFORM=offscreen ombrix.\n";
@@ -70,3 +72,5 @@ std::string MotivoSemEcra() {
             (indicados.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=\"" + wayland.toStdString() + "\"");
     return "Ombrix precisa de um ecrã, e o indicado não responde (" + indicados + ").\n" + SemEcra;
 }
+
+} // namespace ombrix

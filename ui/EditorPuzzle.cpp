@@ -1,9 +1,9 @@
 #include "ui/EditorPuzzle.h"
 
-#include "logic/Fachada.h"
-#include "logic/Formatar.h"
-#include "logic/FraseJogada.h"
-#include "logic/Sistema.h"
+#include "logic/jogo/Fachada.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
+#include "logic/tabuleiro/FraseJogada.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "ui/JanelaComum.h"
@@ -22,6 +22,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+
+namespace ombrix {
 
 namespace {
 
@@ -310,7 +312,7 @@ void TFormEditor::Comecar(int ATamanho) {
     FTamanho->setValue(ATamanho);
     FGrelha->Preencher(ATamanho, {}, {});
     FInformacao->clear();
-    FTipoContagem = -1; // a new board's first count is spoken
+    FTipoContagem = -1;  // a new board's first count is spoken
     FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
 }
@@ -324,7 +326,7 @@ void TFormEditor::Comecar(int ATamanho, const std::vector<std::int32_t>& AValore
     FVista->Realcar(0, 0);
     FVista->show();
     FInformacao->clear();
-    FTipoContagem = -1; // a new board's first count is spoken
+    FTipoContagem = -1;  // a new board's first count is spoken
     FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
 }
@@ -466,3 +468,5 @@ void TFormEditor::ExportarClick() {
     }
     Informar(QStringLiteral("Puzzle exportado: ") + SoNome(FDialogoPdf.Ficheiro));
 }
+
+} // namespace ombrix

@@ -5,7 +5,7 @@
 // search gave up.
 #pragma once
 
-#include "logic/Importar.h"
+#include "logic/ficheiros/Importar.h"
 #include "ui/Dialogos.h"
 
 #include <QFutureWatcher>
@@ -24,6 +24,8 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
+
+namespace ombrix {
 
 // The picture a puzzle was read from: the grid's corners in it (top left, top right, bottom
 // right, bottom left) and the cells whose reading was unsure (row-major).
@@ -119,3 +121,5 @@ private:
     TDialogoFicheiro FDialogoObx{QStringLiteral("Ombrix (*.obx)"), true, {}, {}};
     TDialogoFicheiro FDialogoPdf{QStringLiteral("PDF (*.pdf)"), true, {}, {}};
 };
+
+} // namespace ombrix

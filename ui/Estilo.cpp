@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace ombrix {
+
 QString FamiliaJanela() {
     // fontconfig answers a family it lacks with its default face (DejaVu Sans, much wider), so
     // Qt would never reach the next name of a list: ask which families are really installed,
@@ -77,3 +79,5 @@ QPushButton* BotaoOk(QDialog& ADialogo, TGlifoOk AGlifo) {
     QObject::connect(ok, &QPushButton::clicked, &ADialogo, &QDialog::accept);
     return ok;
 }
+
+} // namespace ombrix

@@ -10,6 +10,8 @@ class QPushButton;
 class QString;
 class QWidget;
 
+namespace ombrix {
+
 // "Segoe UI" where it exists, else Liberation Sans (which the package depends on), else the
 // system's sans-serif.
 QString FamiliaJanela();
@@ -32,3 +34,5 @@ enum class TGlifoOk { Nenhum, Visto };
 // The standard OK button, which closes the dialog and is its default button; the caller lays
 // it out.
 QPushButton* BotaoOk(QDialog& ADialogo, TGlifoOk AGlifo);
+
+} // namespace ombrix

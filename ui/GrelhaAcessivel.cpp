@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+namespace ombrix {
+
 namespace {
 
 class TCelulaAcessivel : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -75,10 +77,10 @@ private:
 };
 
 QAccessibleInterface* Fabrica(const QString& AClasse, QObject* AObjeto) {
-    if (AClasse == QLatin1String("TGrelhaOmbrix"))
+    if (AClasse == QLatin1String("ombrix::TGrelhaOmbrix"))
         return new TGrelhaAcessivel(static_cast<TGrelhaOmbrix*>(AObjeto));
     // The main window is a plain widget, which Qt would present as a nameless filler.
-    if (AClasse == QLatin1String("TFormMain"))
+    if (AClasse == QLatin1String("ombrix::TFormMain"))
         return JanelaAcessivel(static_cast<QWidget*>(AObjeto));
     return nullptr;
 }
@@ -176,3 +178,5 @@ void TGrelhaAcessivel::modelChange(QAccessibleTableModelChangeEvent*) {
     // A new board: every cell is new.
     EsquecerCelulas();
 }
+
+} // namespace ombrix

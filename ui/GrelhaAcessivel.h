@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+namespace ombrix {
+
 class TGrelhaOmbrix;
 
 class TGrelhaAcessivel : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -52,3 +54,5 @@ private:
 
 // Makes the grid's and the main window's interfaces; installed once at start-up.
 void InstalarAcessibilidade();
+
+} // namespace ombrix

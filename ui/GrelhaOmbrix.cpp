@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace ombrix {
+
 TGrelhaOmbrix::TGrelhaOmbrix(QWidget* APai) : QWidget(APai) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -229,3 +231,5 @@ void TGrelhaOmbrix::focusOutEvent(QFocusEvent* AEvento) {
     QWidget::focusOutEvent(AEvento);
     update();
 }
+
+} // namespace ombrix

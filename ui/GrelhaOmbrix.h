@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace ombrix {
+
 class TGrelhaOmbrix : public QWidget {
     Q_OBJECT
 
@@ -90,3 +92,5 @@ private:
     bool FEmTraco = false;
     QPoint FUltimaDoTraco;
 };
+
+} // namespace ombrix

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace ombrix {
+
 namespace {
 constexpr const char* IdAplicacao = "pt.quelmar.Ombrix";
 constexpr int LadosIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -21,3 +23,5 @@ void AplicarIdentidade(QApplication& AAplicacao) {
         embutido.addFile(QStringLiteral(":/icones/%1.png").arg(lado), QSize(lado, lado));
     AAplicacao.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(IdAplicacao), embutido));
 }
+
+} // namespace ombrix

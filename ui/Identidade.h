@@ -4,4 +4,8 @@
 
 class QApplication;
 
+namespace ombrix {
+
 void AplicarIdentidade(QApplication& AAplicacao);
+
+} // namespace ombrix

@@ -5,7 +5,11 @@
 
 #ifdef OMBRIX_COM_FOTO
 #include "foto/ImportarFoto.h"
+#endif
 
+namespace ombrix {
+
+#ifdef OMBRIX_COM_FOTO
 const std::size_t LimiteImagem = LimiteFicheiroFoto;
 
 QString FiltroImagens() {
@@ -58,3 +62,5 @@ bool EFicheiroImagem(const QString& AFicheiro) {
         return false;
     return EImagem(ficheiro.read(16).toStdString());
 }
+
+} // namespace ombrix

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ombrix {
+
 // A picture over this size is refused before it is decoded.
 extern const std::size_t LimiteImagem;
 
@@ -28,3 +30,5 @@ struct TImagemLida {
 
 // Reads the grid of the picture; safe off the window's thread.
 TImagemLida LerImagem(const std::string& ABytes);
+
+} // namespace ombrix

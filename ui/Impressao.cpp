@@ -3,6 +3,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+namespace ombrix {
+
 void PrepararImpressora(QPrinter& AImpressora) {
     AImpressora.setPageSize(QPageSize(QPageSize::A4));
     AImpressora.setPageOrientation(QPageLayout::Portrait);
@@ -22,3 +24,5 @@ QPainter& TDestinoImpressora::NovaPagina() {
         FImpressora.newPage();
     return FCanvas;
 }
+
+} // namespace ombrix

@@ -7,6 +7,8 @@
 
 class QPrinter;
 
+namespace ombrix {
+
 class TDestinoImpressora : public TDestinoPaginas {
 public:
     explicit TDestinoImpressora(QPrinter& AImpressora);
@@ -19,3 +21,5 @@ private:
 
 // A printer set up as the PDF pages are: A4, no margins, 96 units an inch.
 void PrepararImpressora(QPrinter& AImpressora);
+
+} // namespace ombrix

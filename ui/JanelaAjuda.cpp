@@ -1,6 +1,6 @@
 #include "ui/JanelaAjuda.h"
 
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 #include "render/Texto.h"
 #include "ui/ComandosJanela.h"
 #include "ui/Estilo.h"
@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+namespace ombrix {
 
 namespace {
 
@@ -117,3 +119,5 @@ void TFormAjuda::showEvent(QShowEvent* AEvento) {
     FTexto->verticalScrollBar()->setValue(0);
     QDialog::showEvent(AEvento);
 }
+
+} // namespace ombrix

@@ -5,6 +5,8 @@
 
 class QTextEdit;
 
+namespace ombrix {
+
 class TFormAjuda : public QDialog {
     Q_OBJECT
 
@@ -19,3 +21,5 @@ private:
 
     QTextEdit* FTexto;
 };
+
+} // namespace ombrix

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace ombrix {
+
 inline const QStringList SimNaoCancelar = {QStringLiteral("Sim"), QStringLiteral("Não"),
                                            QStringLiteral("Cancelar")};
 
@@ -24,3 +26,5 @@ inline std::string CaminhoSistema(const QString& AFicheiro) {
 inline QString SoNome(const QString& AFicheiro) {
     return QFileInfo(AFicheiro).fileName();
 }
+
+} // namespace ombrix

@@ -1,6 +1,6 @@
 #include "ui/JanelaEstatisticas.h"
 
-#include "logic/Formatar.h"
+#include "logic/sistema/Formatar.h"
 #include "render/Texto.h"
 #include "ui/Estilo.h"
 
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace ombrix {
 
 TFormEstatisticas::TFormEstatisticas(const TEstatisticas& AEstatisticas, QWidget* APai)
     : QDialog(APai) {
@@ -46,3 +48,5 @@ TFormEstatisticas::TFormEstatisticas(const TEstatisticas& AEstatisticas, QWidget
     disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignRight);
     resize(560, 460);
 }
+
+} // namespace ombrix

@@ -1,11 +1,13 @@
 // The statistics of solved puzzles: a table with a row per size and level.
 #pragma once
 
-#include "logic/Estatisticas.h"
+#include "logic/jogo/Estatisticas.h"
 
 #include <QDialog>
 
 class QTableWidget;
+
+namespace ombrix {
 
 class TFormEstatisticas : public QDialog {
     Q_OBJECT
@@ -13,3 +15,5 @@ class TFormEstatisticas : public QDialog {
 public:
     explicit TFormEstatisticas(const TEstatisticas& AEstatisticas, QWidget* APai = nullptr);
 };
+
+} // namespace ombrix

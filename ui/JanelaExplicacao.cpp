@@ -1,7 +1,7 @@
 #include "ui/JanelaExplicacao.h"
 
-#include "logic/FraseJogada.h"
-#include "logic/Veredito.h"
+#include "logic/jogo/Veredito.h"
+#include "logic/tabuleiro/FraseJogada.h"
 #include "ui/Estilo.h"
 
 #include <QAction>
@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+
+namespace ombrix {
 
 TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExplicacao,
                                  QWidget* APai)
@@ -241,3 +243,5 @@ void TFormExplicacao::MostrarItem(QTreeWidgetItem* AItem) {
     FTabuleiro->Mostrar(*FNumeros, std::move(quadro.Estados), std::move(quadro.Aspectos));
     FTabuleiro->setAccessibleDescription(FLegenda->text());
 }
+
+} // namespace ombrix

@@ -5,8 +5,8 @@
 // its mistakes first, and "Toda a solução" comes back. The player's own board is never touched.
 #pragma once
 
-#include "logic/ArvoreExplicacao.h"
-#include "logic/Explicacao.h"
+#include "logic/jogo/ArvoreExplicacao.h"
+#include "logic/jogo/Explicacao.h"
 #include "ui/TabuleiroExplicado.h"
 
 #include <QDialog>
@@ -20,6 +20,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace ombrix {
 
 class TFormExplicacao : public QDialog {
     Q_OBJECT
@@ -74,3 +76,5 @@ private:
     QPushButton* FDoTabuleiro = nullptr;
     QPushButton* FTudo = nullptr;
 };
+
+} // namespace ombrix

@@ -35,6 +35,8 @@
 #include <cstring>
 #include <numeric>
 
+namespace ombrix {
+
 namespace {
 
 // Below this a number is no longer easy to read: a smaller view scrolls the board instead.
@@ -762,3 +764,5 @@ void TFormMain::BitBtnSobreClick() {
     if (FFormSobre)
         FDialogos->MostrarModal(*FFormSobre);
 }
+
+} // namespace ombrix

@@ -1,13 +1,13 @@
 // The main window: the puzzle grid, the commands (a menu bar and the side panel's buttons, both
 // made from one table), the information box and the status bar. It draws the game session
-// (logic/Jogo.h) it owns, forwards input to it and asks its questions; long work runs off its
+// (logic/jogo/Jogo.h) it owns, forwards input to it and asks its questions; long work runs off its
 // thread. The file and PDF commands are in ComandosFicheiros.cpp.
 #pragma once
 
-#include "logic/Estatisticas.h"
-#include "logic/Fachada.h"
-#include "logic/Jogo.h"
-#include "logic/Lote.h"
+#include "logic/geracao/Lote.h"
+#include "logic/jogo/Estatisticas.h"
+#include "logic/jogo/Fachada.h"
+#include "logic/jogo/Jogo.h"
 #include "ui/ComandosJanela.h"
 #include "ui/Definicoes.h"
 #include "ui/Dialogos.h"
@@ -29,6 +29,9 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
+
+namespace ombrix {
+
 class TAnunciador;
 class TFormAjuda;
 class TFormConfiguracao;
@@ -253,3 +256,5 @@ private:
     QProgressBar* FProgresso = nullptr;
     QPushButton* FCancelar = nullptr;
 };
+
+} // namespace ombrix

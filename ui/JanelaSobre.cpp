@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace ombrix {
+
 TFormSobre::TFormSobre(QWidget* APai) : QDialog(APai) {
     PrepararDialogo(*this, QStringLiteral("FormSobre"), QStringLiteral("OMBRIX | Sobre"));
     auto* nome = new QLabel(QStringLiteral("OMBRIX"), this);
@@ -26,3 +28,5 @@ TFormSobre::TFormSobre(QWidget* APai) : QDialog(APai) {
     disposicao->addWidget(credito);
     disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignHCenter);
 }
+
+} // namespace ombrix

@@ -3,9 +3,13 @@
 
 #include <QDialog>
 
+namespace ombrix {
+
 class TFormSobre : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFormSobre(QWidget* APai = nullptr);
 };
+
+} // namespace ombrix

@@ -3,6 +3,8 @@
 #include <QFileSystemModel>
 #include <QLocale>
 
+namespace ombrix {
+
 namespace {
 
 // The columns of QFileSystemModel.
@@ -26,3 +28,5 @@ QVariant TColunasPortuguesas::data(const QModelIndex& AIndice, int APapel) const
     return portugues.formattedDataSize(ficheiros->size(origem), 1,
                                        QLocale::DataSizeTraditionalFormat);
 }
+
+} // namespace ombrix

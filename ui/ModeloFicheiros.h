@@ -4,8 +4,12 @@
 
 #include <QIdentityProxyModel>
 
+namespace ombrix {
+
 class TColunasPortuguesas : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& AIndice, int APapel = Qt::DisplayRole) const override;
 };
+
+} // namespace ombrix

@@ -1,5 +1,7 @@
 #include "ui/Relogio.h"
 
+namespace ombrix {
+
 void TRelogio::Recomecar(qint64 AMilissegundos) {
     FBase = AMilissegundos;
     FCorrida.invalidate();
@@ -19,3 +21,5 @@ void TRelogio::Correr(bool ACorrer) {
 qint64 TRelogio::Milissegundos() const {
     return FBase + (FCorrida.isValid() ? FCorrida.elapsed() : 0);
 }
+
+} // namespace ombrix

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+namespace ombrix {
+
 class TRelogio {
 public:
     // Starts over from AMilissegundos, stopped.
@@ -16,3 +18,5 @@ private:
     qint64 FBase = 0;
     QElapsedTimer FCorrida; // invalid while stopped
 };
+
+} // namespace ombrix

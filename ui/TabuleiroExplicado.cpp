@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace ombrix {
+
 namespace {
 
 // The board's least side; it grows with the window.
@@ -73,3 +75,5 @@ void TTabuleiroExplicado::paintEvent(QPaintEvent*) {
             DesenharCelulaDecidida(canvas, RectCelula(r, c), FNumeros->GetValue(r, c), Estado(r, c),
                                    Aspecto(r, c), FamiliaJanela(), true);
 }
+
+} // namespace ombrix

@@ -3,12 +3,14 @@
 // window.
 #pragma once
 
-#include "logic/Jogo.h"
+#include "logic/jogo/Jogo.h"
 
 #include <QWidget>
 
 #include <memory>
 #include <vector>
+
+namespace ombrix {
 
 class TTabuleiroExplicado : public QWidget {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     std::vector<TCellState> FEstados;
     std::vector<TAspectoCelula> FAspectos;
 };
+
+} // namespace ombrix

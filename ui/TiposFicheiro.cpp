@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QStyle>
 
+namespace ombrix {
+
 namespace {
 
 QIcon IconeDoEstilo(QStyle::StandardPixmap AIcone) {
@@ -53,3 +55,5 @@ QString TTiposFicheiro::type(const QFileInfo& AInfo) const {
         return QStringLiteral("Ficheiro");
     return QStringLiteral("Ficheiro %1").arg(AInfo.suffix().toUpper());
 }
+
+} // namespace ombrix

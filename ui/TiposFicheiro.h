@@ -4,6 +4,8 @@
 
 #include <QAbstractFileIconProvider>
 
+namespace ombrix {
+
 class TTiposFicheiro : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType ATipo) const override;
@@ -11,3 +13,5 @@ public:
     // "Pasta", "Jogo Ombrix", "Documento PDF", "Documento de texto", "Ficheiro XYZ", "Ficheiro".
     QString type(const QFileInfo& AInfo) const override;
 };
+
+} // namespace ombrix

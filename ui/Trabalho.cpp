@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+namespace ombrix {
+
 TTrabalho::TTrabalho(QObject* APai) : QObject(APai) {
     FCancelamento = [cancelado = FCancelado] { return cancelado->load(); };
     connect(&FVigia, &QFutureWatcher<void>::finished, this, &TTrabalho::Acabar);
@@ -44,3 +46,5 @@ void TTrabalho::Esperar() {
     FVigia.waitForFinished();
     Acabar();
 }
+
+} // namespace ombrix

@@ -3,7 +3,7 @@
 // window's thread, where the window takes it. One piece of work at a time.
 #pragma once
 
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -13,6 +13,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+
+namespace ombrix {
 
 class TTrabalho : public QObject {
     Q_OBJECT
@@ -66,3 +68,5 @@ private:
     std::function<void()> FTerminar;
     bool FEmCurso = false;
 };
+
+} // namespace ombrix

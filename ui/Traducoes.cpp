@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace ombrix {
+
 void InstalarTraducoes(QCoreApplication& AAplicacao) {
     // Installed last, searched first: ours, then the European catalogue, then the Brazilian one.
     const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -25,3 +27,5 @@ void InstalarTraducoes(QCoreApplication& AAplicacao) {
         QCoreApplication::installTranslator(tradutor.release());
     }
 }
+
+} // namespace ombrix

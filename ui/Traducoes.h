@@ -5,5 +5,9 @@
 
 class QCoreApplication;
 
+namespace ombrix {
+
 // Installs the catalogues for the life of the process; call once, after the application exists.
 void InstalarTraducoes(QCoreApplication& AAplicacao);
+
+} // namespace ombrix

@@ -3,7 +3,7 @@
 // (what the file manager runs on a double click) is opened once the window is set up.
 #include "comandos/AvisosQt.h"
 #include "comandos/NomeFicheiro.h"
-#include "logic/Sistema.h"
+#include "logic/sistema/Sistema.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Ecra.h"
 #include "ui/Estilo.h"
@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace ombrix {
 
 namespace {
 
@@ -48,7 +50,10 @@ bool Pedido(int argc, char** argv, const char* ACurta, const char* ALonga) {
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     // Help and version need no screen: they answer before the application starts.
     if (Pedido(argc, argv, "-h", "--help")) {
         std::fputs(Ajuda, stdout);

@@ -2,8 +2,8 @@
 // code out.
 #pragma once
 
-#include "logic/Fachada.h"
-#include "logic/TextoRegras.h"
+#include "logic/jogo/Fachada.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include "PastaTemporaria.h"
 #include "Processo.h"
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace ombrix {
 
 struct Execucao {
     int Codigo = -1;
@@ -43,3 +45,5 @@ protected:
         return caminho.string();
     }
 };
+
+} // namespace ombrix

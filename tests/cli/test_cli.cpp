@@ -1,6 +1,6 @@
 // ombrix-cli run as a user would: arguments in, JSON and exit codes out.
-#include "logic/Fachada.h"
-#include "logic/TextoRegras.h"
+#include "logic/jogo/Fachada.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include "LinhaDeComandos.h"
 
@@ -19,6 +19,8 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+
+using namespace ombrix;
 
 namespace fs = std::filesystem;
 using nlohmann::json;

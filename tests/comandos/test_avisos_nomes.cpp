@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace ombrix;
+
 namespace {
 
 // What the process writes on stderr while AAccao runs.

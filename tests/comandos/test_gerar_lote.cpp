@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ombrix;
+
 namespace {
 
 // A generator that fails on chosen calls and otherwise gives a fixed 7 x 7 puzzle, reporting

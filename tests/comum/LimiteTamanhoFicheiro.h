@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+namespace ombrix {
+
 class TLimiteTamanhoFicheiro {
 public:
     explicit TLimiteTamanhoFicheiro(rlim_t ABytes) : FSinal(std::signal(SIGXFSZ, SIG_IGN)) {
@@ -25,3 +27,5 @@ private:
     void (*FSinal)(int);
     rlimit FAnterior{};
 };
+
+} // namespace ombrix

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ombrix {
+
 inline std::string LerTudo(const std::filesystem::path& ACaminho) {
     std::ifstream entrada(ACaminho, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
@@ -40,3 +42,5 @@ protected:
 
     std::filesystem::path Pasta;
 };
+
+} // namespace ombrix

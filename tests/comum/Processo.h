@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace ombrix {
+
 struct TExecucao {
     int Codigo = -1; // the exit code, -1 when the command did not exit normally
     std::string Saida;
@@ -24,3 +26,5 @@ inline TExecucao CorrerComando(const std::string& AComando) {
     execucao.Codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     return execucao;
 }
+
+} // namespace ombrix

@@ -1,9 +1,11 @@
 // A board's stored solution written into its states, for the rule checks.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <memory>
+
+namespace ombrix {
 
 inline std::unique_ptr<TOmbrixBoard> ComoSolucao(const TOmbrixBoard& ABoard) {
     auto solucao = ABoard.Clone();
@@ -12,3 +14,5 @@ inline std::unique_ptr<TOmbrixBoard> ComoSolucao(const TOmbrixBoard& ABoard) {
             solucao->SetState(r, c, ABoard.GetSolution(r, c));
     return solucao;
 }
+
+} // namespace ombrix

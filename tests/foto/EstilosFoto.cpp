@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+namespace ombrix {
+
 namespace {
 
 struct TFonte {
@@ -176,3 +178,5 @@ std::vector<TEstiloFoto> EstilosReservados() {
                      {2.5, 0.08, 0.4, 1.2, 80, 0.05, 0.48, 72, 92}},
                     true);
 }
+
+} // namespace ombrix

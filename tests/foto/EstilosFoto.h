@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace ombrix {
+
 std::vector<TEstiloFoto> EstilosTreino();
 // Each font in several conditions: text around the grid, turns up to 5°, tilt, uneven light,
 // soft focus, JPEG down to quality 55.
@@ -16,3 +18,5 @@ std::vector<TEstiloFoto> EstilosValidacao();
 std::vector<TEstiloFoto> EstilosNovos();
 // Each font in four conditions like the two above.
 std::vector<TEstiloFoto> EstilosReservados();
+
+} // namespace ombrix

@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+namespace ombrix {
+
 namespace {
 
 QImage Pagina(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
@@ -142,3 +144,5 @@ std::string DesenharFoto(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstil
         cv::imencode(".png", foto, bytes);
     return std::string(bytes.begin(), bytes.end());
 }
+
+} // namespace ombrix

@@ -3,12 +3,14 @@
 // blurred and saved as JPEG. The tests, the digit trainer and the benchmark read them back.
 #pragma once
 
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <string>
+
+namespace ombrix {
 
 struct TEstiloFoto {
     QString Fonte = "DejaVu Sans";
@@ -34,3 +36,5 @@ struct TEstiloFoto {
 
 // The picture of ANumeros' numbers in AEstilo, encoded (PNG or JPEG). Needs a QGuiApplication.
 std::string DesenharFoto(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo);
+
+} // namespace ombrix

@@ -7,7 +7,7 @@
 #include "Processo.h"
 #include "foto/Glifos.h"
 #include "foto/ImportarFoto.h"
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
 #include "render/Pdf.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace ombrix;
 
 namespace {
 

@@ -3,13 +3,15 @@
 // the count otherwise, and --json with the grid read, the unsure cells and the count.
 #include "FotoSintetica.h"
 #include "LinhaDeComandos.h"
-#include "logic/Gerador.h"
-#include "logic/Importar.h"
-#include "logic/LerPuzzle.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/ficheiros/LerPuzzle.h"
+#include "logic/geracao/Gerador.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+
+using namespace ombrix;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "foto/Classificador.h"
 #include "foto/Geometria.h"
 #include "foto/Glifos.h"
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
 
 #include <QGuiApplication>
 
@@ -26,6 +26,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace ombrix {
 
 namespace {
 
@@ -131,7 +133,10 @@ template <typename Pesos> void Escrever(std::ofstream& ASaida, const Pesos& APes
 
 } // namespace
 
+} // namespace ombrix
+
 int main(int argc, char** argv) {
+    using namespace ombrix;
     if (argc != 2) {
         std::cerr << "utilização: ombrix_treinar_digitos foto/Pesos.inc\n";
         return 2;

@@ -1,9 +1,11 @@
 // libFuzzer target for the grid-of-numbers reader: any input either reads to a square board of
 // numbers 1..N, all white, or fails with EOmbrixGrelha; anything else is a fault.
-#include "logic/Importar.h"
+#include "logic/ficheiros/Importar.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using namespace ombrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
     try {

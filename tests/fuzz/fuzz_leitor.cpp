@@ -1,12 +1,16 @@
 // libFuzzer target for the .obx reader: any input either reads to a board whose stored solution
 // obeys the rules, or fails with EOmbrixFicheiro; anything else (another exception, a crash, a
 // sanitizer report) is a fault.
-#include "logic/Fachada.h"
+#include "logic/ficheiros/FicheiroObx.h"
+#include "logic/tabuleiro/Tabuleiro.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include "Solucao.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using namespace ombrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
     TOmbrixDificuldade dificuldade;

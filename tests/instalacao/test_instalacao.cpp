@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace ombrix;
+
 namespace fs = std::filesystem;
 
 namespace {

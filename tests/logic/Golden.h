@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+namespace ombrix {
+
 inline void CompararComGolden(const std::string& ANome, const std::string& AObtido) {
     const std::string caminho = std::string(OMBRIX_FIXTURES) + "/golden/" + ANome + ".txt";
     if (std::getenv("OMBRIX_ACTUALIZAR_GOLDEN") != nullptr) {
@@ -20,3 +22,5 @@ inline void CompararComGolden(const std::string& ANome, const std::string& AObti
     ASSERT_TRUE(ficheiro) << "missing " << caminho;
     EXPECT_EQ(AObtido, std::string(std::istreambuf_iterator<char>(ficheiro), {}));
 }
+
+} // namespace ombrix

@@ -1,13 +1,15 @@
 // A game session on the example puzzle, with a temporary folder for its files.
 #pragma once
 
-#include "logic/Jogo.h"
+#include "logic/jogo/Jogo.h"
 
 #include "PastaTemporaria.h"
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <string>
+
+namespace ombrix {
 
 class SessaoExemplo : public PastaTemporaria {
 protected:
@@ -21,3 +23,5 @@ protected:
     TOmbrixEngine Engine;
     TJogo Sessao{Engine};
 };
+
+} // namespace ombrix

@@ -1,8 +1,10 @@
 #include "TabuleiroTeste.h"
 
-#include "logic/Validador.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <stdexcept>
+
+namespace ombrix {
 
 namespace {
 
@@ -143,3 +145,5 @@ TNumerosIguais IguaisCelulaACelula(const TOmbrixBoard& ABoard) {
             iguais.Juntar(r, c, ABoard.GetValue(r, c));
     return iguais;
 }
+
+} // namespace ombrix

@@ -2,13 +2,15 @@
 // equal-number tables built the generator's way.
 #pragma once
 
-#include "logic/NumerosIguais.h"
-#include "logic/Tabuleiro.h"
+#include "logic/motores/NumerosIguais.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace ombrix {
 
 // Rows separated by blanks or '/', one character a cell: '1'-'9', then 'a'-'f' for 10-15.
 // The optional states use the same layout: 'W' white, 'B' black, '.' undecided.
@@ -27,3 +29,5 @@ std::vector<std::string> SolucoesPorForcaBruta(const TOmbrixBoard& ABoard, std::
 
 // The board's equal-number tables built cell by cell, as the generator builds them (numbers 0-15).
 TNumerosIguais IguaisCelulaACelula(const TOmbrixBoard& ABoard);
+
+} // namespace ombrix

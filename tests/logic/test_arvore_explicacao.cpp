@@ -3,12 +3,14 @@
 // item; the walk from the player's board, which takes the right cells as known and names the
 // wrong ones first.
 #include "TabuleiroTeste.h"
-#include "logic/ArvoreExplicacao.h"
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/jogo/ArvoreExplicacao.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace ombrix;
 
 namespace {
 

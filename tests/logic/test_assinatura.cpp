@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ombrix;
+
 TEST(Assinatura, GenerationOverSeedsOneToTwentyIsUnchanged) {
     EXPECT_EQ(CorrerGeracao(1, 20), 0x6fb265645a6a562cULL);
 }

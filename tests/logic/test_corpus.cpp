@@ -1,14 +1,16 @@
 // Every board of the corpus through the search, the logic engine and the validator, which must
 // agree with each other and with plain enumeration.
-#include "logic/Procura.h"
+#include "logic/motores/Procura.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/Validador.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+
+using namespace ombrix;
 
 namespace {
 

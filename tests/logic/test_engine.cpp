@@ -1,12 +1,14 @@
-#include "logic/Explicacao.h"
-#include "logic/Fachada.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/jogo/Fachada.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+using namespace ombrix;
 
 namespace {
 

@@ -3,14 +3,16 @@
 // sees it), and a complete walk ends on the solution. A few texts are pinned in files.
 #include "Golden.h"
 #include "TabuleiroTeste.h"
-#include "logic/Explicacao.h"
-#include "logic/Formatar.h"
-#include "logic/Gerador.h"
-#include "logic/Importar.h"
-#include "logic/Validador.h"
-#include "logic/Veredito.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/jogo/Veredito.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 namespace {
 

@@ -2,15 +2,17 @@
 // as it does, on boards of every kind: any numbers, cells decided beforehand, contradictions,
 // and guesses taken back.
 #include "TabuleiroTeste.h"
-#include "logic/Aleatorio.h"
-#include "logic/Fecho.h"
-#include "logic/Gerador.h"
-#include "logic/Procura.h"
+#include "logic/geracao/Aleatorio.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/motores/Fecho.h"
+#include "logic/motores/Procura.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "logic/Fachada.h"
+#include "logic/jogo/Fachada.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+using namespace ombrix;
 
 namespace fs = std::filesystem;
 

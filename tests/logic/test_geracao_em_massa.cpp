@@ -1,5 +1,5 @@
 // Bulk generation's scheduling: order, a bounded backlog, and every way a run can stop.
-#include "logic/GeracaoEmMassa.h"
+#include "logic/geracao/GeracaoEmMassa.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <mutex>
 #include <new>
 #include <vector>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "logic/Gerador.h"
+#include "logic/geracao/Gerador.h"
 
 #include "Solucao.h"
 #include "TabuleiroTeste.h"
-#include "logic/Importar.h"
-#include "logic/Validador.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace ombrix;
 
 namespace {
 

@@ -2,11 +2,16 @@
 // or a counter shows here. Run with OMBRIX_ACTUALIZAR_GOLDEN=1 to rewrite the files after a
 // deliberate change.
 #include "Golden.h"
-#include "logic/Fachada.h"
+#include "logic/ficheiros/FicheiroObx.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/motores/Procura.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+using namespace ombrix;
 
 namespace {
 

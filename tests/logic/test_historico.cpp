@@ -1,10 +1,12 @@
 // Undo and redo of the player's shading, without a window.
-#include "logic/Historico.h"
+#include "logic/jogo/Historico.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 namespace {
 

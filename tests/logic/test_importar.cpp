@@ -1,13 +1,15 @@
 // Grids of numbers typed or pasted by a player: what is read, what is refused and why, and what
 // importing makes of unique, unsolvable and ambiguous puzzles.
-#include "logic/Importar.h"
-#include "logic/Validador.h"
+#include "logic/ficheiros/Importar.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,15 +1,17 @@
 // The game session without a window: every command on the example puzzle, what it changes and
 // the lines it reports.
-#include "logic/Jogo.h"
+#include "logic/jogo/Jogo.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <gtest/gtest.h>
 
 #include "SessaoExemplo.h"
 
 #include <stdexcept>
+
+using namespace ombrix;
 
 namespace {
 using Jogo = SessaoExemplo;

@@ -1,18 +1,20 @@
 // The aids of the game session: marks of cells known white, strokes, the solved board noticed on
 // the move that completes it, the cells that break a rule, and the game's own section of a file.
-#include "logic/Estatisticas.h"
-#include "logic/FicheiroJogo.h"
-#include "logic/Formatar.h"
-#include "logic/Jogo.h"
+#include "logic/jogo/Estatisticas.h"
+#include "logic/jogo/FicheiroJogo.h"
+#include "logic/jogo/Jogo.h"
+#include "logic/sistema/Formatar.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "SessaoExemplo.h"
+
+using namespace ombrix;
 
 namespace {
 // The example's solution: black at (0,1), (1,3), (2,0), (3,2).

@@ -1,8 +1,10 @@
-#include "logic/Lote.h"
+#include "logic/geracao/Lote.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+using namespace ombrix;
 
 TEST(Batch, ProgressiveLevelsFillFourGroupsFirstOnesLarger) {
     const std::pair<std::int32_t, std::array<int, 4>> casos[] = {

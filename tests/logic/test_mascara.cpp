@@ -1,7 +1,9 @@
 // The bit tricks of the cell masks against the plain cell-by-cell way.
-#include "logic/Mascara.h"
+#include "logic/tabuleiro/Mascara.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 // A column's rows added in one go land exactly on the cells that adding them one by one sets,
 // for every set of rows, in the first and last columns of a grid and in the spare one.

@@ -1,9 +1,11 @@
-#include "logic/Procura.h"
+#include "logic/motores/Procura.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/Validador.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "logic/Procura.h"
+#include "logic/motores/Procura.h"
 
 #include "TabuleiroTeste.h"
-#include "logic/Validador.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "logic/Aleatorio.h"
+#include "logic/geracao/Aleatorio.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 TEST(Random, SplitMix64Vectors) {
     TOmbrixRandom zero(0);

@@ -1,11 +1,13 @@
-#include "logic/TextoRegras.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include "Solucao.h"
 #include "TabuleiroTeste.h"
-#include "logic/Procura.h"
-#include "logic/Validador.h"
+#include "logic/motores/Procura.h"
+#include "logic/tabuleiro/Validador.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 namespace {
 

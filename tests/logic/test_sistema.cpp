@@ -1,6 +1,6 @@
 // Whole-or-nothing writing and bounded reading against the kinds of target a user can name.
-#include "logic/Formatar.h"
-#include "logic/Sistema.h"
+#include "logic/sistema/Formatar.h"
+#include "logic/sistema/Sistema.h"
 
 #include "LimiteTamanhoFicheiro.h"
 #include "PastaTemporaria.h"
@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+
+using namespace ombrix;
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,10 @@
-#include "logic/Tabuleiro.h"
+#include "logic/tabuleiro/Tabuleiro.h"
 
 #include "TabuleiroTeste.h"
 
 #include <gtest/gtest.h>
+
+using namespace ombrix;
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "logic/Validador.h"
+#include "logic/tabuleiro/Validador.h"
 
-#include "logic/CadeiasPretas.h"
+#include "logic/motores/CadeiasPretas.h"
 
 #include "TabuleiroTeste.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace ombrix;
 
 namespace {
 

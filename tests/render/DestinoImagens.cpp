@@ -1,5 +1,7 @@
 #include "DestinoImagens.h"
 
+namespace ombrix {
+
 QImage ImagemBranca(int ALargura, int AAltura) {
     QImage imagem(ALargura, AAltura, QImage::Format_RGB32);
     imagem.setDotsPerMeterX(3780); // 96 dpi
@@ -21,3 +23,5 @@ const std::vector<QImage>& TDestinoImagens::Paginas() {
     FCanvas.reset();
     return FPaginas;
 }
+
+} // namespace ombrix

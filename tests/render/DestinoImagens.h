@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace ombrix {
+
 class TDestinoImagens : public TDestinoPaginas {
 public:
     ~TDestinoImagens() override;
@@ -23,3 +25,5 @@ private:
 
 // A white image of the given size at 96 dots per inch.
 QImage ImagemBranca(int ALargura, int AAltura);
+
+} // namespace ombrix

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ombrix;
+
 namespace {
 
 const QColor Fundo(255, 0, 255); // a background no cell colour uses

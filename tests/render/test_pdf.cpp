@@ -3,10 +3,10 @@
 
 #include "DestinoImagens.h"
 #include "Processo.h"
-#include "logic/Explicacao.h"
-#include "logic/Gerador.h"
-#include "logic/Sistema.h"
-#include "logic/TextoRegras.h"
+#include "logic/geracao/Gerador.h"
+#include "logic/jogo/Explicacao.h"
+#include "logic/sistema/Sistema.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +27,8 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+
+using namespace ombrix;
 
 namespace {
 

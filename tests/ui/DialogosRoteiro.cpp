@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ombrix {
+
 int TDialogosRoteiro::Perguntar(const QString& ATexto, const QStringList& ABotoes) {
     Perguntas.push_back({ATexto, ABotoes});
     if (Respostas.empty()) {
@@ -70,3 +72,5 @@ bool TDialogosRoteiro::Imprimir(QPrinter& AImpressora) {
     AImpressora.setOutputFileName(ficheiro);
     return true;
 }
+
+} // namespace ombrix

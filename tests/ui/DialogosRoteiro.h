@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 
+namespace ombrix {
+
 class TDialogosRoteiro : public TDialogos {
 public:
     struct Pergunta {
@@ -34,3 +36,5 @@ public:
     bool PedirTexto(const QString& ATexto, QString& AValor) override;
     bool Imprimir(QPrinter& AImpressora) override;
 };
+
+} // namespace ombrix

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace ombrix {
+
 class JanelaTeste : public testing::Test {
 protected:
     void SetUp() override {
@@ -118,3 +120,5 @@ protected:
     TDialogosRoteiro* Dialogos = nullptr;
     QTemporaryDir Pasta;
 };
+
+} // namespace ombrix

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ombrix;
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+using namespace ombrix;
+
 namespace {
 
 struct TEvento {

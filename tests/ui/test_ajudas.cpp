@@ -2,8 +2,8 @@
 // resumed, statistics, errors as they happen, zoom, printing and puzzles by number.
 #include "JanelaTeste.h"
 
-#include "logic/Estatisticas.h"
-#include "logic/FicheiroJogo.h"
+#include "logic/jogo/Estatisticas.h"
+#include "logic/jogo/FicheiroJogo.h"
 #include "render/Texto.h"
 #include "ui/Estilo.h"
 #include "ui/JanelaEstatisticas.h"
@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
+
+using namespace ombrix;
 
 namespace {
 

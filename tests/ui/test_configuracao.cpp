@@ -19,6 +19,8 @@
 
 #include <random>
 
+using namespace ombrix;
+
 namespace {
 
 // The radio button of an item, found by the group box's object name.

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QSpinBox>
 
+using namespace ombrix;
+
 namespace {
 
 using Definicoes = JanelaTeste;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+using namespace ombrix;
+
 namespace {
 
 class Desfazer : public JanelaTeste {

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace ombrix;
+
 TEST(TiposFicheiro, NamesTheTypeByTheNameInPortuguese) {
     QTemporaryDir pasta;
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("jogos.obx")));

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace ombrix;
+
 namespace {
 
 const std::string SemEcra = "Sem ecrã: xvfb-run ombrix, ou QT_QPA_PLATFORM=offscreen ombrix.\n";

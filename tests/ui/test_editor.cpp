@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+using namespace ombrix;
+
 namespace {
 
 class Editor : public JanelaTeste {

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+using namespace ombrix;
+
 namespace {
 
 class EditorFoto : public JanelaTeste {

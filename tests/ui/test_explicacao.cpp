@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace ombrix;
+
 namespace {
 
 class Explicacao : public JanelaTeste {

@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+using namespace ombrix;
+
 using Janela = JanelaTeste;
 
 namespace {

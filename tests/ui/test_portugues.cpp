@@ -23,6 +23,8 @@
 
 #include <set>
 
+using namespace ombrix;
+
 namespace {
 
 // Whole words, compared in lower case.

@@ -1,0 +1,33 @@
+// What a saved game keeps besides the puzzle: the player's marks, the time played, the hints
+// used, whether the solution was seen. It goes in a section after the puzzle's closing tag,
+// which readers of the puzzle alone never read, and only when there is a mark to keep, so that
+// a game without marks is written byte for byte as the puzzle alone. The autosave always has it.
+#pragma once
+
+#include "logic/jogo/Historico.h"
+#include "logic/tabuleiro/Tabuleiro.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+struct TExtrasJogo {
+    TMarcas Marcas; // empty: none
+    std::int64_t TempoMs = 0;
+    std::int32_t Dicas = 0;
+    bool SolucaoVista = false;
+    std::string Ficheiro; // the game's own file: kept by the autosave only
+};
+
+// The puzzle's text followed by the game's section: when AExtras has a mark, or always with
+// ASempre.
+std::string TextoJogoObx(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificuldade,
+                         const TExtrasJogo& AExtras, bool ASempre = false);
+
+// The game's section of a whole file for a board of side ATamanho; what is missing or damaged
+// reads as nothing (no marks, no time), never as a fault: the puzzle itself is what matters.
+TExtrasJogo LerExtrasJogo(std::string_view AConteudo, std::int32_t ATamanho);
+
+} // namespace ombrix
