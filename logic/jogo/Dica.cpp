@@ -49,7 +49,8 @@ bool DicaDaExplicacao(const TOmbrixBoard& ABoard, TOmbrixDica& ADica) {
             // The rule leans on cells the player cannot see settled: say why they are so.
             for (const TCelula apoio : {passo.Relacionada, passo.Outra})
                 if (const TPassoExplicado* razao = PorContradicao(explicacao, apoio)) {
-                    ADica.Frase += " " + ResumoContradicao(*razao);
+                    ADica.Frase += ' ';
+                    ADica.Frase += ResumoContradicao(*razao);
                     ADica.Encaixadas.insert(
                         ADica.Encaixadas.end(),
                         {razao->Hipotese->Violacao.Celula, razao->Hipotese->Violacao.Segunda});

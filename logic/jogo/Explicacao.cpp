@@ -202,7 +202,7 @@ std::string Deducao(const TPassoExplicado& APasso) {
         Formatar("a da %s ficaria %s", NomeCelula(APasso.Celula.Row, APasso.Celula.Col).c_str(),
                  NomeCor(APasso.Cor));
     if (const THipoteseExplicada* dentro = APasso.Hipotese.get())
-        texto += " (por sua vez por contradição: " + SeFosse(*dentro) + ")";
+        texto += Formatar(" (por sua vez por contradição: %s)", SeFosse(*dentro).c_str());
     return texto;
 }
 
