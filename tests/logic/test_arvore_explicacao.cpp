@@ -45,8 +45,11 @@ void Escrever(const std::vector<TNoExplicacao>& ANos, const std::string& AMargem
     for (const TNoExplicacao& no : ANos) {
         std::string lugar = std::to_string(no.Lugar.Passo);
         for (const std::size_t d : no.Lugar.Deducoes)
-            lugar += "." + std::to_string(d);
-        ALinhas.push_back(AMargem + no.Frase + (no.Tipo == tnErro ? "" : " @" + lugar));
+            lugar += '.' + std::to_string(d);
+        std::string linha = AMargem + no.Frase;
+        if (no.Tipo != tnErro)
+            linha += " @" + lugar;
+        ALinhas.push_back(std::move(linha));
         Escrever(no.Filhos, AMargem + "  ", ALinhas);
     }
 }

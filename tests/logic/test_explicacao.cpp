@@ -190,9 +190,11 @@ TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
             explicacao.Passos[static_cast<std::size_t>(veredito.PassoMaisDificil)];
         ASSERT_TRUE(maisDificil.Hipotese);
         EXPECT_EQ(veredito.Cadeia, ComprimentoCadeia(*maisDificil.Hipotese));
-        for (const TPassoExplicado& passo : explicacao.Passos)
-            if (passo.Hipotese && veredito.Profundidade == 1)
+        for (const TPassoExplicado& passo : explicacao.Passos) {
+            if (passo.Hipotese && veredito.Profundidade == 1) {
                 EXPECT_LE(ComprimentoCadeia(*passo.Hipotese), veredito.Cadeia);
+            }
+        }
         EXPECT_NE(veredito.Texto.find(
                       Formatar("O passo mais difícil é o %d: ", veredito.PassoMaisDificil + 1)),
                   std::string::npos);
