@@ -251,13 +251,15 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
 }
 
 // Where the explanation reaches the end, so do the hints: each one explained, by the rules or by
-// the explanation's contradiction, and painting them one after another solves the puzzle.
+// the explanation's contradiction, and painting them one after another solves the puzzle. The
+// seeds find their level within a few dozen puzzles, far inside the generator's time budget even
+// under a sanitizer.
 TEST(Hints, PaintingEachHintWalksToTheSolutionExplained) {
     struct Caso {
         std::int32_t Tamanho;
         std::uint64_t Semente;
-    } const casos[] = {{9, 2},  {15, 1}, {15, 2}, {15, 3}, {15, 4},
-                       {15, 5}, {15, 6}, {15, 7}, {15, 8}};
+    } const casos[] = {{9, 2},   {15, 1},  {15, 2},  {15, 5}, {15, 13},
+                       {15, 14}, {15, 15}, {15, 17}, {15, 24}};
     TOmbrixEngine engine;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Tamanho * 1000 + static_cast<int>(caso.Semente));

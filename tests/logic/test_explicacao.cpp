@@ -76,7 +76,7 @@ TEST(Explicacao, EveryStepIsTrueAndEveryContradictionBreaksItsRule) {
     };
     // The golden puzzles, then every level of the two smaller sizes.
     std::vector<Caso> casos = {{7, -1, 1},       {15, -1, 2026},     {9, odFacil, 5},
-                               {12, odMedio, 3}, {9, odDificil, 42}, {15, odMuitoDificil, 7}};
+                               {12, odMedio, 3}, {9, odDificil, 42}, {15, odMuitoDificil, 17}};
     for (const std::int32_t tamanho : {7, 9})
         for (int nivel = 0; nivel < 4; ++nivel)
             for (std::uint64_t semente = 1; semente <= 4; ++semente)
@@ -165,7 +165,7 @@ TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
         std::int32_t Tamanho;
         TOmbrixDificuldade Nivel;
         std::uint64_t Semente;
-    } casos[] = {{7, odFacil, 1}, {9, odMedio, 2}, {9, odDificil, 42}, {15, odMuitoDificil, 7}};
+    } casos[] = {{7, odFacil, 1}, {9, odMedio, 2}, {9, odDificil, 42}, {15, odMuitoDificil, 17}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Tamanho * 1000 + caso.Nivel);
         const auto board = Puzzle(caso.Tamanho, caso.Nivel, caso.Semente);

@@ -653,7 +653,7 @@ int QuadrosNaPagina(const QImage& APagina, int ALado) {
 TEST_F(PdfFile, ExplainedPagesShowABoardOnEachPageAndKeepCaptionsWithTheirBoards) {
     TOmbrixGerador gerador;
     TOmbrixResultadoGeracao resultado;
-    const auto board = gerador.GerarComDificuldade(15, odMuitoDificil, 7, resultado);
+    const auto board = gerador.GerarComDificuldade(15, odMuitoDificil, 17, resultado);
     ASSERT_TRUE(board);
     const QString ficheiro = Caminho("explicada.pdf");
     ExportarPuzzlePdf(*board, odMuitoDificil, ficheiro.toStdString(), true);
