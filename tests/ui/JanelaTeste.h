@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace ombrix {
 
@@ -85,11 +86,14 @@ protected:
     TCellState Estado(int ARow, int ACol) const { return Form->Board()->GetState(ARow, ACol); }
     QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
 
-    // A puzzle fixed by its seed, put on screen as a generated one would be.
-    void PorPuzzle(std::int32_t ATamanho, std::uint64_t ASemente) {
+    // A puzzle fixed by its seed (of the level, when one is asked), put on screen as a generated
+    // one would be.
+    void PorPuzzle(std::int32_t ATamanho, std::uint64_t ASemente,
+                   std::optional<TOmbrixDificuldade> ANivel = std::nullopt) {
         TOmbrixGerador gerador;
         TOmbrixResultadoGeracao resultado;
-        auto board = gerador.Gerar(ATamanho, ASemente, resultado);
+        auto board = ANivel ? gerador.GerarComDificuldade(ATamanho, *ANivel, ASemente, resultado)
+                            : gerador.Gerar(ATamanho, ASemente, resultado);
         ASSERT_TRUE(board);
         Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
     }

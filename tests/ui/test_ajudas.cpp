@@ -314,11 +314,7 @@ TEST_F(Ajudas, GradedHintsAndMistakesFirstAreOptions) {
 }
 
 TEST_F(Ajudas, WhereTheRulesStallTheHintGivesTheContradiction) {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    auto board = gerador.GerarComDificuldade(15, odMuitoDificil, 1, resultado);
-    ASSERT_TRUE(board);
-    Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+    PorPuzzle(15, 1, odMuitoDificil);
     QString memo;
     for (int i = 0; i < 225 && !memo.contains(QStringLiteral(": se fosse ")); ++i) {
         Clicar("BitBtnDica");

@@ -24,11 +24,7 @@ protected:
     // Puts the puzzle of that size, level and seed on screen and opens its explanation by key.
     TFormExplicacao& Abrir(std::int32_t ATamanho, TOmbrixDificuldade ANivel,
                            std::uint64_t ASemente) {
-        TOmbrixGerador gerador;
-        TOmbrixResultadoGeracao resultado;
-        auto board = gerador.GerarComDificuldade(ATamanho, ANivel, ASemente, resultado);
-        EXPECT_TRUE(board);
-        Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+        PorPuzzle(ATamanho, ASemente, ANivel);
         QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoExplicacao")).front());
         Esperar();
         EXPECT_NE(Form->JanelaExplicacao(), nullptr);
@@ -76,11 +72,7 @@ protected:
 };
 
 TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    auto board = gerador.GerarComDificuldade(7, odMuitoDificil, 3, resultado);
-    ASSERT_TRUE(board);
-    Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+    PorPuzzle(7, 3, odMuitoDificil);
     ClicarCelula(0, 0);
     const auto antes = Form->Board()->Clone();
     QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoExplicacao")).front());
