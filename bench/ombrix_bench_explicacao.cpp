@@ -4,8 +4,8 @@
 //
 //   ombrix_bench_explicacao [PRIMEIRA ULTIMA]     seeds PRIMEIRA..ULTIMA, 1..100 by default
 #include "bench/Percentil.h"
+#include "logic/analise/Explicacao.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/Explicacao.h"
 
 #include <algorithm>
 #include <cstdio>

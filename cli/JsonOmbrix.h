@@ -2,9 +2,9 @@
 // ordinals.
 #pragma once
 
-#include "logic/jogo/Explicacao.h"
+#include "logic/analise/Explicacao.h"
+#include "logic/analise/Veredito.h"
 #include "logic/jogo/Fachada.h"
-#include "logic/jogo/Veredito.h"
 
 #include <nlohmann/json.hpp>
 

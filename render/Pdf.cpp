@@ -1,7 +1,7 @@
 #include "render/Pdf.h"
 
-#include "logic/jogo/Explicacao.h"
-#include "logic/jogo/Veredito.h"
+#include "logic/analise/Explicacao.h"
+#include "logic/analise/Veredito.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/sistema/Sistema.h"
 #include "logic/tabuleiro/FraseJogada.h"

@@ -41,12 +41,12 @@ void TFormMain::MarcarCelula(int ARow, int ACol) {
 void TFormMain::DepoisDeJogar() {
     ActualizarIdentificacao();
     AgendarGuardarEmCurso();
-    if (FJogo.AcabouDeResolver()) {
-        Parabens();
+    if (std::optional<TResolucao> resolucao = std::exchange(FParabensPorDar, std::nullopt)) {
+        Parabens(*resolucao);
         return;
     }
     // A reader hears when a rule is first broken, not every move after it.
-    if (Accao("AccaoErrosAoJogar")->isChecked()) {
+    if (FDefinicoes->Inteiro(dfErrosAoJogar)) {
         const std::vector<bool> conflitos = FJogo.Conflitos();
         const bool ha = std::find(conflitos.begin(), conflitos.end(), true) != conflitos.end();
         if (ha && !FHaviaConflitos)
@@ -55,31 +55,19 @@ void TFormMain::DepoisDeJogar() {
     }
 }
 
-void TFormMain::Parabens() {
-    FRelogio.Correr(false);
+void TFormMain::Parabens(const TResolucao& AResolucao) {
     ActualizarRelogio();
     FGrelha->Actualizar();
     const QString parabens = QStringLiteral("Parabéns! Puzzle resolvido correctamente.");
-    const QString resumo = QStringLiteral("Tempo: %1. %2.")
-                               .arg(QString::fromStdString(TempoRelogio(FRelogio.Milissegundos())))
-                               .arg(QString::fromStdString(
-                                   Contagem(FJogo.DicasUsadas(), "dica usada", "dicas usadas")));
-    Relatar({parabens, resumo});
-    if (!FResolucaoContada) {
-        FResolucaoContada = true;
-        FEstatisticas.Juntar({FJogo.Board()->Size(), FJogo.Dificuldade(), FRelogio.Milissegundos(),
-                              FJogo.DicasUsadas(), FJogo.SolucaoVista()});
-        try {
-            QDir().mkpath(PastaDados());
-            EscreverFicheiroInteiro(CaminhoSistema(FicheiroEstatisticas()), FEstatisticas.Texto());
-        } catch (const std::exception& e) {
-            Relatar({parabens, resumo, QStringLiteral("Não foi possível guardar as estatísticas."),
-                     QString::fromStdString(MensagemDeErro(e))});
-        }
-    }
-    // A solved game is no longer one to resume.
+    const QString resumo =
+        QStringLiteral("Tempo: %1. %2.")
+            .arg(QString::fromStdString(TempoRelogio(AResolucao.Milissegundos)))
+            .arg(QString::fromStdString(Contagem(AResolucao.Dicas, "dica usada", "dicas usadas")));
+    QStringList linhas{parabens, resumo};
+    for (const std::string& aviso : AResolucao.Avisos)
+        linhas << QString::fromStdString(aviso);
+    Relatar(linhas);
     FTemporizadorEmCurso->stop();
-    QFile::remove(FicheiroJogoEmCurso());
     FDialogos->Informar(parabens + QLatin1Char('\n') + resumo);
 }
 
@@ -100,25 +88,11 @@ void TFormMain::VoltarAoPonto() {
 
 // ------------------------------------------------------------------ the clock
 
-qint64 TFormMain::TempoDeJogo() const {
-    return FRelogio.Milissegundos();
-}
-
-void TFormMain::ComecarRelogio() {
-    FRelogio.Recomecar(FJogo.TempoJogado());
-    FResolucaoContada = FJogo.Estado() == gsSolved;
-    FHaviaConflitos = false;
-    ActualizarRelogio();
-}
-
 void TFormMain::ActualizarRelogio() {
-    // The clock runs while the player can play: not minimised, no question open, not solved.
-    const bool corre = FJogo.Board() && FJogo.Estado() != gsSolved && isVisible() &&
-                       !isMinimized() && !QApplication::activeModalWidget();
-    FRelogio.Correr(corre);
-    FJogo.DefinirTempoJogado(FRelogio.Milissegundos());
-    FLabelRelogio->setVisible(Accao("AccaoRelogio")->isChecked());
-    FLabelRelogio->setText(QString::fromStdString(TempoRelogio(FRelogio.Milissegundos())));
+    // The player can play while the window is shown, not minimised, with no question open.
+    FJogo.DefinirPodeJogar(isVisible() && !isMinimized() && !QApplication::activeModalWidget());
+    FLabelRelogio->setVisible(FDefinicoes->Inteiro(dfRelogio) != 0);
+    FLabelRelogio->setText(QString::fromStdString(TempoRelogio(FJogo.TempoJogado())));
 }
 
 void TFormMain::changeEvent(QEvent* AEvento) {
@@ -135,66 +109,34 @@ void TFormMain::AgendarGuardarEmCurso() {
 }
 
 void TFormMain::GuardarEmCurso() {
-    if (!FJogo.Board() || FJogo.Estado() == gsSolved)
-        return;
-    FJogo.DefinirTempoJogado(FRelogio.Milissegundos());
-    // Never in the way of play: a failure here is not the player's concern until the next start.
+    // Never in the way of play: a failure is said once, and the game goes on.
     try {
-        QDir().mkpath(PastaDados());
-        EscreverFicheiroInteiro(CaminhoSistema(FicheiroJogoEmCurso()),
-                                FJogo.TextoEmCurso(CaminhoSistema(FFicheiroJogo)));
-    } catch (const std::exception&) {
-    }
-}
-
-bool TFormMain::RetomarEmCurso() {
-    const QString caminho = FicheiroJogoEmCurso();
-    if (!QFileInfo::exists(caminho))
-        return false;
-    try {
-        std::string ficheiro;
-        FJogo.Retomar(LerFicheiroLimitado(CaminhoSistema(caminho), LimiteFicheiroTexto), ficheiro);
-        FFicheiroJogo = ficheiro.empty() ? QString() : QFile::decodeName(ficheiro.c_str());
-        return true;
+        FJogo.GuardarEmCurso();
     } catch (const std::exception& e) {
-        QFile::remove(caminho);
-        Relatar({QStringLiteral("Não foi possível retomar o último jogo; começa um puzzle novo."),
+        if (std::exchange(FEmCursoFalhou, true))
+            return;
+        Relatar({QStringLiteral("Não foi possível guardar o jogo em curso na pasta de dados."),
                  QString::fromStdString(MensagemDeErro(e))});
-        return false;
-    }
-}
-
-void TFormMain::LerEstatisticas() {
-    const QString caminho = FicheiroEstatisticas();
-    if (!QFileInfo::exists(caminho))
-        return;
-    try {
-        FEstatisticas =
-            TEstatisticas::Ler(LerFicheiroLimitado(CaminhoSistema(caminho), LimiteFicheiroTexto));
-    } catch (const std::exception&) {
-        FEstatisticas = {};
-        Relatar({QStringLiteral("As estatísticas estavam danificadas e recomeçam do zero.")});
     }
 }
 
 void TFormMain::MostrarEstatisticas() {
-    TFormEstatisticas janela(FEstatisticas, this);
+    // As they are on disk: other windows' games too.
+    TLinhas avisos;
+    const TEstatisticas estatisticas = FJogo.Estatisticas(avisos);
+    if (!avisos.empty())
+        Relatar(avisos);
+    TFormEstatisticas janela(estatisticas, this);
     FDialogos->MostrarModal(janela);
 }
 
 // ------------------------------------------------------------------ options and zoom
 
 void TFormMain::AplicarOpcoes() {
-    for (QAction* accao : FAccoes) {
-        const TComandoJanela& comando = ComandoJanela(accao->objectName().toLatin1().constData());
-        if (comando.Opcao >= 0)
-            FDefinicoes->DefinirInteiro(static_cast<TChaveDefinicao>(comando.Opcao),
-                                        accao->isChecked() ? 1 : 0);
-    }
-    FGrelha->DefinirCoordenadas(Accao("AccaoCoordenadas")->isChecked());
-    FJogo.MostrarConflitos(Accao("AccaoErrosAoJogar")->isChecked());
-    FJogo.DefinirDicas(Accao("AccaoDicasGraduais")->isChecked(),
-                       Accao("AccaoErrosPrimeiro")->isChecked());
+    const TDefinicoes& d = *FDefinicoes;
+    FGrelha->DefinirCoordenadas(d.Inteiro(dfCoordenadas) != 0);
+    FJogo.MostrarConflitos(d.Inteiro(dfErrosAoJogar) != 0);
+    FJogo.DefinirDicas(d.Inteiro(dfDicasGraduais) != 0, d.Inteiro(dfErrosPrimeiro) != 0);
     FHaviaConflitos = false;
     ActualizarRelogio();
     AjustarGrelha();
@@ -203,17 +145,16 @@ void TFormMain::AplicarOpcoes() {
 
 void TFormMain::DefinirZoom(int AZoom) {
     const TDefinicao& definicao = Definicao(dfZoom);
-    FZoom = std::clamp(AZoom, definicao.Minimo, definicao.Maximo);
-    FDefinicoes->DefinirInteiro(dfZoom, FZoom);
+    FDefinicoes->DefinirInteiro(dfZoom, std::clamp(AZoom, definicao.Minimo, definicao.Maximo));
     AjustarGrelha();
 }
 
 void TFormMain::Aumentar() {
-    DefinirZoom(FZoom + 1);
+    DefinirZoom(FDefinicoes->Inteiro(dfZoom) + 1);
 }
 
 void TFormMain::Diminuir() {
-    DefinirZoom(FZoom - 1);
+    DefinirZoom(FDefinicoes->Inteiro(dfZoom) - 1);
 }
 
 void TFormMain::TamanhoNormal() {

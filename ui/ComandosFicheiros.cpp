@@ -76,8 +76,8 @@ bool TFormMain::GuardarPuzzle() {
     if (!FJogo.Board())
         return false;
     // A game that has its file is written there, as desktop programs do.
-    if (!FFicheiroJogo.isEmpty())
-        return GravarJogo(FFicheiroJogo);
+    if (!FJogo.Ficheiro().empty())
+        return GravarJogo(FicheiroJogo());
     return EscolherEGravar();
 }
 
@@ -98,7 +98,6 @@ bool TFormMain::GravarJogo(const QString& AFicheiro) {
                  QString::fromStdString(MensagemDeErro(e))});
         return false;
     }
-    FFicheiroJogo = AFicheiro;
     ActualizarIdentificacao();
     Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(AFicheiro)});
     return true;
@@ -175,7 +174,7 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
                  QString::fromStdString(MensagemDeErro(e))});
         return;
     }
-    MostrarNovoTabuleiro(AFicheiro);
+    MostrarNovoTabuleiro();
     Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
                  .arg(SoNome(AFicheiro))
                  .arg(FJogo.Board()->Size())
@@ -237,7 +236,7 @@ void TFormMain::ImportarGrelha(std::function<std::string()> ALerTexto,
                          QString::fromStdString(AImportada.Motivo)});
                 return;
             }
-            MostrarNovoTabuleiro({});
+            MostrarNovoTabuleiro();
             Relatar({ARelato()});
         });
 }
@@ -256,6 +255,7 @@ void TFormMain::closeEvent(QCloseEvent* AEvento) {
     FTrabalho->Esperar();
     FTemporizadorEmCurso->stop();
     GuardarEmCurso();
+    FJogo.LargarEmCurso();
     FDefinicoes->DefinirBytes(dfGeometriaJanela, saveGeometry());
     AEvento->accept();
 }
@@ -283,9 +283,17 @@ void TFormMain::BitBtnExportarPuzzleClick() {
 }
 
 void TFormMain::BitBtnExportarLoteClick() {
-    const std::int32_t tamanho = TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanhoLote)];
-    FSaveDialogLotePdf.Ficheiro = QString::fromStdString(
-        NomeFicheiroLote(FModoLote, FDificuldadeLote, tamanho, FQuantidadeLote));
+    const TDefinicoes& d = *FDefinicoes;
+    TConfiguracaoLote configuracao;
+    configuracao.Tamanho =
+        TamanhosTabuleiro[static_cast<std::size_t>(d.Inteiro(dfIndiceTamanhoLote))];
+    configuracao.Quantidade = d.Inteiro(dfQuantidadeLote);
+    configuracao.Modo = static_cast<TModoDificuldadeLote>(d.Inteiro(dfModoLote));
+    configuracao.Dificuldade = static_cast<TOmbrixDificuldade>(d.Inteiro(dfDificuldadeLote));
+    configuracao.Titulo = d.Texto(dfTituloLote);
+    FSaveDialogLotePdf.Ficheiro =
+        QString::fromStdString(NomeFicheiroLote(configuracao.Modo, configuracao.Dificuldade,
+                                                configuracao.Tamanho, configuracao.Quantidade));
     FSaveDialogLotePdf.Pasta = FPastaLotePdf;
     if (!EscolherFicheiroPdf(FSaveDialogLotePdf, dfPastaLote))
         return;
@@ -293,12 +301,6 @@ void TFormMain::BitBtnExportarLoteClick() {
     FPastaLotePdf =
         QDir::toNativeSeparators(QFileInfo(ficheiro).absolutePath() + QDir::separator());
 
-    TConfiguracaoLote configuracao;
-    configuracao.Tamanho = tamanho;
-    configuracao.Quantidade = FQuantidadeLote;
-    configuracao.Modo = FModoLote;
-    configuracao.Dificuldade = FDificuldadeLote;
-    configuracao.Titulo = FTituloLote;
     BloquearDuranteTrabalho(blDuranteTrabalho);
     // Progress comes from the work's thread; the window shows it on its own. The first step is
     // spoken, so that the player knows the batch has started.

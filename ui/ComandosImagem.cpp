@@ -39,7 +39,7 @@ TFormEditor& TFormMain::EditorAberto() {
                 if (TrabalhoEmCurso() || !PodeSubstituir())
                     return false;
                 FJogo.Adoptar(std::move(ABoard), ADificuldade);
-                MostrarNovoTabuleiro({});
+                MostrarNovoTabuleiro();
                 Relatar({QStringLiteral("Puzzle feito à mão: %1x%1 / %2")
                              .arg(FJogo.Board()->Size())
                              .arg(NomeNivel(FJogo.Dificuldade()))});

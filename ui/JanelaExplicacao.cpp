@@ -1,6 +1,6 @@
 #include "ui/JanelaExplicacao.h"
 
-#include "logic/jogo/Veredito.h"
+#include "logic/analise/Veredito.h"
 #include "logic/tabuleiro/FraseJogada.h"
 #include "ui/Estilo.h"
 

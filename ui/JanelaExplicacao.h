@@ -5,8 +5,8 @@
 // its mistakes first, and "Toda a solução" comes back. The player's own board is never touched.
 #pragma once
 
-#include "logic/jogo/ArvoreExplicacao.h"
-#include "logic/jogo/Explicacao.h"
+#include "logic/analise/ArvoreExplicacao.h"
+#include "logic/analise/Explicacao.h"
 #include "ui/TabuleiroExplicado.h"
 
 #include <QDialog>

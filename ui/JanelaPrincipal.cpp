@@ -1,9 +1,12 @@
 #include "ui/JanelaPrincipal.h"
 
+#include "logic/analise/ExplicacaoEmFundo.h"
+#include "logic/jogo/FicheirosJogador.h"
 #include "render/PintorCelula.h"
 #include "render/Texto.h"
 #include "ui/Anunciador.h"
 #include "ui/ComandosJanela.h"
+#include "ui/Dados.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Estilo.h"
 #include "ui/GrelhaOmbrix.h"
@@ -51,11 +54,11 @@ TFormMain::TFormMain(QWidget* APai) : TFormMain(std::make_unique<TDefinicoes>(),
 
 TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
     : QMainWindow(APai), FDefinicoes(std::move(ADefinicoes)),
-      FDialogos(std::make_unique<TDialogosQt>(this)) {
+      FDialogos(std::make_unique<TDialogosQt>(this)),
+      FJogo(FEngine, std::make_unique<TFicheirosJogador>(CaminhoSistema(PastaDados()))) {
     setObjectName(QStringLiteral("FormMain"));
     setFont(FonteJanela());
     FTrabalho = new TTrabalho(this);
-    LerConfiguracao();
     CriarComandos();
     auto* centro = new QWidget(this);
     auto* disposicao = new QHBoxLayout(centro);
@@ -138,24 +141,43 @@ TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
         resize(tamanho);
     }
 
-    FZoom = FDefinicoes->Inteiro(dfZoom);
-    LerEstatisticas();
-    // The game left unfinished last time, or the first puzzle.
-    if (!FDefinicoes->Inteiro(dfContinuar) || !RetomarEmCurso()) {
+    OuvirJogo();
+    // The game left unfinished last time, or the first puzzle. Every message of the start is
+    // shown, in order.
+    TLinhas avisos;
+    if (!FJogo.Comecar(FDefinicoes->Inteiro(dfContinuar) != 0, avisos)) {
+        const TOmbrixDificuldade nivel = NivelConfigurado();
         TOmbrixResultadoGeracao resultado;
-        auto board = FEngine.Gerar(TamanhoConfigurado(), FNivelConfigurado, resultado);
+        auto board = FEngine.Gerar(TamanhoConfigurado(), nivel, resultado);
         if (!board) {
             board = std::make_unique<TOmbrixBoard>(TamanhoConfigurado());
             board->LimparJogada();
         }
-        FJogo.Adoptar(std::move(board),
-                      resultado.Sucesso ? resultado.Dificuldade : FNivelConfigurado);
+        FJogo.Adoptar(std::move(board), resultado.Sucesso ? resultado.Dificuldade : nivel);
     }
+    TLinhas estatisticas;
+    FJogo.Estatisticas(estatisticas);
+    avisos.insert(avisos.end(), estatisticas.begin(), estatisticas.end());
     AplicarOpcoes();
     ActualizarLabelTamanho();
     ActualizarIdentificacao();
     FGrelha->DefinirDimensao(FJogo.Board()->Size());
-    ComecarRelogio();
+    ActualizarRelogio();
+    if (!avisos.empty())
+        Relatar(avisos);
+}
+
+void TFormMain::OuvirJogo() {
+    TOuvintesJogo ouvintes;
+    ouvintes.Modificado = [this](bool) { ActualizarIdentificacao(); };
+    // Shown after the move's own lines, as the last word.
+    ouvintes.Resolvido = [this](const TResolucao& AResolucao) { FParabensPorDar = AResolucao; };
+    ouvintes.Relogio = [this](bool) { ActualizarRelogio(); };
+    FJogo.DefinirOuvintes(std::move(ouvintes));
+}
+
+QString TFormMain::FicheiroJogo() const {
+    return FJogo.Ficheiro().empty() ? QString() : QFile::decodeName(FJogo.Ficheiro().c_str());
 }
 
 TFormMain::~TFormMain() {
@@ -175,26 +197,6 @@ void TFormMain::DefinirDialogos(std::unique_ptr<TDialogos> ADialogos) {
     FDialogos = std::move(ADialogos);
 }
 
-void TFormMain::LerConfiguracao() {
-    FIndiceTamanho = FDefinicoes->Inteiro(dfIndiceTamanho);
-    FNivelConfigurado = static_cast<TOmbrixDificuldade>(FDefinicoes->Inteiro(dfNivel));
-    FIndiceTamanhoLote = FDefinicoes->Inteiro(dfIndiceTamanhoLote);
-    FModoLote = static_cast<TModoDificuldadeLote>(FDefinicoes->Inteiro(dfModoLote));
-    FDificuldadeLote = static_cast<TOmbrixDificuldade>(FDefinicoes->Inteiro(dfDificuldadeLote));
-    FQuantidadeLote = FDefinicoes->Inteiro(dfQuantidadeLote);
-    FTituloLote = FDefinicoes->Texto(dfTituloLote);
-}
-
-void TFormMain::GuardarConfiguracao() {
-    FDefinicoes->DefinirInteiro(dfIndiceTamanho, FIndiceTamanho);
-    FDefinicoes->DefinirInteiro(dfNivel, FNivelConfigurado);
-    FDefinicoes->DefinirInteiro(dfIndiceTamanhoLote, FIndiceTamanhoLote);
-    FDefinicoes->DefinirInteiro(dfModoLote, FModoLote);
-    FDefinicoes->DefinirInteiro(dfDificuldadeLote, FDificuldadeLote);
-    FDefinicoes->DefinirInteiro(dfQuantidadeLote, FQuantidadeLote);
-    FDefinicoes->DefinirTexto(dfTituloLote, FTituloLote);
-}
-
 void TFormMain::CriarComandos() {
     for (const TComandoJanela& c : ComandosJanela) {
         auto* accao = new QAction(QString::fromUtf8(c.Legenda), this);
@@ -202,8 +204,12 @@ void TFormMain::CriarComandos() {
         accao->setShortcuts(AtalhosDe(c));
         accao->setToolTip(DicaDe(c));
         if (c.Opcao >= 0) {
+            // The setting changes first: its command then reads it where it is used.
+            const auto chave = static_cast<TChaveDefinicao>(c.Opcao);
             accao->setCheckable(true);
-            accao->setChecked(FDefinicoes->Inteiro(static_cast<TChaveDefinicao>(c.Opcao)) != 0);
+            accao->setChecked(FDefinicoes->Inteiro(chave) != 0);
+            connect(accao, &QAction::toggled, this,
+                    [this, chave](bool ALigada) { FDefinicoes->DefinirInteiro(chave, ALigada); });
         }
         connect(accao, &QAction::triggered, this, c.Accao);
         // The keys work wherever the focus is in the window, the menus closed or hidden.
@@ -348,7 +354,11 @@ bool TFormMain::TrabalhoEmCurso() const {
 }
 
 std::int32_t TFormMain::TamanhoConfigurado() const {
-    return TamanhosTabuleiro[static_cast<std::size_t>(FIndiceTamanho)];
+    return TamanhosTabuleiro[static_cast<std::size_t>(FDefinicoes->Inteiro(dfIndiceTamanho))];
+}
+
+TOmbrixDificuldade TFormMain::NivelConfigurado() const {
+    return static_cast<TOmbrixDificuldade>(FDefinicoes->Inteiro(dfNivel));
 }
 
 void TFormMain::AjustarGrelha() {
@@ -364,7 +374,8 @@ void TFormMain::AjustarGrelha() {
     int celula = std::clamp(m / n, CelulaMinima, CelulaMaxima);
     while (celula > CelulaMinima && FGrelha->Lado(celula) > m)
         --celula;
-    celula = std::max(CelulaMinima, static_cast<int>(celula * std::pow(1.2, FZoom)));
+    celula = std::max(CelulaMinima,
+                      static_cast<int>(celula * std::pow(1.2, FDefinicoes->Inteiro(dfZoom))));
     const int lado = FGrelha->Lado(celula);
     FGrelha->DefinirTamanhoCelula(celula);
     // Centred in the view; a board larger than the view scrolls, never clipped.
@@ -446,17 +457,17 @@ QString TFormMain::DescricaoCelula(int ARow, int ACol) const {
 void TFormMain::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
                                  TOmbrixDificuldade ADificuldade) {
     FJogo.Adoptar(std::move(ABoard), ADificuldade);
-    MostrarNovoTabuleiro({});
+    MostrarNovoTabuleiro();
 }
 
-void TFormMain::MostrarNovoTabuleiro(const QString& AFicheiro) {
-    FFicheiroJogo = AFicheiro;
+void TFormMain::MostrarNovoTabuleiro() {
+    FHaviaConflitos = false;
     Accao("BitBtnVerSolucao")->setText(QStringLiteral("Ver Solução"));
     FGrelha->DefinirDimensao(FJogo.Board()->Size());
     AjustarGrelha();
     FGrelha->Actualizar();
     ActualizarIdentificacao();
-    ComecarRelogio();
+    ActualizarRelogio();
     AgendarGuardarEmCurso();
     FocarGrelha();
 }
@@ -469,21 +480,21 @@ void TFormMain::FocarGrelha() {
 void TFormMain::ActualizarLabelTamanho() {
     FLabelTamanho->setText(QStringLiteral("Seleccionado: %1x%1 / %2")
                                .arg(TamanhoConfigurado())
-                               .arg(NomeNivel(FNivelConfigurado)));
+                               .arg(NomeNivel(NivelConfigurado())));
 }
 
 void TFormMain::ActualizarIdentificacao() {
     const QString titulo = QStringLiteral("OMBRIX | by Quelmar");
-    setWindowTitle(FFicheiroJogo.isEmpty()
-                       ? titulo
-                       : QStringLiteral("%1 — %2[*]").arg(titulo, SoNome(FFicheiroJogo)));
-    setWindowModified(!FFicheiroJogo.isEmpty() && FJogo.HaJogadasPorGravar());
+    const QString ficheiro = FicheiroJogo();
+    setWindowTitle(ficheiro.isEmpty() ? titulo
+                                      : QStringLiteral("%1 — %2[*]").arg(titulo, SoNome(ficheiro)));
+    setWindowModified(!ficheiro.isEmpty() && FJogo.HaJogadasPorGravar());
     if (const TOmbrixBoard* board = FJogo.Board()) {
         QString puzzle = QStringLiteral("Em jogo: %1x%1 / %2")
                              .arg(board->Size())
                              .arg(NomeNivel(FJogo.Dificuldade()));
-        if (!FFicheiroJogo.isEmpty())
-            puzzle += QStringLiteral(" — ") + SoNome(FFicheiroJogo);
+        if (!ficheiro.isEmpty())
+            puzzle += QStringLiteral(" — ") + SoNome(ficheiro);
         FLabelPuzzle->setText(puzzle);
     }
 }
@@ -576,7 +587,7 @@ struct TPuzzleGerado {
 
 void TFormMain::GerarNovoPuzzle(std::optional<std::uint64_t> ASemente) {
     const std::int32_t tamanho = TamanhoConfigurado();
-    const TOmbrixDificuldade nivel = FNivelConfigurado;
+    const TOmbrixDificuldade nivel = NivelConfigurado();
     Relatar({QStringLiteral("A gerar puzzle %1x%1 / %2...").arg(tamanho).arg(NomeNivel(nivel))});
     BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
     FTrabalho->Iniciar<TPuzzleGerado>(
@@ -653,35 +664,44 @@ void TFormMain::BitBtnDicaClick() {
 void TFormMain::BitBtnConfigurarClick() {
     if (!FFormConfiguracao)
         return;
-    const int tamanhoAntigo = FIndiceTamanho;
-    const TOmbrixDificuldade nivelAntigo = FNivelConfigurado;
-    FFormConfiguracao->DefinirConfiguracaoPuzzle(FIndiceTamanho, FNivelConfigurado);
-    FFormConfiguracao->DefinirConfiguracaoLote(FIndiceTamanhoLote, FModoLote, FDificuldadeLote,
-                                               FQuantidadeLote, FTituloLote);
+    TDefinicoes& d = *FDefinicoes;
+    const int tamanhoAntigo = d.Inteiro(dfIndiceTamanho);
+    const TOmbrixDificuldade nivelAntigo = NivelConfigurado();
+    FFormConfiguracao->DefinirConfiguracaoPuzzle(tamanhoAntigo, nivelAntigo);
+    FFormConfiguracao->DefinirConfiguracaoLote(
+        d.Inteiro(dfIndiceTamanhoLote), static_cast<TModoDificuldadeLote>(d.Inteiro(dfModoLote)),
+        static_cast<TOmbrixDificuldade>(d.Inteiro(dfDificuldadeLote)), d.Inteiro(dfQuantidadeLote),
+        d.Texto(dfTituloLote));
     if (FDialogos->MostrarModal(*FFormConfiguracao) != QDialog::Accepted)
         return;
     int tamanhoNovo = tamanhoAntigo;
-    FFormConfiguracao->CarregarConfiguracaoPuzzle(tamanhoNovo, FNivelConfigurado);
-    FFormConfiguracao->CarregarConfiguracaoLote(FIndiceTamanhoLote, FModoLote, FDificuldadeLote,
-                                                FQuantidadeLote, FTituloLote);
-    if (tamanhoNovo < 0 || tamanhoNovo >= static_cast<int>(TamanhosTabuleiro.size()))
+    TOmbrixDificuldade nivelNovo = nivelAntigo;
+    FFormConfiguracao->CarregarConfiguracaoPuzzle(tamanhoNovo, nivelNovo);
+    if (tamanhoNovo < 0 || tamanhoNovo > UltimoIndiceTamanho)
         tamanhoNovo = tamanhoAntigo;
-    if (FIndiceTamanhoLote < 0 || FIndiceTamanhoLote >= static_cast<int>(TamanhosTabuleiro.size()))
-        FIndiceTamanhoLote = 1;
-    // The batch options are kept at once, whatever follows.
-    GuardarConfiguracao();
-    if (tamanhoNovo == tamanhoAntigo && FNivelConfigurado == nivelAntigo)
+    int tamanhoLote = 1;
+    TModoDificuldadeLote modoLote = mdlProgressivo;
+    TOmbrixDificuldade nivelLote = odMedio;
+    int quantidadeLote = QuantidadeMaximaLote;
+    QString tituloLote;
+    FFormConfiguracao->CarregarConfiguracaoLote(tamanhoLote, modoLote, nivelLote, quantidadeLote,
+                                                tituloLote);
+    // The batch options are kept at once, whatever follows; a value out of range reads as its
+    // default.
+    d.DefinirInteiro(dfIndiceTamanhoLote, tamanhoLote);
+    d.DefinirInteiro(dfModoLote, modoLote);
+    d.DefinirInteiro(dfDificuldadeLote, nivelLote);
+    d.DefinirInteiro(dfQuantidadeLote, quantidadeLote);
+    d.DefinirTexto(dfTituloLote, tituloLote);
+    if (tamanhoNovo == tamanhoAntigo && nivelNovo == nivelAntigo)
         return;
     if (FJogo.HaJogadasPorGravar() && FJogo.Estado() != gsSolved &&
         !PerguntarJogadasPorGravar(QStringLiteral(
             "A nova configuração substitui o puzzle actual do ecrã.\nHá jogadas por gravar. "
-            "Guardar antes de continuar?"))) {
-        FNivelConfigurado = nivelAntigo;
-        GuardarConfiguracao();
+            "Guardar antes de continuar?")))
         return;
-    }
-    FIndiceTamanho = tamanhoNovo;
-    GuardarConfiguracao();
+    d.DefinirInteiro(dfIndiceTamanho, tamanhoNovo);
+    d.DefinirInteiro(dfNivel, nivelNovo);
     ActualizarLabelTamanho();
     GerarNovoPuzzle();
 }
@@ -691,10 +711,11 @@ void TFormMain::MostrarExplicacao() {
         return;
     Relatar({QStringLiteral("A explicar a solução...")});
     BloquearDuranteTrabalho(blDuranteTrabalho);
-    const std::shared_ptr<const TOmbrixBoard> numeros = FJogo.Board()->Clone();
+    // The session worked it out as the puzzle came on the board: this only waits for it.
+    const std::shared_ptr<TExplicacaoEmFundo> emFundo = FJogo.Explicacao();
     FTrabalho->Iniciar<std::shared_ptr<const TExplicacao>>(
-        [numeros] { return std::make_shared<const TExplicacao>(ExplicarSolucao(*numeros)); },
-        [this, numeros](std::shared_ptr<const TExplicacao>& AExplicacao) {
+        [emFundo] { return emFundo->Obter(); },
+        [this, emFundo](std::shared_ptr<const TExplicacao>& AExplicacao) {
             if (FTrabalho->Cancelado()) {
                 Relatar({QStringLiteral("Explicação cancelada.")});
                 return;
@@ -702,7 +723,7 @@ void TFormMain::MostrarExplicacao() {
             // One explanation open at a time, of the puzzle asked for last.
             if (FFormExplicacao)
                 FFormExplicacao->close();
-            FFormExplicacao = new TFormExplicacao(*numeros, *AExplicacao, this);
+            FFormExplicacao = new TFormExplicacao(emFundo->Numeros(), *AExplicacao, this);
             FFormExplicacao->setAttribute(Qt::WA_DeleteOnClose);
             connect(FFormExplicacao, &TFormExplicacao::DoMeuTabuleiroPedido, this,
                     &TFormMain::ExplicarDoMeuTabuleiro);

@@ -5,13 +5,11 @@
 #pragma once
 
 #include "logic/geracao/Lote.h"
-#include "logic/jogo/Estatisticas.h"
 #include "logic/jogo/Fachada.h"
 #include "logic/jogo/Jogo.h"
 #include "ui/ComandosJanela.h"
 #include "ui/Definicoes.h"
 #include "ui/Dialogos.h"
-#include "ui/Relogio.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -56,7 +54,9 @@ public:
     // Replaces the real dialogs, for the tests.
     void DefinirDialogos(std::unique_ptr<TDialogos> ADialogos);
 
+    // The size and level of the next puzzle, as the settings hold them.
     std::int32_t TamanhoConfigurado() const;
+    TOmbrixDificuldade NivelConfigurado() const;
     void AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade);
     TAspectoCelula AspectoCelula(int ARow, int ACol) const { return FJogo.Aspecto(ARow, ACol); }
     // The cell in words for a screen reader: "linha 3, coluna 4: 7, preta".
@@ -101,7 +101,7 @@ public:
     void Aumentar();
     void Diminuir();
     void TamanhoNormal();
-    qint64 TempoDeJogo() const;
+    qint64 TempoDeJogo() const { return FJogo.TempoJogado(); }
     // An empty board in the editor, where a puzzle is typed with its solutions counted live.
     void NovoPuzzleAMao();
     // The editor, once opened (a new puzzle by hand, or a picture read).
@@ -117,7 +117,7 @@ public:
     TTrabalho& Trabalho() const { return *FTrabalho; }
     bool TrabalhoEmCurso() const;
     // The game's own file, where "Guardar" writes; empty for a game that has none yet.
-    const QString& FicheiroJogo() const { return FFicheiroJogo; }
+    QString FicheiroJogo() const;
     TFormExplicacao* JanelaExplicacao() const;
 
     // The command handlers, attached to their actions.
@@ -148,8 +148,6 @@ private:
     void CriarComandos();
     QWidget* CriarPainelLateral();
     void CriarBarraEstado();
-    void LerConfiguracao();
-    void GuardarConfiguracao();
     void PintarCelula(QPainter& ACanvas, int ARow, int ACol, const QRect& ARect, bool AFocada);
     void ActualizarLabelTamanho();
     // The title (file name, unsaved-moves marker) and the status bar's name of the puzzle.
@@ -161,9 +159,8 @@ private:
     void MostrarNaInformacao(const QStringList& ALinhas);
     // After a command of the session: the grid repainted, the box showing its lines if any.
     void MostrarJogada(const TLinhas& ALinhas);
-    // A board new to the session on screen: the grid's size, the caption, the focus; AFicheiro
-    // is its file, empty for a board that has none.
-    void MostrarNovoTabuleiro(const QString& AFicheiro);
+    // A board new to the session on screen: the grid's size, the caption, the focus.
+    void MostrarNovoTabuleiro();
     void FocarGrelha();
     // A new puzzle of the configured size and level: from a fresh seed, or from ASemente.
     void GerarNovoPuzzle(std::optional<std::uint64_t> ASemente = std::nullopt);
@@ -172,15 +169,15 @@ private:
     void DepoisDeJogar();
     // A toggle or a mark of one cell, spoken and followed by DepoisDeJogar.
     void JogarNaCelula(int ARow, int ACol, bool (TJogo::*AJogada)(std::int32_t, std::int32_t));
-    void Parabens();
+    // The congratulations of the move that completed the puzzle, once that move is shown.
+    void Parabens(const TResolucao& AResolucao);
+    // Listens to the session.
+    void OuvirJogo();
     // The game in progress kept in the data folder (soon after a change), or taken back at start.
     void AgendarGuardarEmCurso();
     void GuardarEmCurso();
-    bool RetomarEmCurso();
-    void LerEstatisticas();
+    // The session told whether the player can play now, and the clock's label.
     void ActualizarRelogio();
-    // A new board on screen: the clock from its time, the statistics not yet counted.
-    void ComecarRelogio();
     void DefinirZoom(int AZoom);
     // Runs a file dialog; a choice also becomes the folder it starts in next, kept as APasta.
     bool EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
@@ -217,16 +214,10 @@ private:
     QPointer<TFormEditor> FEditor;
 
     TOmbrixEngine FEngine;
-    TJogo FJogo{FEngine};
-    QString FFicheiroJogo;
-    int FIndiceTamanho = 1;
-    TOmbrixDificuldade FNivelConfigurado = odMedio;
-    int FIndiceTamanhoLote = 1;
-    TModoDificuldadeLote FModoLote = mdlProgressivo;
-    TOmbrixDificuldade FDificuldadeLote = odMedio;
-    int FQuantidadeLote = QuantidadeMaximaLote;
+    TJogo FJogo;
+    std::optional<TResolucao> FParabensPorDar;
+    bool FEmCursoFalhou = false; // said once: the game in progress could not be kept
     QString FPastaLotePdf;
-    QString FTituloLote;
 
     TDialogoFicheiro FOpenDialog1;
     TDialogoFicheiro FSaveDialog1;
@@ -247,11 +238,7 @@ private:
     QLabel* FLabelRelogio = nullptr;
     QTimer* FTemporizadorRelogio = nullptr;
     QTimer* FTemporizadorEmCurso = nullptr;
-    TRelogio FRelogio;
-    TEstatisticas FEstatisticas;
-    bool FResolucaoContada = false; // the solved game is in the statistics already
     bool FHaviaConflitos = false;
-    int FZoom = 0;
     TCellState FCorDoTraco = csBlack;
     QProgressBar* FProgresso = nullptr;
     QPushButton* FCancelar = nullptr;

@@ -1,6 +1,7 @@
 #include "logic/jogo/Estatisticas.h"
 
 #include "logic/ficheiros/FicheiroObx.h"
+#include "logic/jogo/FicheiroJogo.h"
 
 #include <algorithm>
 #include <sstream>
@@ -52,13 +53,16 @@ TEstatisticas TEstatisticas::Ler(std::string_view ATexto) {
         std::istringstream campos(linha);
         TPartidaResolvida p;
         int nivel = -1;
+        std::int64_t dicas = -1;
         int solucao = -1;
         std::string resto;
-        if (!(campos >> p.Tamanho >> nivel >> p.Milissegundos >> p.Dicas >> solucao) ||
+        if (!(campos >> p.Tamanho >> nivel >> p.Milissegundos >> dicas >> solucao) ||
             (campos >> resto) || p.Tamanho < TamanhoMinimo || p.Tamanho > TamanhoMaximo ||
             nivel < 0 || nivel >= static_cast<int>(NumeroNiveis) || p.Milissegundos < 0 ||
-            p.Dicas < 0 || (solucao != 0 && solucao != 1))
+            dicas < 0 || (solucao != 0 && solucao != 1))
             throw EOmbrixFicheiro("As estatísticas têm uma linha danificada.");
+        p.Milissegundos = std::min(p.Milissegundos, TempoMaximoJogo);
+        p.Dicas = static_cast<std::int32_t>(std::min<std::int64_t>(dicas, DicasMaximas));
         p.Nivel = static_cast<TOmbrixDificuldade>(nivel);
         p.SolucaoVista = solucao == 1;
         estatisticas.Juntar(p);

@@ -33,7 +33,8 @@ public:
     const std::vector<TPartidaResolvida>& Partidas() const { return FPartidas; }
 
     std::string Texto() const;
-    // Raises EOmbrixFicheiro when the text is not such a record, whole.
+    // Raises EOmbrixFicheiro when the text is not such a record, whole. Times and hint counts
+    // past their bounds (FicheiroJogo.h) read as the bounds.
     static TEstatisticas Ler(std::string_view ATexto);
 
 private:

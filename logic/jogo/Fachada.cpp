@@ -1,7 +1,13 @@
 #include "logic/jogo/Fachada.h"
+
+#include "logic/motores/MotorLogico.h"
 #include "logic/sistema/Sistema.h"
 
 namespace ombrix {
+
+TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard, const TFonteExplicacao& AExplicacao) {
+    return DarDica(ABoard, *FMotorLogico, AExplicacao);
+}
 
 TOmbrixEngine::TOmbrixEngine()
     : FGerador(std::make_unique<TOmbrixGerador>()),

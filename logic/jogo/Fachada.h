@@ -2,9 +2,9 @@
 // the player's shading, hints, and the .obx puzzle file.
 #pragma once
 
+#include "logic/analise/Dica.h"
 #include "logic/ficheiros/FicheiroObx.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/Dica.h"
 #include "logic/jogo/FicheiroJogo.h"
 #include "logic/motores/Procura.h"
 #include "logic/tabuleiro/Tabuleiro.h"
@@ -39,8 +39,8 @@ public:
     TOmbrixResultadoVerificacao Verificar(const TOmbrixBoard& ABoard) const;
 
     // The earliest black cell of the deduction that the player lacks, explained; ABoard is read
-    // only.
-    TOmbrixDica Dica(const TOmbrixBoard& ABoard);
+    // only. AExplicacao gives the puzzle's explained solution where the rules stall.
+    TOmbrixDica Dica(const TOmbrixBoard& ABoard, const TFonteExplicacao& AExplicacao = {});
 
     // Replaces the file whole or not at all (EscreverFicheiroInteiro); reads at most
     // LimiteFicheiroTexto bytes of a regular file. AFicheiro is the path's bytes.

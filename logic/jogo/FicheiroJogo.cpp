@@ -3,6 +3,7 @@
 #include "logic/ficheiros/Codificacao.h"
 #include "logic/ficheiros/FicheiroObx.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -95,9 +96,12 @@ TExtrasJogo LerExtrasJogo(std::string_view AConteudo, std::int32_t ATamanho) {
         } else if (l.starts_with("TEMPO=")) {
             if (!LerInteiro(l.substr(6), lidas.TempoMs) || lidas.TempoMs < 0)
                 return extras;
+            lidas.TempoMs = std::min(lidas.TempoMs, TempoMaximoJogo);
         } else if (l.starts_with("DICAS=")) {
-            if (!LerInteiro(l.substr(6), lidas.Dicas) || lidas.Dicas < 0)
+            std::int64_t dicas = 0;
+            if (!LerInteiro(l.substr(6), dicas) || dicas < 0)
                 return extras;
+            lidas.Dicas = static_cast<std::int32_t>(std::min<std::int64_t>(dicas, DicasMaximas));
         } else if (l.starts_with("SOLUCAO-VISTA=")) {
             lidas.SolucaoVista = l.substr(14) == "1";
         } else if (l.starts_with("FICHEIRO=")) {

@@ -13,6 +13,11 @@
 
 namespace ombrix {
 
+// Bounds far above any real game, so that a time or a count read from a file never overflows when
+// the clock runs on or a hint is added.
+inline constexpr std::int64_t TempoMaximoJogo = 10'000LL * 60 * 60 * 1000; // 10,000 hours
+inline constexpr std::int32_t DicasMaximas = 1'000'000;
+
 struct TExtrasJogo {
     TMarcas Marcas; // empty: none
     std::int64_t TempoMs = 0;
@@ -27,7 +32,8 @@ std::string TextoJogoObx(const TOmbrixBoard& ABoard, TOmbrixDificuldade ADificul
                          const TExtrasJogo& AExtras, bool ASempre = false);
 
 // The game's section of a whole file for a board of side ATamanho; what is missing or damaged
-// reads as nothing (no marks, no time), never as a fault: the puzzle itself is what matters.
+// reads as nothing (no marks, no time), never as a fault: the puzzle itself is what matters. A
+// time or a count past its bound reads as the bound.
 TExtrasJogo LerExtrasJogo(std::string_view AConteudo, std::int32_t ATamanho);
 
 } // namespace ombrix

@@ -3,6 +3,7 @@
 // after it. The history keeps a generous number of steps; past it the oldest are dropped.
 #pragma once
 
+#include "logic/tabuleiro/Sombreado.h"
 #include "logic/tabuleiro/Tabuleiro.h"
 
 #include <cstddef>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace ombrix {
-
-// The player's states of every cell, row-major.
-using TSombreado = std::vector<TCellState>;
-// The player's marks of cells known to be white, row-major; a mark is a note only, the cell is
-// white for every rule.
-using TMarcas = std::vector<bool>;
 
 // What the player has put on the board: shading and marks.
 struct TQuadroJogo {

@@ -1,5 +1,7 @@
 #include "logic/jogo/Jogo.h"
 
+#include "logic/analise/ExplicacaoEmFundo.h"
+#include "logic/jogo/FicheirosJogador.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/sistema/Sistema.h"
 #include "logic/tabuleiro/FraseJogada.h"
@@ -9,8 +11,120 @@
 
 namespace ombrix {
 
+TJogo::TJogo(TOmbrixEngine& AEngine, std::unique_ptr<TFicheirosJogador> AFicheiros,
+             TRelogioJogo::TAgora AAgora)
+    : FEngine(AEngine), FFicheiros(std::move(AFicheiros)), FRelogio(std::move(AAgora)) {}
+
+TJogo::~TJogo() = default;
+
 void TJogo::Adoptar(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade) {
     AdoptarComExtras(std::move(ABoard), ADificuldade, {});
+    Avisar();
+}
+
+bool TJogo::Comecar(bool ARetomar, TLinhas& AAvisos) {
+    if (!FFicheiros)
+        return false;
+    try {
+        if (!FFicheiros->TomarEmCurso()) {
+            AAvisos.push_back("O jogo em curso está aberto noutra janela do Ombrix: esta começa um "
+                              "puzzle novo e deixa esse jogo como está.");
+            return false;
+        }
+    } catch (const std::exception& e) {
+        AAvisos.push_back("O jogo em curso não pode ser guardado na pasta de dados.");
+        AAvisos.push_back(MensagemDeErro(e));
+        return false;
+    }
+    if (!ARetomar)
+        return false;
+    std::optional<std::string> texto;
+    try {
+        texto = FFicheiros->LerEmCurso();
+    } catch (const std::exception& e) {
+        // Not damaged, only unreadable now: kept as it is, and never written over by this run.
+        FFicheiros->LargarEmCurso();
+        AAvisos.push_back("Não foi possível ler o último jogo; fica como estava e começa um "
+                          "puzzle novo.");
+        AAvisos.push_back(MensagemDeErro(e));
+        return false;
+    }
+    if (!texto)
+        return false;
+    try {
+        Retomar(*texto);
+        return true;
+    } catch (const std::exception& e) {
+        FFicheiros->ApagarEmCurso();
+        AAvisos.push_back("Não foi possível retomar o último jogo; começa um puzzle novo.");
+        AAvisos.push_back(MensagemDeErro(e));
+        return false;
+    }
+}
+
+void TJogo::DefinirPodeJogar(bool APodeJogar) {
+    FPodeJogar = APodeJogar;
+    Avisar();
+}
+
+void TJogo::Avisar() {
+    const bool corre = FBoard && FEstado != gsSolved && FPodeJogar;
+    if (corre != FRelogio.ACorrer()) {
+        FRelogio.Correr(corre);
+        if (FOuvintes.Relogio)
+            FOuvintes.Relogio(corre);
+    }
+    if (FResolucaoPorAvisar) {
+        FResolucaoPorAvisar = false;
+        ContarResolucao();
+    }
+    const bool modificado = HaJogadasPorGravar();
+    if (modificado != FModificadoAvisado) {
+        FModificadoAvisado = modificado;
+        if (FOuvintes.Modificado)
+            FOuvintes.Modificado(modificado);
+    }
+}
+
+void TJogo::ContarResolucao() {
+    TResolucao resolucao{FRelogio.Milissegundos(), FExtras.Dicas, {}};
+    if (FFicheiros && !FResolucaoContada) {
+        try {
+            FFicheiros->JuntarPartida({FBoard->Size(), FDificuldade, resolucao.Milissegundos,
+                                       resolucao.Dicas, FExtras.SolucaoVista},
+                                      resolucao.Avisos);
+        } catch (const std::exception& e) {
+            resolucao.Avisos.push_back("Não foi possível guardar as estatísticas.");
+            resolucao.Avisos.push_back(MensagemDeErro(e));
+        }
+        // A solved game is no longer one to resume.
+        FFicheiros->ApagarEmCurso();
+    }
+    FResolucaoContada = true;
+    if (FOuvintes.Resolvido)
+        FOuvintes.Resolvido(resolucao);
+}
+
+void TJogo::GuardarEmCurso() {
+    if (FFicheiros && FBoard && FEstado != gsSolved)
+        FFicheiros->GuardarEmCurso(TextoEmCurso());
+}
+
+void TJogo::LargarEmCurso() {
+    if (FFicheiros)
+        FFicheiros->LargarEmCurso();
+}
+
+TEstatisticas TJogo::Estatisticas(TLinhas& AAvisos) const {
+    if (!FFicheiros)
+        return {};
+    try {
+        return FFicheiros->LerEstatisticas(AAvisos);
+    } catch (const std::exception& e) {
+        AAvisos.push_back("Não foi possível ler as estatísticas.");
+        AAvisos.push_back(MensagemDeErro(e));
+        return {};
+    }
 }
 
 void TJogo::AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade,
@@ -21,6 +135,11 @@ void TJogo::AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificu
     FHistorico.Limpar();
     FAntesDoTraco.reset();
     FExtras = AExtras;
+    FFicheiro.clear();
+    FRelogio.Recomecar(AExtras.TempoMs);
+    FResolucaoContada = false;
+    FResolucaoPorAvisar = false;
+    FExplicacao = std::make_shared<TExplicacaoEmFundo>(*FBoard);
     const auto celulas = static_cast<std::size_t>(FBoard->Size() * FBoard->Size());
     FMarcas = FExtras.Marcas.size() == celulas ? FExtras.Marcas : TMarcas(celulas, false);
     FExtras.Marcas.clear();
@@ -49,6 +168,7 @@ bool TJogo::MudouDesdeOPonto(std::int32_t ARow, std::int32_t ACol) const {
 }
 
 TLinhas TJogo::VoltarAoPonto() {
+    const TAvisoNoFim aviso(*this);
     if (!FPonto || !PodeMudarSombreado())
         return {"Não há ponto marcado: use \"Marcar ponto\" antes de arriscar uma hipótese."};
     TQuadroJogo antes = Quadro();
@@ -200,6 +320,7 @@ void TJogo::Registar(TTipoPasso ATipo, TQuadroJogo AAntes) {
 }
 
 bool TJogo::Alternar(std::int32_t ARow, std::int32_t ACol) {
+    const TAvisoNoFim aviso(*this);
     if (!PodeMudarSombreado() || !FBoard->IsValidCoordinate(ARow, ACol))
         return false;
     TQuadroJogo antes = Quadro();
@@ -211,6 +332,7 @@ bool TJogo::Alternar(std::int32_t ARow, std::int32_t ACol) {
 }
 
 bool TJogo::AlternarMarca(std::int32_t ARow, std::int32_t ACol) {
+    const TAvisoNoFim aviso(*this);
     if (!PodeMudarSombreado() || !FBoard->IsValidCoordinate(ARow, ACol))
         return false;
     TQuadroJogo antes = Quadro();
@@ -228,6 +350,7 @@ void TJogo::ComecarTraco() {
 }
 
 bool TJogo::PintarNoTraco(std::int32_t ARow, std::int32_t ACol, TCellState AEstado) {
+    const TAvisoNoFim aviso(*this);
     if (!FAntesDoTraco || !PodeMudarSombreado() || !FBoard->IsValidCoordinate(ARow, ACol))
         return false;
     const auto i = static_cast<std::size_t>(ARow * FBoard->Size() + ACol);
@@ -240,6 +363,7 @@ bool TJogo::PintarNoTraco(std::int32_t ARow, std::int32_t ACol, TCellState AEsta
 }
 
 void TJogo::AcabarTraco() {
+    const TAvisoNoFim aviso(*this);
     if (!FAntesDoTraco)
         return;
     TQuadroJogo antes = std::move(*FAntesDoTraco);
@@ -270,6 +394,7 @@ void TJogo::VerSeResolveu() {
     if (FAcabouDeResolver) {
         FEstado = gsSolved;
         FDicaVisivel = false;
+        FResolucaoPorAvisar = true;
     }
 }
 
@@ -281,18 +406,21 @@ TLinhas TJogo::MostrarMudanca(const TMudancaHistorico& AMudanca, bool ARefeita) 
 }
 
 TLinhas TJogo::Desfazer() {
+    const TAvisoNoFim aviso(*this);
     if (!PodeMudarSombreado())
         return {};
     return MostrarMudanca(FHistorico.Desfazer(*FBoard, FMarcas), false);
 }
 
 TLinhas TJogo::Refazer() {
+    const TAvisoNoFim aviso(*this);
     if (!PodeMudarSombreado())
         return {};
     return MostrarMudanca(FHistorico.Refazer(*FBoard, FMarcas), true);
 }
 
 TLinhas TJogo::AlternarSolucao() {
+    const TAvisoNoFim aviso(*this);
     if (!FBoard)
         return {};
     FAcabouDeResolver = false;
@@ -305,6 +433,7 @@ TLinhas TJogo::AlternarSolucao() {
 }
 
 TLinhas TJogo::Verificar() {
+    const TAvisoNoFim aviso(*this);
     if (!FBoard)
         return {};
     FAcabouDeResolver = false;
@@ -326,6 +455,7 @@ TLinhas TJogo::Verificar() {
 }
 
 TLinhas TJogo::Limpar() {
+    const TAvisoNoFim aviso(*this);
     if (!FBoard)
         return {};
     FAcabouDeResolver = false;
@@ -339,6 +469,7 @@ TLinhas TJogo::Limpar() {
 }
 
 TLinhas TJogo::Dica() {
+    const TAvisoNoFim aviso(*this);
     if (!FBoard || FEstado == gsSolutionShown)
         return {};
     FAcabouDeResolver = false;
@@ -348,7 +479,7 @@ TLinhas TJogo::Dica() {
     if (FDicasGraduais && FGrauDica < 2) {
         // First where to look, then the rule; only the third hint paints.
         if (FGrauDica == 0) {
-            FDicaPendente = FEngine.Dica(*FBoard);
+            FDicaPendente = FEngine.Dica(*FBoard, Explicada());
             if (!FDicaPendente.Encontrada)
                 return {FDicaPendente.Frase};
             FGrauDica = 1;
@@ -361,7 +492,7 @@ TLinhas TJogo::Dica() {
         return {FDica.Frase};
     }
     // Marks are the player's notes: the hint reads the board as it is, marks as white.
-    const TOmbrixDica dica = FGrauDica == 2 ? FDicaPendente : FEngine.Dica(*FBoard);
+    const TOmbrixDica dica = FGrauDica == 2 ? FDicaPendente : FEngine.Dica(*FBoard, Explicada());
     FGrauDica = 0;
     if (dica.Encontrada) {
         TQuadroJogo antes = Quadro();
@@ -369,12 +500,16 @@ TLinhas TJogo::Dica() {
         FMarcas[static_cast<std::size_t>(dica.Celula.Row * FBoard->Size() + dica.Celula.Col)] =
             false;
         Registar(tpDica, std::move(antes));
-        ++FExtras.Dicas;
+        FExtras.Dicas = std::min(FExtras.Dicas + 1, DicasMaximas);
         DepoisDeMudar({dica.Celula.Row * FBoard->Size() + dica.Celula.Col});
         FDica = dica;
         FDicaVisivel = !FAcabouDeResolver;
     }
     return {dica.Frase};
+}
+
+TFonteExplicacao TJogo::Explicada() const {
+    return [explicacao = FExplicacao] { return explicacao->Obter(); };
 }
 
 std::string TJogo::OndeOlhar(const TOmbrixDica& ADica) {
@@ -429,27 +564,34 @@ void TJogo::DefinirDicas(bool AGraduais, bool AErrosPrimeiro) {
 // ------------------------------------------------------------------ files
 
 void TJogo::Guardar(const std::string& AFicheiro) {
+    const TAvisoNoFim aviso(*this);
     TExtrasJogo extras = FExtras;
     extras.Marcas = FMarcas;
+    extras.TempoMs = FRelogio.Milissegundos();
     FEngine.GuardarFicheiro(*FBoard, FDificuldade, AFicheiro, &extras);
     FGravado = Quadro();
+    FFicheiro = AFicheiro;
 }
 
 void TJogo::Abrir(const std::string& AFicheiro) {
+    const TAvisoNoFim aviso(*this);
     TOmbrixDificuldade dificuldade = odFacil;
     TExtrasJogo extras;
     auto board = FEngine.CarregarFicheiro(AFicheiro, dificuldade, &extras);
     AdoptarComExtras(std::move(board), dificuldade, extras);
+    FFicheiro = AFicheiro;
 }
 
-std::string TJogo::TextoEmCurso(const std::string& AFicheiro) const {
+std::string TJogo::TextoEmCurso() const {
     TExtrasJogo extras = FExtras;
     extras.Marcas = FMarcas;
-    extras.Ficheiro = AFicheiro;
+    extras.TempoMs = FRelogio.Milissegundos();
+    extras.Ficheiro = FFicheiro;
     return TextoJogoObx(*FBoard, FDificuldade, extras, true);
 }
 
-void TJogo::Retomar(std::string_view ATexto, std::string& AFicheiro) {
+void TJogo::Retomar(std::string_view ATexto) {
+    const TAvisoNoFim aviso(*this);
     TOmbrixDificuldade dificuldade = odFacil;
     auto board = LerFicheiroObx(ATexto, dificuldade);
     const TExtrasJogo extras = LerExtrasJogo(ATexto, board->Size());
@@ -457,28 +599,32 @@ void TJogo::Retomar(std::string_view ATexto, std::string& AFicheiro) {
     // else nothing, so that every move asks before it is lost.
     TQuadroJogo gravado{TSombreado(board->Celulas().size(), csWhite),
                         TMarcas(board->Celulas().size(), false)};
-    AFicheiro = extras.Ficheiro;
-    if (!AFicheiro.empty()) {
+    std::string ficheiro = extras.Ficheiro;
+    if (!ficheiro.empty()) {
         try {
             TOmbrixDificuldade nivel = odFacil;
             TExtrasJogo doFicheiro;
-            const auto lido = FEngine.CarregarFicheiro(AFicheiro, nivel, &doFicheiro);
+            const auto lido = FEngine.CarregarFicheiro(ficheiro, nivel, &doFicheiro);
             if (lido->Size() == board->Size()) {
                 gravado.Estados = SombreadoDe(*lido);
                 if (!doFicheiro.Marcas.empty())
                     gravado.Marcas = doFicheiro.Marcas;
             } else {
-                AFicheiro.clear();
+                ficheiro.clear();
             }
         } catch (const std::exception&) {
             // Gone or changed since: the game is resumed without its file.
-            AFicheiro.clear();
+            ficheiro.clear();
         }
     }
     AdoptarComExtras(std::move(board), dificuldade, extras);
+    FFicheiro = std::move(ficheiro);
     FGravado = std::move(gravado);
     VerSeResolveu();
+    // Solved before it was kept: neither congratulated nor counted again.
     FAcabouDeResolver = false;
+    FResolucaoPorAvisar = false;
+    FResolucaoContada = FEstado == gsSolved;
 }
 
 TGrelhaImportada ImportarGrelha(const std::function<std::string()>& ALerTexto) {

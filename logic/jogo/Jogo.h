@@ -1,12 +1,20 @@
 // The game session: the puzzle being played and every command of the window on it, without a
-// window. Each command changes the session and returns the lines the information box shows; the
-// window draws, forwards input and asks its questions, and keeps no game state of its own.
+// window. It owns the board, the history and marks, the clock, the game's own file, the hints
+// used, the record of a solved game and the game in progress kept in the data folder. Each
+// command changes the session and returns the lines the information box shows; what happens
+// besides (moves unsaved, the puzzle solved, the clock started or stopped) is told through
+// callbacks once the command is done. The window draws, forwards input and asks its questions,
+// and keeps no game state of its own.
 #pragma once
 
+#include "logic/analise/AspectoCelula.h"
 #include "logic/ficheiros/Importar.h"
+#include "logic/jogo/Estatisticas.h"
 #include "logic/jogo/Fachada.h"
 #include "logic/jogo/FicheiroJogo.h"
+#include "logic/jogo/FicheirosJogador.h"
 #include "logic/jogo/Historico.h"
+#include "logic/jogo/RelogioJogo.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,10 +27,6 @@
 namespace ombrix {
 
 enum TGameState : std::uint8_t { gsPlaying, gsSolutionShown, gsSolved };
-
-// How a cell is drawn besides its colour; acConflito, a cell that breaks a rule now (shown only
-// when the player asks for errors as they play).
-enum TAspectoCelula : std::uint8_t { acNormal, acErrada, acDica, acRelacionada, acConflito };
 
 // The lines of the information box after a command, in order.
 using TLinhas = std::vector<std::string>;
@@ -39,9 +43,40 @@ struct TGrelhaImportada {
 // thread while the game goes on.
 TGrelhaImportada ImportarGrelha(const std::function<std::string()>& ALerTexto);
 
+class TExplicacaoEmFundo;
+struct TExplicacao;
+
+// A puzzle just solved: its time and hints, and why it could not be added to the record, if so.
+struct TResolucao {
+    std::int64_t Milissegundos = 0;
+    std::int32_t Dicas = 0;
+    TLinhas Avisos;
+};
+
+// Whoever shows the session listens here; any may be left empty.
+struct TOuvintesJogo {
+    std::function<void(bool)> Modificado; // moves unsaved against the game's file, or none
+    std::function<void(const TResolucao&)> Resolvido; // the move that completed the puzzle
+    std::function<void(bool)> Relogio;                // the clock started or stopped
+};
+
 class TJogo {
 public:
-    explicit TJogo(TOmbrixEngine& AEngine) : FEngine(AEngine) {}
+    // AFicheiros: the data folder where the game in progress and the record are kept; without
+    // it, nothing is kept. AAgora: the clock's time source (the tests').
+    explicit TJogo(TOmbrixEngine& AEngine, std::unique_ptr<TFicheirosJogador> AFicheiros = {},
+                   TRelogioJogo::TAgora AAgora = {});
+    ~TJogo();
+    TJogo(const TJogo&) = delete;
+    TJogo& operator=(const TJogo&) = delete;
+
+    void DefinirOuvintes(TOuvintesJogo AOuvintes) { FOuvintes = std::move(AOuvintes); }
+
+    // At start: takes the game in progress for this session and, with ARetomar, plays it again.
+    // False when it was not taken back: none, or held by another session (which this one then
+    // never touches), or damaged (then removed); AAvisos says what the player should know. A file
+    // that cannot be read is left as it is.
+    bool Comecar(bool ARetomar, TLinhas& AAvisos);
 
     // A new puzzle on screen (generated, opened or imported): playing, no marks, no history, and
     // its shading counts as saved.
@@ -65,9 +100,23 @@ public:
     bool AcabouDeResolver() const { return FAcabouDeResolver; }
     std::int32_t DicasUsadas() const { return FExtras.Dicas; }
     bool SolucaoVista() const { return FExtras.SolucaoVista; }
-    // The time played, kept by the window's clock and saved with the game.
-    std::int64_t TempoJogado() const { return FExtras.TempoMs; }
-    void DefinirTempoJogado(std::int64_t AMilissegundos) { FExtras.TempoMs = AMilissegundos; }
+    // The time played, saved with the game. The clock runs while a board is in play and not
+    // solved, and the view says the player can play (not minimised, no question open).
+    std::int64_t TempoJogado() const { return FRelogio.Milissegundos(); }
+    void DefinirPodeJogar(bool APodeJogar);
+    bool RelogioACorrer() const { return FRelogio.ACorrer(); }
+    // The game's own file, where "Guardar" writes (the path's bytes); empty when it has none.
+    const std::string& Ficheiro() const { return FFicheiro; }
+    // The explained solution of the puzzle on the board, worked out once in the background.
+    std::shared_ptr<TExplicacaoEmFundo> Explicacao() const { return FExplicacao; }
+    // The game in progress written to the data folder; nothing for a solved game or a session
+    // that does not hold it. Raises EOmbrixSistema.
+    void GuardarEmCurso();
+    // The game in progress let go, at the end of a run: written no more by this session, free for
+    // the next to take.
+    void LargarEmCurso();
+    // The record of solved games as it is on disk; AAvisos says when it had to be set aside.
+    TEstatisticas Estatisticas(TLinhas& AAvisos) const;
     // A checkpoint before a guess: the board as it stands now, to come back to in one step
     // (which undo takes back). The cells changed since stand out.
     void MarcarPonto();
@@ -101,14 +150,15 @@ public:
     TLinhas Dica();
 
     // Files: each raises what the engine or the reader raises, the session unchanged. The
-    // marks, the time and the hints used go in the file's section for the game in play.
+    // marks, the time and the hints used go in the file's section for the game in play; the
+    // file becomes the game's own.
     void Guardar(const std::string& AFicheiro);
     void Abrir(const std::string& AFicheiro);
     // The game as text with that section always, naming the game's own file (the autosave);
-    // and back: the game in play again, AFicheiro its own file (empty when none), its moves
+    // and back: the game in play again with its own file (none when it is gone), its moves
     // unsaved against that file's shading.
-    std::string TextoEmCurso(const std::string& AFicheiro) const;
-    void Retomar(std::string_view ATexto, std::string& AFicheiro);
+    std::string TextoEmCurso() const;
+    void Retomar(std::string_view ATexto);
     // A grid of numbers: played when it has exactly one solution; otherwise the reason, the
     // game kept. A fault of the reading (ALerTexto or the grid) is reported the same way.
     bool Importar(const std::function<std::string()>& ALerTexto, std::string& AMotivo);
@@ -124,11 +174,37 @@ private:
     void VerSeResolveu();
     void LimparMarcas();
     std::string OndeOlhar(const TOmbrixDica& ADica);
+    // The puzzle's explanation for a hint, from the one worked out in the background.
+    TFonteExplicacao Explicada() const;
     TLinhas DicaDeErro();
     void AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade,
                           const TExtrasJogo& AExtras);
+    // Once a command is done: the clock set running or not, the record of a solved game kept,
+    // and the listeners told what changed.
+    void Avisar();
+    // Calls Avisar when a command returns, whichever way.
+    class TAvisoNoFim {
+    public:
+        explicit TAvisoNoFim(TJogo& AJogo) : FJogo(AJogo) {}
+        ~TAvisoNoFim() { FJogo.Avisar(); }
+        TAvisoNoFim(const TAvisoNoFim&) = delete;
+        TAvisoNoFim& operator=(const TAvisoNoFim&) = delete;
+
+    private:
+        TJogo& FJogo;
+    };
+    void ContarResolucao();
 
     TOmbrixEngine& FEngine;
+    std::unique_ptr<TFicheirosJogador> FFicheiros;
+    TOuvintesJogo FOuvintes;
+    TRelogioJogo FRelogio;
+    bool FPodeJogar = false;
+    std::string FFicheiro;
+    std::shared_ptr<TExplicacaoEmFundo> FExplicacao;
+    bool FResolucaoContada = false; // the solved game is in the record already
+    bool FModificadoAvisado = false;
+    bool FResolucaoPorAvisar = false;
     std::unique_ptr<TOmbrixBoard> FBoard;
     TOmbrixDificuldade FDificuldade = odMedio;
     TGameState FEstado = gsPlaying;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <new>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace ombrix {
 
@@ -30,6 +32,8 @@ public:
     TDescritor(const TDescritor&) = delete;
     TDescritor& operator=(const TDescritor&) = delete;
     int Fd() const { return FFd; }
+    // The descriptor handed over to another owner.
+    int Soltar() { return std::exchange(FFd, -1); }
     // Closes now and reports the result: a deferred write error can surface here.
     int Fechar() {
         const int resultado = ::close(FFd);
@@ -189,7 +193,7 @@ private:
 // errno set.
 bool Renomear(const std::string& ATemporario, const std::filesystem::path& ADestino,
               TSeExistir ASeExistir) {
-    if (ASeExistir == seSubstituir)
+    if (ASeExistir != seRecusar)
         return ::rename(ATemporario.c_str(), ADestino.c_str()) == 0;
     if (::renameat2(AT_FDCWD, ATemporario.c_str(), AT_FDCWD, ADestino.c_str(), RENAME_NOREPLACE) ==
         0)
@@ -275,15 +279,20 @@ std::string MensagemDeErro(const std::exception& AErro) {
 void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo,
                              TSeExistir ASeExistir) {
     namespace fs = std::filesystem;
-    // A new file only: a link there is a name taken, never followed.
+    // A new file only: a link there is a name taken, never followed. The program's own files
+    // replace the name itself.
     const fs::path destino =
-        ASeExistir == seRecusar ? fs::path(AFicheiro) : DestinoFinal(AFicheiro);
+        ASeExistir == seSubstituir ? DestinoFinal(AFicheiro) : fs::path(AFicheiro);
 
     struct stat existente {};
-    const bool existe = (ASeExistir == seRecusar ? ::lstat(destino.c_str(), &existente)
-                                                 : ::stat(destino.c_str(), &existente)) == 0;
+    bool existe = (ASeExistir == seSubstituir ? ::stat(destino.c_str(), &existente)
+                                              : ::lstat(destino.c_str(), &existente)) == 0;
     if (!existe && errno != ENOENT)
         FalharEscrita(AFicheiro, MotivoSistema(errno));
+    // A link where the program keeps its own file is replaced like a missing file, its target
+    // untouched.
+    if (existe && ASeExistir == seSubstituirNome && S_ISLNK(existente.st_mode))
+        existe = false;
     if (existe && ASeExistir == seRecusar)
         FalharEscrita(AFicheiro, MotivoSistema(EEXIST));
     if (existe && !S_ISREG(existente.st_mode))
@@ -321,6 +330,34 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
     TDescritor dirFd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.Fd() >= 0)
         ::fsync(dirFd.Fd());
+}
+
+std::string PorDeParte(const std::string& AFicheiro, const std::string& ASufixo) {
+    for (int numero = 1;; ++numero) {
+        const std::string aParte =
+            AFicheiro + ASufixo + (numero == 1 ? std::string() : "." + std::to_string(numero));
+        if (Renomear(AFicheiro, aParte, seRecusar))
+            return aParte;
+        if (errno != EEXIST)
+            FalharEscrita(AFicheiro, MotivoSistema(errno));
+    }
+}
+
+std::unique_ptr<TTrinco> TTrinco::Tomar(const std::string& AFicheiro, bool AEsperar) {
+    TDescritor fd(::open(AFicheiro.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.Fd() < 0)
+        FalharAbertura(AFicheiro, MotivoSistema(errno));
+    while (::flock(fd.Fd(), LOCK_EX | (AEsperar ? 0 : LOCK_NB)) != 0) {
+        if (errno == EWOULDBLOCK)
+            return nullptr;
+        if (errno != EINTR)
+            FalharAbertura(AFicheiro, MotivoSistema(errno));
+    }
+    return std::unique_ptr<TTrinco>(new TTrinco(fd.Soltar()));
+}
+
+TTrinco::~TTrinco() {
+    ::close(FFd); // drops the lock
 }
 
 bool MesmoFicheiro(const std::string& AUm, const std::string& AOutro) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ std::string MotivoSistema(int AErro);
 // exceptions (memory exhausted, file-system errors), the message itself otherwise.
 std::string MensagemDeErro(const std::exception& AErro);
 
-// What a write does to a file that is already there: replace it, or leave it and fail.
-enum TSeExistir : std::uint8_t { seSubstituir, seRecusar };
+// What a write does to a file that is already there: replace it, or leave it and fail; or, for
+// the program's own files, replace whatever has the name, a symbolic link included, which is
+// never followed (a link there would otherwise make us write over the file it names).
+enum TSeExistir : std::uint8_t { seSubstituir, seRecusar, seSubstituirNome };
 
 // Replaces AFicheiro's content with AConteudo, or leaves it byte-identical. The bytes go to a
 // temporary file in the target's folder (unnamed until whole where the file system allows it),
@@ -38,6 +41,27 @@ enum TSeExistir : std::uint8_t { seSubstituir, seRecusar };
 // replace each other's file. Raises EOmbrixSistema.
 void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view AConteudo,
                              TSeExistir ASeExistir = seSubstituir);
+
+// Renames AFicheiro to AFicheiro + ASufixo, or with ".2", ".3"… after it where that name is
+// taken, and returns the new name: a file kept aside, never replacing another. Raises
+// EOmbrixSistema.
+std::string PorDeParte(const std::string& AFicheiro, const std::string& ASufixo);
+
+// An advisory lock on a file, held while the object lives and by no other holder, in this process
+// or another; the kernel drops it when the process ends, however it ends.
+class TTrinco {
+public:
+    // The lock of AFicheiro (made when missing, never through a link), or nothing when another
+    // holds it; AEsperar waits until it is free instead. Raises EOmbrixSistema.
+    static std::unique_ptr<TTrinco> Tomar(const std::string& AFicheiro, bool AEsperar);
+    ~TTrinco();
+    TTrinco(const TTrinco&) = delete;
+    TTrinco& operator=(const TTrinco&) = delete;
+
+private:
+    explicit TTrinco(int AFd) : FFd(AFd) {}
+    int FFd;
+};
 
 // Whether two names reach the same file, however spelled and through whatever links (the same
 // device and inode); false when either cannot be reached.

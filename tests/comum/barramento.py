@@ -1,10 +1,11 @@
-# The accessibility bus as the tests reach it: an application found by name once it appears.
+# The accessibility bus as the tests reach it: an application found by name once it appears. A
+# loaded machine (the suite runs two tests at a time) can take well over 15 s to start one.
 import time
 
 import pyatspi
 
 
-def aplicacao(nome, segundos=15):
+def aplicacao(nome, segundos=60):
     """The application on the desktop named nome, waited for up to segundos; None if it never
     appears."""
     for _ in range(int(segundos / 0.25)):

@@ -7,6 +7,7 @@
 #include "TabuleiroTeste.h"
 #include "logic/tabuleiro/TextoRegras.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ombrix {
@@ -21,7 +22,8 @@ protected:
     std::string Estados() const { return EstadosDe(*Sessao.Board()); }
 
     TOmbrixEngine Engine;
-    TJogo Sessao{Engine};
+    std::int64_t Agora = 0; // the session's clock reads this, in milliseconds
+    TJogo Sessao{Engine, nullptr, [this] { return Agora; }};
 };
 
 } // namespace ombrix

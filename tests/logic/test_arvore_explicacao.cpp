@@ -3,8 +3,8 @@
 // item; the walk from the player's board, which takes the right cells as known and names the
 // wrong ones first.
 #include "TabuleiroTeste.h"
+#include "logic/analise/ArvoreExplicacao.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/ArvoreExplicacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "logic/jogo/Explicacao.h"
+#include "logic/analise/Explicacao.h"
 #include "logic/jogo/Fachada.h"
 
 #include "TabuleiroTeste.h"

@@ -3,10 +3,10 @@
 // sees it), and a complete walk ends on the solution. A few texts are pinned in files.
 #include "Golden.h"
 #include "TabuleiroTeste.h"
+#include "logic/analise/Explicacao.h"
+#include "logic/analise/Veredito.h"
 #include "logic/ficheiros/Importar.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/Explicacao.h"
-#include "logic/jogo/Veredito.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/tabuleiro/Validador.h"
 

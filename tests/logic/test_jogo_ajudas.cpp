@@ -50,7 +50,8 @@ TEST_F(Ajudas, AMarkIsANoteOnAWhiteCellThatUndoAndTheFileKeep) {
 
     // Saved with the game; read back; a reader of the puzzle alone reads the same puzzle.
     Sessao.AlternarMarca(3, 3);
-    Sessao.DefinirTempoJogado(83000);
+    Sessao.DefinirPodeJogar(true);
+    Agora += 83000;
     const std::string ficheiro = (Pasta / "marcas.obx").string();
     Sessao.Guardar(ficheiro);
     EXPECT_FALSE(Sessao.HaJogadasPorGravar());

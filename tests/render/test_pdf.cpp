@@ -3,8 +3,8 @@
 
 #include "DestinoImagens.h"
 #include "Processo.h"
+#include "logic/analise/Explicacao.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/Explicacao.h"
 #include "logic/sistema/Sistema.h"
 #include "logic/tabuleiro/TextoRegras.h"
 

@@ -3,8 +3,8 @@
 // assumption, and which step is the hardest.
 #pragma once
 
+#include "logic/analise/Explicacao.h"
 #include "logic/geracao/Gerador.h"
-#include "logic/jogo/Explicacao.h"
 #include "logic/tabuleiro/Tabuleiro.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "logic/jogo/ArvoreExplicacao.h"
+#include "logic/analise/ArvoreExplicacao.h"
 
 #include "logic/sistema/Formatar.h"
 #include "logic/tabuleiro/FraseJogada.h"

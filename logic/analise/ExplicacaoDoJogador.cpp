@@ -1,6 +1,6 @@
-#include "logic/jogo/ExplicacaoDoJogador.h"
+#include "logic/analise/ExplicacaoDoJogador.h"
 
-#include "logic/jogo/Dica.h"
+#include "logic/analise/Dica.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/tabuleiro/FraseJogada.h"
 

@@ -4,8 +4,8 @@
 // the board each item shows.
 #pragma once
 
-#include "logic/jogo/Explicacao.h"
-#include "logic/jogo/ExplicacaoDoJogador.h"
+#include "logic/analise/Explicacao.h"
+#include "logic/analise/ExplicacaoDoJogador.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,8 @@
 // inside the first when one is not enough. The known solution is never consulted.
 #pragma once
 
-#include "logic/jogo/Jogo.h"
+#include "logic/analise/AspectoCelula.h"
+#include "logic/geracao/Gerador.h"
 #include "logic/tabuleiro/Tabuleiro.h"
 #include "logic/tabuleiro/Validador.h"
 
@@ -57,7 +58,7 @@ inline constexpr std::int32_t ProfundidadeHipoteses = 2;
 
 // Explains the solution of ANumeros' numbers; the board's shading and solution are not read.
 // Numbers without exactly one solution get no steps, only the reason.
-TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros);
+TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros, const TOmbrixCancelar& AParar = {});
 
 // "preta" or "branca".
 const char* NomeCor(TCellState ACor);
@@ -90,6 +91,8 @@ std::vector<std::string> LinhasExplicacao(const TExplicacao& AExplicacao);
 
 // Explains the rest of ANumeros' solution from the cells of AConhecidas (row-major, csUnset for a
 // cell not known yet), which are taken as right; the board's own shading is not read.
-TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros, const std::vector<TCellState>& AConhecidas);
+// AParar, asked now and then, ends the walk early: what it gives then is to be thrown away.
+TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros, const std::vector<TCellState>& AConhecidas,
+                          const TOmbrixCancelar& AParar = {});
 
 } // namespace ombrix

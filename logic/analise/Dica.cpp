@@ -1,8 +1,9 @@
 // Hints: the earliest black cell of the logic engine's deduction that the player lacks; where the
 // rules stall, the earliest one of the explained solution, settled by contradiction as it is there.
-#include "logic/jogo/Fachada.h"
+#include "logic/analise/Dica.h"
 
-#include "logic/jogo/Explicacao.h"
+#include "logic/analise/Explicacao.h"
+#include "logic/motores/MotorLogico.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/tabuleiro/Validador.h"
 
@@ -29,8 +30,8 @@ const TPassoExplicado* PorContradicao(const TExplicacao& AExplicacao, TCelula AC
 }
 
 // The player's board read only for its black cells; the numbers alone are explained.
-bool DicaDaExplicacao(const TOmbrixBoard& ABoard, TOmbrixDica& ADica) {
-    const TExplicacao explicacao = ExplicarSolucao(ABoard);
+bool DicaDaExplicacao(const TOmbrixBoard& ABoard, const TExplicacao& explicacao,
+                      TOmbrixDica& ADica) {
     for (const TPassoExplicado& passo : explicacao.Passos) {
         if (passo.Cor != csBlack || ABoard.GetState(passo.Celula.Row, passo.Celula.Col) == csBlack)
             continue;
@@ -64,13 +65,14 @@ bool DicaDaExplicacao(const TOmbrixBoard& ABoard, TOmbrixDica& ADica) {
 
 } // namespace
 
-TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
+TOmbrixDica DarDica(const TOmbrixBoard& ABoard, TOmbrixMotorLogico& AMotor,
+                    const TFonteExplicacao& AExplicacao) {
     TOmbrixDica dica;
     const auto clone = ABoard.Clone();
     clone->LimparParaMotor(); // the player's shading plays no part in the deduction
-    FMotorLogico->Aplicar(*clone, true);
+    AMotor.Aplicar(*clone, true);
 
-    for (const TOmbrixJogada& jogada : FMotorLogico->Jogadas()) {
+    for (const TOmbrixJogada& jogada : AMotor.Jogadas()) {
         if (jogada.NovoEstado != csBlack || ABoard.GetState(jogada.Row, jogada.Col) == csBlack)
             continue;
         const TJogadaContada contada = ContarJogada(ABoard, jogada);
@@ -82,7 +84,10 @@ TOmbrixDica TOmbrixEngine::Dica(const TOmbrixBoard& ABoard) {
         dica.Frase = contada.Frase;
         return dica;
     }
-    if (DicaDaExplicacao(ABoard, dica))
+    // Only where the rules stall is the whole explanation wanted: the game keeps one a puzzle.
+    const std::shared_ptr<const TExplicacao> explicacao =
+        AExplicacao ? AExplicacao() : std::make_shared<const TExplicacao>(ExplicarSolucao(ABoard));
+    if (explicacao && DicaDaExplicacao(ABoard, *explicacao, dica))
         return dica;
 
     // Where the explanation stops short too (or the numbers have no single solution).

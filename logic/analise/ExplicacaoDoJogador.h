@@ -2,7 +2,7 @@
 // known, and the wrong ones named first, in the words of the hint that names mistakes first.
 #pragma once
 
-#include "logic/jogo/Historico.h"
+#include "logic/tabuleiro/Sombreado.h"
 #include "logic/tabuleiro/Tabuleiro.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "logic/jogo/Veredito.h"
+#include "logic/analise/Veredito.h"
 
 #include "logic/sistema/Formatar.h"
 

@@ -1,5 +1,6 @@
-#include "logic/jogo/Explicacao.h"
+#include "logic/analise/Explicacao.h"
 
+#include "logic/ficheiros/Importar.h"
 #include "logic/motores/MotorLogico.h"
 #include "logic/motores/Procura.h"
 #include "logic/sistema/Formatar.h"
@@ -57,6 +58,8 @@ std::string TextoViolacao(const TOmbrixBoard& ABoard, const TOmbrixResultadoVali
 
 class TCaminhante {
 public:
+    explicit TCaminhante(const TOmbrixCancelar& AParar) : FParar(AParar) {}
+
     // Runs the rules and the assumptions on ABoard, in place, until it is solved, a rule breaks,
     // or nothing more follows; AProfundidade assumptions may still be nested.
     struct TFim {
@@ -71,7 +74,7 @@ public:
             for (TPassoExplicado& passo : regras.Passos)
                 fim.Passos.push_back(std::move(passo));
             fim.Resultado = regras.Resultado;
-            if (regras.Resultado != rlEstagnado || AProfundidade == 0)
+            if (regras.Resultado != rlEstagnado || AProfundidade == 0 || (FParar && FParar()))
                 return fim;
             std::optional<TPassoExplicado> passo = PassoPorContradicao(ABoard, AProfundidade);
             if (!passo)
@@ -148,6 +151,7 @@ private:
     }
 
     TOmbrixMotorLogico FMotor;
+    const TOmbrixCancelar& FParar;
 };
 
 } // namespace
@@ -163,11 +167,12 @@ std::int32_t ComprimentoCadeia(const THipoteseExplicada& AHipotese) {
     return comprimento;
 }
 
-TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros) {
+TExplicacao ExplicarSolucao(const TOmbrixBoard& ANumeros, const TOmbrixCancelar& AParar) {
     // Nothing known: the walk from the numbers alone.
     return ExplicarDesde(ANumeros,
                          std::vector<TCellState>(
-                             static_cast<std::size_t>(ANumeros.Size() * ANumeros.Size()), csUnset));
+                             static_cast<std::size_t>(ANumeros.Size() * ANumeros.Size()), csUnset),
+                         AParar);
 }
 
 namespace {
@@ -329,8 +334,8 @@ TQuadroPasso QuadroDoPasso(const TExplicacao& AExplicacao, std::size_t AIndice) 
     return quadro;
 }
 
-TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros,
-                          const std::vector<TCellState>& AConhecidas) {
+TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros, const std::vector<TCellState>& AConhecidas,
+                          const TOmbrixCancelar& AParar) {
     const std::int32_t n = ANumeros.Size();
     if (AConhecidas.size() != static_cast<std::size_t>(n * n))
         throw std::out_of_range("ExplicarDesde: one known state a cell");
@@ -353,7 +358,7 @@ TExplicacao ExplicarDesde(const TOmbrixBoard& ANumeros,
     for (std::int32_t i = 0; i < n * n; ++i)
         if (const TCellState estado = AConhecidas[static_cast<std::size_t>(i)]; estado != csUnset)
             board->SetState(i / n, i % n, estado);
-    TCaminhante caminhante;
+    TCaminhante caminhante(AParar);
     TCaminhante::TFim fim = caminhante.Caminhar(*board, ProfundidadeHipoteses);
     explicacao.Passos = std::move(fim.Passos);
     explicacao.Completa = fim.Resultado == rlResolvido;

@@ -6,10 +6,19 @@
 #include "logic/tabuleiro/Tabuleiro.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ombrix {
+
+class TOmbrixMotorLogico;
+struct TExplicacao;
+
+// The puzzle's explained solution, computed once and handed over when a hint needs it; empty
+// (or returning nothing) for one computed on the spot.
+using TFonteExplicacao = std::function<std::shared_ptr<const TExplicacao>()>;
 
 struct TOmbrixDica {
     bool Encontrada = false;
@@ -30,6 +39,11 @@ struct TPretaErrada {
     std::string Frase;
     TCelula Tocada;
 };
+// The hint for ABoard: the logic engine's deductions first (AMotor runs them), then the explained
+// solution's steps; ABoard is read only.
+TOmbrixDica DarDica(const TOmbrixBoard& ABoard, TOmbrixMotorLogico& AMotor,
+                    const TFonteExplicacao& AExplicacao = {});
+
 TPretaErrada ExplicarPretaErrada(const TOmbrixBoard& ABoard, TCelula ACelula);
 
 } // namespace ombrix
