@@ -1,6 +1,4 @@
-// The main window's file commands: saving and opening games, importing and pasting grids, the
-// questions about unsaved moves, and the two PDF exports.
-#include "ui/JanelaPrincipal.h"
+#include "ui/ComandosFicheiros.h"
 
 #include "comandos/GerarLote.h"
 #include "logic/ficheiros/Importar.h"
@@ -8,11 +6,14 @@
 #include "logic/sistema/Sistema.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
+#include "ui/ComandosImagem.h"
 #include "ui/ComandosJanela.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/GrelhaOmbrix.h"
 #include "ui/ImagemPuzzle.h"
+#include "ui/Impressao.h"
 #include "ui/JanelaComum.h"
+#include "ui/JanelaPrincipal.h"
 #include "ui/Trabalho.h"
 
 #include <QClipboard>
@@ -23,22 +24,39 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTimer>
 
 #include <utility>
 
 namespace ombrix {
 
+TComandosFicheiros::TComandosFicheiros(TFormMain& AJanela)
+    : FJanela(AJanela), FJogo(AJanela.Jogo()) {
+    const TDefinicoes& d = FJanela.Definicoes();
+    const QString imagens = FiltroImagens();
+    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;") +
+                        (imagens.isEmpty() ? QString() : imagens + QStringLiteral(";;")) +
+                        QStringLiteral("Todos os ficheiros (*)"),
+                    false,
+                    {},
+                    d.Texto(dfPastaJogos)};
+    FSaveDialog1 = {QStringLiteral("Ombrix (*.obx)"), true, {}, d.Texto(dfPastaJogos)};
+    FSaveDialogPdf = {QStringLiteral("PDF (*.pdf)"), true, {}, d.Texto(dfPastaPdf)};
+    FSaveDialogLotePdf = {QStringLiteral("PDF (*.pdf)"), true, {}, {}};
+    FPastaLotePdf = d.Texto(dfPastaLote);
+}
+
 // ------------------------------------------------------------------ files
 
-bool TFormMain::ConfirmarSubstituicao(const QString& AFicheiro) {
-    return FDialogos->Perguntar(
+bool TComandosFicheiros::ConfirmarSubstituicao(const QString& AFicheiro) {
+    return FJanela.Dialogos().Perguntar(
                QStringLiteral("O ficheiro \"%1\" já existe. Substituir?").arg(SoNome(AFicheiro)),
                {QStringLiteral("Sim"), QStringLiteral("Não")}) == 0;
 }
 
-bool TFormMain::PerguntarJogadasPorGravar(const QString& ATexto) {
-    switch (FDialogos->Perguntar(ATexto, SimNaoCancelar)) {
+bool TComandosFicheiros::PerguntarJogadasPorGravar(const QString& ATexto) {
+    switch (FJanela.Dialogos().Perguntar(ATexto, SimNaoCancelar)) {
     case 0:
         return GuardarPuzzle();
     case 1:
@@ -48,7 +66,7 @@ bool TFormMain::PerguntarJogadasPorGravar(const QString& ATexto) {
     }
 }
 
-bool TFormMain::PodeSubstituir() {
+bool TComandosFicheiros::PodeSubstituir() {
     if (FJogo.Estado() == gsSolved || !FJogo.HaJogadasPorGravar())
         return true;
     return PerguntarJogadasPorGravar(QStringLiteral(
@@ -56,32 +74,32 @@ bool TFormMain::PodeSubstituir() {
         "continuar?"));
 }
 
-bool TFormMain::PodeSair() {
+bool TComandosFicheiros::PodeSair() {
     if (!FJogo.HaJogadasPorGravar())
         return true;
     return PerguntarJogadasPorGravar(
         QStringLiteral("Há jogadas por gravar. Guardar antes de sair?"));
 }
 
-bool TFormMain::EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
-    if (!FDialogos->EscolherFicheiro(ADialogo))
+bool TComandosFicheiros::EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
+    if (!FJanela.Dialogos().EscolherFicheiro(ADialogo))
         return false;
     // The next showing, in this run or the next, starts where this choice was made.
     ADialogo.Pasta = QFileInfo(ADialogo.Ficheiro).absolutePath();
-    FDefinicoes->DefinirTexto(APasta, ADialogo.Pasta);
+    FJanela.Definicoes().DefinirTexto(APasta, ADialogo.Pasta);
     return true;
 }
 
-bool TFormMain::GuardarPuzzle() {
+bool TComandosFicheiros::GuardarPuzzle() {
     if (!FJogo.Board())
         return false;
     // A game that has its file is written there, as desktop programs do.
     if (!FJogo.Ficheiro().empty())
-        return GravarJogo(FicheiroJogo());
+        return GravarJogo(NomeQt(FJogo.Ficheiro()));
     return EscolherEGravar();
 }
 
-bool TFormMain::EscolherEGravar() {
+bool TComandosFicheiros::EscolherEGravar() {
     if (!FJogo.Board() || !EscolherFicheiro(FSaveDialog1, dfPastaJogos))
         return false;
     const QString ficheiro = FSaveDialog1.Ficheiro;
@@ -90,34 +108,42 @@ bool TFormMain::EscolherEGravar() {
     return GravarJogo(ficheiro);
 }
 
-bool TFormMain::GravarJogo(const QString& AFicheiro) {
+bool TComandosFicheiros::GravarJogo(const QString& AFicheiro) {
     try {
         FJogo.Guardar(CaminhoSistema(AFicheiro));
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
-                 QString::fromStdString(MensagemDeErro(e))});
+        FJanela.Relatar({QStringLiteral("Não foi possível guardar o ficheiro."),
+                         QString::fromStdString(MensagemDeErro(e))});
         return false;
     }
-    ActualizarIdentificacao();
-    Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(AFicheiro)});
+    FJanela.ActualizarIdentificacao();
+    FJanela.Relatar({QStringLiteral("Puzzle guardado: ") + SoNome(AFicheiro)});
     return true;
 }
 
-void TFormMain::BitBtnGuardarClick() {
+void TComandosFicheiros::Guardar() {
     GuardarPuzzle();
 }
 
-void TFormMain::GuardarComo() {
+void TComandosFicheiros::GuardarComo() {
     EscolherEGravar();
 }
 
-void TFormMain::BitBtnAbrirClick() {
+void TComandosFicheiros::Abrir() {
     if (!PodeSubstituir() || !EscolherFicheiro(FOpenDialog1, dfPastaJogos))
         return;
     AbrirJogo(FOpenDialog1.Ficheiro);
 }
 
-void TFormMain::AbrirFicheiroIndicado(const QString& AFicheiro) {
+void TComandosFicheiros::RecusarFicheiroIndicado(const QString& AMotivo) {
+    FJanela.Relatar({QStringLiteral("Não foi possível abrir este ficheiro."), AMotivo});
+}
+
+void TComandosFicheiros::AbrirFicheiroIndicado(const QString& AFicheiro) {
+    // The first puzzle may still be on its way: the file replaces it once it is there, so that
+    // the window never stays without a board when the file cannot be opened.
+    if (FJanela.TrabalhoActual() == blDuranteNovoTabuleiro)
+        FJanela.Trabalho().Esperar();
     // As after a choice in a dialog: the others start where that choice was made.
     const QString pasta = QFileInfo(AFicheiro).absolutePath() + QLatin1Char('/');
     for (TDialogoFicheiro* dialogo : {&FSaveDialog1, &FSaveDialogPdf})
@@ -149,9 +175,9 @@ bool EGrelhaDeNumeros(const QString& AFicheiro) {
 
 } // namespace
 
-void TFormMain::AbrirJogo(const QString& AFicheiro) {
+void TComandosFicheiros::AbrirJogo(const QString& AFicheiro) {
     if (EFicheiroImagem(AFicheiro)) {
-        AbrirFicheiroImagem(AFicheiro);
+        FJanela.Imagens().AbrirFicheiroImagem(AFicheiro);
         return;
     }
     if (EGrelhaDeNumeros(AFicheiro)) {
@@ -170,15 +196,15 @@ void TFormMain::AbrirJogo(const QString& AFicheiro) {
     try {
         FJogo.Abrir(CaminhoSistema(AFicheiro));
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
-                 QString::fromStdString(MensagemDeErro(e))});
+        FJanela.Relatar({QStringLiteral("Não foi possível abrir este ficheiro."),
+                         QString::fromStdString(MensagemDeErro(e))});
         return;
     }
-    MostrarNovoTabuleiro();
-    Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
-                 .arg(SoNome(AFicheiro))
-                 .arg(FJogo.Board()->Size())
-                 .arg(NomeNivel(FJogo.Dificuldade()))});
+    FJanela.MostrarNovoTabuleiro();
+    FJanela.Relatar({QStringLiteral("Puzzle aberto: %1 (%2x%2 / %3)")
+                         .arg(SoNome(AFicheiro))
+                         .arg(FJogo.Board()->Size())
+                         .arg(NomeNivel(FJogo.Dificuldade()))});
 }
 
 namespace {
@@ -200,16 +226,16 @@ std::string TextoColado() {
 
 } // namespace
 
-void TFormMain::ColarGrelha() {
-    if (ColarImagem() || !PodeSubstituir())
+void TComandosFicheiros::Colar() {
+    if (FJanela.Imagens().ColarImagem() || !PodeSubstituir())
         return;
     // The clipboard is read here, on the window's thread, as Qt requires.
     std::string texto;
     try {
         texto = TextoColado();
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                 QString::fromStdString(MensagemDeErro(e))});
+        FJanela.Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                         QString::fromStdString(MensagemDeErro(e))});
         return;
     }
     ImportarGrelha([texto = std::move(texto)] { return texto; },
@@ -220,70 +246,52 @@ void TFormMain::ColarGrelha() {
                    });
 }
 
-void TFormMain::ImportarGrelha(std::function<std::string()> ALerTexto,
-                               std::function<QString()> ARelato) {
-    Relatar({QStringLiteral("A contar as soluções da grelha...")});
-    BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
-    FTrabalho->Iniciar<TGrelhaImportada>(
+void TComandosFicheiros::ImportarGrelha(std::function<std::string()> ALerTexto,
+                                        std::function<QString()> ARelato) {
+    FJanela.Relatar({QStringLiteral("A contar as soluções da grelha...")});
+    FJanela.BloquearDuranteTrabalho(blDuranteNovoTabuleiro);
+    FJanela.Trabalho().Iniciar<TGrelhaImportada>(
         [ALerTexto = std::move(ALerTexto)] { return ombrix::ImportarGrelha(ALerTexto); },
         [this, ARelato = std::move(ARelato)](TGrelhaImportada& AImportada) {
-            if (FTrabalho->Cancelado()) {
-                Relatar({QStringLiteral("Importação cancelada; o puzzle do tabuleiro continua.")});
+            if (FJanela.Trabalho().Cancelado()) {
+                FJanela.Relatar(
+                    {QStringLiteral("Importação cancelada; o puzzle do tabuleiro continua.")});
                 return;
             }
             if (!FJogo.AdoptarImportada(AImportada)) {
-                Relatar({QStringLiteral("Não foi possível importar a grelha."),
-                         QString::fromStdString(AImportada.Motivo)});
+                FJanela.Relatar({QStringLiteral("Não foi possível importar a grelha."),
+                                 QString::fromStdString(AImportada.Motivo)});
                 return;
             }
-            MostrarNovoTabuleiro();
-            Relatar({ARelato()});
+            FJanela.MostrarNovoTabuleiro();
+            FJanela.Relatar({ARelato()});
         });
-}
-
-void TFormMain::BitBtnSairClick() {
-    close();
-}
-
-void TFormMain::closeEvent(QCloseEvent* AEvento) {
-    if (!PodeSair()) {
-        AEvento->ignore();
-        return;
-    }
-    // Work under way is abandoned: a batch leaves the file it would have replaced as it was.
-    FTrabalho->Cancelar();
-    FTrabalho->Esperar();
-    FTemporizadorEmCurso->stop();
-    GuardarEmCurso();
-    FJogo.LargarEmCurso();
-    FDefinicoes->DefinirBytes(dfGeometriaJanela, saveGeometry());
-    AEvento->accept();
 }
 
 // ------------------------------------------------------------------ PDF
 
-bool TFormMain::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
+bool TComandosFicheiros::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
     if (!EscolherFicheiro(ADialogo, APasta))
         return false;
     return !QFileInfo::exists(ADialogo.Ficheiro) || ConfirmarSubstituicao(ADialogo.Ficheiro);
 }
 
-void TFormMain::BitBtnExportarPuzzleClick() {
+void TComandosFicheiros::ExportarPuzzle() {
     if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf, dfPastaPdf))
         return;
     const QString ficheiro = FSaveDialogPdf.Ficheiro;
     try {
         ExportarPuzzlePdf(*FJogo.Board(), FJogo.Dificuldade(), CaminhoSistema(ficheiro));
     } catch (const std::exception& e) {
-        Relatar({QStringLiteral("Não foi possível exportar o PDF."),
-                 QString::fromStdString(MensagemDeErro(e))});
+        FJanela.Relatar({QStringLiteral("Não foi possível exportar o PDF."),
+                         QString::fromStdString(MensagemDeErro(e))});
         return;
     }
-    Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
+    FJanela.Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
 }
 
-void TFormMain::BitBtnExportarLoteClick() {
-    const TDefinicoes& d = *FDefinicoes;
+void TComandosFicheiros::ExportarLote() {
+    const TDefinicoes& d = FJanela.Definicoes();
     TConfiguracaoLote configuracao;
     configuracao.Tamanho =
         TamanhosTabuleiro[static_cast<std::size_t>(d.Inteiro(dfIndiceTamanhoLote))];
@@ -301,24 +309,24 @@ void TFormMain::BitBtnExportarLoteClick() {
     FPastaLotePdf =
         QDir::toNativeSeparators(QFileInfo(ficheiro).absolutePath() + QDir::separator());
 
-    BloquearDuranteTrabalho(blDuranteTrabalho);
+    FJanela.BloquearDuranteTrabalho(blDuranteTrabalho);
     // Progress comes from the work's thread; the window shows it on its own. The first step is
     // spoken, so that the player knows the batch has started.
     const auto progresso = [this, primeira = true](const QString& ALinha) mutable {
-        QMetaObject::invokeMethod(this, [this, ALinha, falar = std::exchange(primeira, false)] {
+        QMetaObject::invokeMethod(&FJanela, [this, ALinha, falar = std::exchange(primeira, false)] {
             // A line that arrives after the result (the result taken at once, on closing) is
             // dropped: the result stays on screen.
-            if (!FTrabalho->EmCurso())
+            if (!FJanela.Trabalho().EmCurso())
                 return;
             if (falar)
-                Relatar({ALinha});
+                FJanela.Relatar({ALinha});
             else
-                MostrarNaInformacao({ALinha});
+                FJanela.MostrarNaInformacao({ALinha});
         });
     };
-    FTrabalho->Iniciar<TResultadoLote>(
+    FJanela.Trabalho().Iniciar<TResultadoLote>(
         [configuracao, caminho = CaminhoSistema(ficheiro), progresso,
-         cancelar = FTrabalho->Cancelamento()] {
+         cancelar = FJanela.Trabalho().Cancelamento()] {
             // An engine of its own: the player's hints keep the window's meanwhile.
             TOmbrixEngine engine;
             return GerarEExportarLote(
@@ -328,7 +336,19 @@ void TFormMain::BitBtnExportarLoteClick() {
                 },
                 progresso, cancelar);
         },
-        [this](TResultadoLote& AResultado) { Relatar(AResultado.Mensagem); });
+        [this](TResultadoLote& AResultado) { FJanela.Relatar(AResultado.Mensagem); });
+}
+
+void TComandosFicheiros::Imprimir() {
+    if (!FJogo.Board())
+        return;
+    QPrinter impressora;
+    PrepararImpressora(impressora);
+    if (!FJanela.Dialogos().Imprimir(impressora))
+        return;
+    TDestinoImpressora destino(impressora);
+    DesenharPuzzlePdf(destino, *FJogo.Board(), FJogo.Dificuldade());
+    FJanela.Relatar({QStringLiteral("Puzzle enviado para a impressora.")});
 }
 
 } // namespace ombrix

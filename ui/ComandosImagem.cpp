@@ -1,13 +1,14 @@
-// The main window's commands of puzzles made by hand or read from a picture: "Novo puzzle à
-// mão", a picture opened, pasted or dropped on the window. Every one of them opens the editor; a
-// puzzle becomes a game only through its "Jogar".
+#include "ui/ComandosImagem.h"
+
 #include "logic/sistema/Sistema.h"
 #include "render/Texto.h"
 #include "ui/Anunciador.h"
+#include "ui/ComandosFicheiros.h"
 #include "ui/EditorPuzzle.h"
 #include "ui/ImagemPuzzle.h"
 #include "ui/JanelaComum.h"
 #include "ui/JanelaPrincipal.h"
+#include "ui/JogadasJanela.h"
 #include "ui/Trabalho.h"
 
 #include <QBuffer>
@@ -31,24 +32,25 @@ QString FicheiroArrastado(const QMimeData* ADados) {
 
 } // namespace
 
-TFormEditor& TFormMain::EditorAberto() {
+TFormEditor& TComandosImagem::EditorAberto() {
     if (!FEditor) {
         FEditor = new TFormEditor(
-            *FDialogos,
+            FJanela.Dialogos(),
             [this](std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificuldade ADificuldade) {
-                if (TrabalhoEmCurso() || !PodeSubstituir())
+                if (FJanela.TrabalhoEmCurso() || !FJanela.Ficheiros().PodeSubstituir())
                     return false;
-                FJogo.Adoptar(std::move(ABoard), ADificuldade);
-                MostrarNovoTabuleiro();
-                Relatar({QStringLiteral("Puzzle feito à mão: %1x%1 / %2")
-                             .arg(FJogo.Board()->Size())
-                             .arg(NomeNivel(FJogo.Dificuldade()))});
-                activateWindow();
+                FJanela.Jogo().Adoptar(std::move(ABoard), ADificuldade);
+                FJanela.MostrarNovoTabuleiro();
+                FJanela.Relatar({QStringLiteral("Puzzle feito à mão: %1x%1 / %2")
+                                     .arg(FJanela.Jogo().Board()->Size())
+                                     .arg(NomeNivel(FJanela.Jogo().Dificuldade()))});
+                FJanela.activateWindow();
                 return true;
             },
-            this);
+            &FJanela);
         // The count is spoken when it changes, wherever the focus is.
-        connect(FEditor, &TFormEditor::ContagemMudou, FAnunciador, &TAnunciador::Anunciar);
+        QObject::connect(FEditor, &TFormEditor::ContagemMudou, &FJanela.Anunciador(),
+                         &TAnunciador::Anunciar);
     }
     FEditor->show();
     FEditor->raise();
@@ -56,19 +58,19 @@ TFormEditor& TFormMain::EditorAberto() {
     return *FEditor;
 }
 
-TFormEditor* TFormMain::Editor() const {
+TFormEditor* TComandosImagem::Editor() const {
     return FEditor;
 }
 
-void TFormMain::NovoPuzzleAMao() {
-    EditorAberto().Comecar(TamanhoConfigurado());
-    Relatar({QStringLiteral("Escreva os números do puzzle no editor.")});
+void TComandosImagem::NovoPuzzleAMao() {
+    EditorAberto().Comecar(FJanela.Jogadas().TamanhoConfigurado());
+    FJanela.Relatar({QStringLiteral("Escreva os números do puzzle no editor.")});
 }
 
-void TFormMain::AbrirImagem(std::function<std::string()> ALerBytes, const QString& AOrigem) {
-    Relatar({QStringLiteral("A ler a imagem %1...").arg(AOrigem)});
-    BloquearDuranteTrabalho(blDuranteTrabalho);
-    FTrabalho->Iniciar<TImagemLida>(
+void TComandosImagem::AbrirImagem(std::function<std::string()> ALerBytes, const QString& AOrigem) {
+    FJanela.Relatar({QStringLiteral("A ler a imagem %1...").arg(AOrigem)});
+    FJanela.BloquearDuranteTrabalho(blDuranteTrabalho);
+    FJanela.Trabalho().Iniciar<TImagemLida>(
         [ALerBytes = std::move(ALerBytes)] {
             try {
                 return LerImagem(ALerBytes());
@@ -77,12 +79,12 @@ void TFormMain::AbrirImagem(std::function<std::string()> ALerBytes, const QStrin
             }
         },
         [this, AOrigem](TImagemLida& ALida) {
-            if (FTrabalho->Cancelado()) {
-                Relatar({QStringLiteral("Leitura da imagem cancelada.")});
+            if (FJanela.Trabalho().Cancelado()) {
+                FJanela.Relatar({QStringLiteral("Leitura da imagem cancelada.")});
                 return;
             }
             if (!ALida.Motivo.empty()) {
-                Relatar(
+                FJanela.Relatar(
                     {QStringLiteral("Não foi possível ler um puzzle da imagem %1.").arg(AOrigem),
                      QString::fromStdString(ALida.Motivo)});
                 return;
@@ -96,11 +98,11 @@ void TFormMain::AbrirImagem(std::function<std::string()> ALerBytes, const QStrin
                 linhas << QStringLiteral(
                               "Casas de leitura insegura (a confirmar no editor, a laranja): %1.")
                               .arg(inseguras);
-            Relatar(linhas);
+            FJanela.Relatar(linhas);
         });
 }
 
-bool TFormMain::ColarImagem() {
+bool TComandosImagem::ColarImagem() {
     const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
     if (FiltroImagens().isEmpty() || !dados || !dados->hasImage())
         return false;
@@ -113,23 +115,23 @@ bool TFormMain::ColarImagem() {
     return true;
 }
 
-void TFormMain::AbrirFicheiroImagem(const QString& AFicheiro) {
+void TComandosImagem::AbrirFicheiroImagem(const QString& AFicheiro) {
     AbrirImagem([caminho = CaminhoSistema(
                      AFicheiro)] { return LerFicheiroLimitado(caminho, LimiteImagem); },
                 SoNome(AFicheiro));
 }
 
-void TFormMain::dragEnterEvent(QDragEnterEvent* AEvento) {
-    const QString ficheiro = FicheiroArrastado(AEvento->mimeData());
-    if (!ficheiro.isEmpty() && !TrabalhoEmCurso() && EFicheiroImagem(ficheiro))
-        AEvento->acceptProposedAction();
+void TComandosImagem::Arrastar(QDragEnterEvent& AEvento) const {
+    const QString ficheiro = FicheiroArrastado(AEvento.mimeData());
+    if (!ficheiro.isEmpty() && !FJanela.TrabalhoEmCurso() && EFicheiroImagem(ficheiro))
+        AEvento.acceptProposedAction();
 }
 
-void TFormMain::dropEvent(QDropEvent* AEvento) {
-    const QString ficheiro = FicheiroArrastado(AEvento->mimeData());
-    if (ficheiro.isEmpty() || TrabalhoEmCurso() || !EFicheiroImagem(ficheiro))
+void TComandosImagem::Largar(QDropEvent& AEvento) {
+    const QString ficheiro = FicheiroArrastado(AEvento.mimeData());
+    if (ficheiro.isEmpty() || FJanela.TrabalhoEmCurso() || !EFicheiroImagem(ficheiro))
         return;
-    AEvento->acceptProposedAction();
+    AEvento.acceptProposedAction();
     AbrirFicheiroImagem(ficheiro);
 }
 

@@ -1,6 +1,6 @@
 // Every command of the main window, one row each: the action the window makes of it, its button
 // in the side panel, its place in the menus, its keys, its tooltip, its lines in the help, and
-// whether it waits while long work runs.
+// whether it waits while long work runs. It names what the command does; the window does it.
 #pragma once
 
 #include <QKeySequence>
@@ -12,7 +12,40 @@
 
 namespace ombrix {
 
-class TFormMain;
+// What a command does; the window runs it (TFormMain::Executar). cmOpcao: an option of the menu
+// "Opções" turned on or off, its setting already written.
+enum TAccao : std::uint8_t {
+    cmGerar,
+    cmVerSolucao,
+    cmVerificar,
+    cmDica,
+    cmLimpar,
+    cmGuardar,
+    cmAbrir,
+    cmExportarPuzzle,
+    cmExportarLote,
+    cmConfigurar,
+    cmAjuda,
+    cmSobre,
+    cmSair,
+    cmDesfazer,
+    cmRefazer,
+    cmColar,
+    cmExplicar,
+    cmGuardarComo,
+    cmMarcar,
+    cmImprimir,
+    cmPuzzleNumero,
+    cmPuzzleDoDia,
+    cmEstatisticas,
+    cmOpcao,
+    cmMarcarPonto,
+    cmVoltarAoPonto,
+    cmAumentar,
+    cmDiminuir,
+    cmTamanhoNormal,
+    cmNovoAMao
+};
 
 enum TMenuJanela : std::uint8_t { mjJogo, mjFicheiro, mjOpcoes, mjAjuda };
 
@@ -28,7 +61,7 @@ struct TComandoJanela {
     TMenuJanela Menu;
     int OrdemMenu;       // place within its menu
     bool SeparadorAntes; // a line above it in its menu
-    void (TFormMain::*Accao)();
+    TAccao Accao;
     TBloqueio Bloqueio;
     // Qt's standard key sequence where one exists; the sequences of our own ("; "-separated)
     // serve where there is none, or where the platform binds none to the standard key.

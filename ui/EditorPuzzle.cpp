@@ -7,6 +7,7 @@
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "ui/JanelaComum.h"
+#include "ui/VistaFoto.h"
 
 #include <QAccessible>
 #include <QFileInfo>
@@ -158,63 +159,6 @@ void TGrelhaEditor::keyPressEvent(QKeyEvent* AEvento) {
     Escrever(r, c, novo);
     emit ValoresMudaram();
 }
-
-// ------------------------------------------------------------------ the picture
-
-// The picture, fitted to its place, with the current cell outlined where the reader found it.
-class TVistaFoto : public QWidget {
-public:
-    explicit TVistaFoto(QWidget* APai) : QWidget(APai) {
-        setObjectName(QStringLiteral("VistaFoto"));
-        setAccessibleName(QStringLiteral("Imagem do puzzle"));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-    void Mostrar(TFotoNoEditor AFoto, int ATamanho) {
-        FFoto = std::move(AFoto);
-        FTamanho = ATamanho;
-        update();
-    }
-    void Realcar(int ARow, int ACol) {
-        FRow = ARow;
-        FCol = ACol;
-        update();
-    }
-    QSize sizeHint() const override { return {360, 360}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (FFoto.Imagem.isNull())
-            return;
-        QPainter p(this);
-        const QSize tamanho = FFoto.Imagem.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRectF alvo(
-            QPointF((width() - tamanho.width()) / 2.0, (height() - tamanho.height()) / 2.0),
-            tamanho);
-        p.drawImage(alvo, FFoto.Imagem);
-        if (FRow < 0 || FTamanho <= 0)
-            return;
-        // From the grid's cells to the picture's pixels, then to the widget.
-        QTransform celulas;
-        const QPolygonF quadrado(
-            {{0, 0}, {1.0 * FTamanho, 0}, {1.0 * FTamanho, 1.0 * FTamanho}, {0, 1.0 * FTamanho}});
-        const QPolygonF cantos(
-            {FFoto.Cantos[0], FFoto.Cantos[1], FFoto.Cantos[2], FFoto.Cantos[3]});
-        if (!QTransform::quadToQuad(quadrado, cantos, celulas))
-            return;
-        const QTransform ecra =
-            QTransform::fromTranslate(alvo.x(), alvo.y())
-                .scale(alvo.width() / FFoto.Imagem.width(), alvo.height() / FFoto.Imagem.height());
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 120, 215), 3));
-        p.drawPolygon((celulas * ecra).map(QPolygonF(QRectF(FCol, FRow, 1, 1))));
-    }
-
-private:
-    TFotoNoEditor FFoto;
-    int FTamanho = 0;
-    int FRow = -1;
-    int FCol = -1;
-};
 
 // ------------------------------------------------------------------ the window
 

@@ -1,4 +1,4 @@
-// Small helpers that the main window's two source files share.
+// Small helpers that the main window and its command groups share.
 #pragma once
 
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace ombrix {
 
@@ -21,6 +22,19 @@ inline QString Segundos(qint64 AMilissegundos) {
 // A name from a file dialog as the bytes the file system takes.
 inline std::string CaminhoSistema(const QString& AFicheiro) {
     return QFile::encodeName(AFicheiro).toStdString();
+}
+
+// A command's lines, for the information box.
+inline QStringList Linhas(const std::vector<std::string>& ALinhas) {
+    QStringList linhas;
+    for (const std::string& linha : ALinhas)
+        linhas << QString::fromStdString(linha);
+    return linhas;
+}
+
+// The game's own file, named as Qt names files; empty for none.
+inline QString NomeQt(const std::string& ACaminho) {
+    return ACaminho.empty() ? QString() : QFile::decodeName(ACaminho.c_str());
 }
 
 inline QString SoNome(const QString& AFicheiro) {

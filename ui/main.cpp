@@ -4,6 +4,7 @@
 #include "comandos/AvisosQt.h"
 #include "comandos/NomeFicheiro.h"
 #include "logic/sistema/Sistema.h"
+#include "ui/ComandosFicheiros.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/Ecra.h"
 #include "ui/Estilo.h"
@@ -12,6 +13,7 @@
 #include "ui/JanelaAjuda.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSobre.h"
+#include "ui/OutrasJanelas.h"
 #include "ui/Traducoes.h"
 
 #include <QApplication>
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
     TFormAjuda formAjuda(&formMain);
     TFormConfiguracao formConfiguracao(&formMain);
     TFormSobre formSobre(&formMain);
-    formMain.DefinirJanelas(&formAjuda, &formConfiguracao, &formSobre);
+    formMain.Janelas().DefinirJanelas(&formAjuda, &formConfiguracao, &formSobre);
 
     if (const QScreen* ecra = aplicacao.primaryScreen()) {
         QRect janela = formMain.frameGeometry();
@@ -93,9 +95,9 @@ int main(int argc, char** argv) {
     if (argumentos.size() > 1) {
         if (const QString motivo = MotivoNomeIlegivel(QByteArray(argv[1])); !motivo.isEmpty()) {
             std::fprintf(stderr, "ombrix: %s\n", motivo.toUtf8().constData());
-            formMain.RecusarFicheiroIndicado(motivo);
+            formMain.Ficheiros().RecusarFicheiroIndicado(motivo);
         } else {
-            formMain.AbrirFicheiroIndicado(argumentos[1]);
+            formMain.Ficheiros().AbrirFicheiroIndicado(argumentos[1]);
         }
     }
     return aplicacao.exec();

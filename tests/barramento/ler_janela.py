@@ -5,6 +5,7 @@
 import os
 import re
 import sys
+import time
 
 import pyatspi
 
@@ -26,7 +27,12 @@ falhas = []
 app = aplicacao("ombrix")
 if app is None:
     sys.exit("ombrix did not appear on the accessibility bus")
-objectos = todos(app, [])
+# The first puzzle is made off the window's thread: its cells come once it is on the board.
+for _ in range(120):
+    objectos = todos(app, [])
+    if any(o.getRoleName() == "table" and o.childCount == 81 for o in objectos):
+        break
+    time.sleep(0.25)
 por_papel = {}
 for o in objectos:
     por_papel.setdefault(o.getRoleName(), []).append(o)

@@ -3,12 +3,18 @@
 
 #include "DialogosRoteiro.h"
 #include "render/PintorCelula.h"
+#include "ui/CelulaJogo.h"
+#include "ui/ComandosFicheiros.h"
+#include "ui/ComandosImagem.h"
 #include "ui/Dados.h"
 #include "ui/DialogoConfiguracao.h"
 #include "ui/GrelhaOmbrix.h"
 #include "ui/JanelaAjuda.h"
+#include "ui/JanelaComum.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSobre.h"
+#include "ui/JogadasJanela.h"
+#include "ui/OutrasJanelas.h"
 #include "ui/Trabalho.h"
 
 #include <QFile>
@@ -33,10 +39,11 @@ protected:
         QFile::remove(FicheiroJogoEmCurso());
         QFile::remove(FicheiroEstatisticas());
         Form = std::make_unique<TFormMain>();
+        Form->Trabalho().Esperar(); // the first puzzle, generated off the window's thread
         Ajuda = new TFormAjuda(Form.get());
         Configuracao = new TFormConfiguracao(Form.get());
         Sobre = new TFormSobre(Form.get());
-        Form->DefinirJanelas(Ajuda, Configuracao, Sobre);
+        Form->Janelas().DefinirJanelas(Ajuda, Configuracao, Sobre);
         auto dialogos = std::make_unique<TDialogosRoteiro>();
         Dialogos = dialogos.get();
         Form->DefinirDialogos(std::move(dialogos));
@@ -83,7 +90,9 @@ protected:
         QTest::mouseClick(Form->Grelha(), ABotao, {},
                           Form->Grelha()->RectCelula(ARow, ACol).center());
     }
-    TCellState Estado(int ARow, int ACol) const { return Form->Board()->GetState(ARow, ACol); }
+    TCellState Estado(int ARow, int ACol) const {
+        return Form->Jogo().Board()->GetState(ARow, ACol);
+    }
     QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
 
     // A puzzle fixed by its seed (of the level, when one is asked), put on screen as a generated
@@ -95,21 +104,21 @@ protected:
         auto board = ANivel ? gerador.GerarComDificuldade(ATamanho, *ANivel, ASemente, resultado)
                             : gerador.Gerar(ATamanho, ASemente, resultado);
         ASSERT_TRUE(board);
-        Form->AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
+        Form->Jogadas().AdoptarTabuleiro(std::move(board), resultado.Dificuldade);
     }
 
     // Paints as the player every cell as the solution has it.
     void PintarSolucao() {
-        const TOmbrixBoard& b = *Form->Board();
+        const TOmbrixBoard& b = *Form->Jogo().Board();
         for (int r = 0; r < b.Size(); ++r)
             for (int c = 0; c < b.Size(); ++c)
                 if ((b.GetState(r, c) == csBlack) != (b.GetSolution(r, c) == csBlack))
-                    Form->AlternarCelula(r, c);
+                    Form->Jogadas().AlternarCelula(r, c);
     }
 
     // The first cell whose solution is white, or black.
     QPoint PrimeiraCelula(TCellState ASolucao) const {
-        const TOmbrixBoard& b = *Form->Board();
+        const TOmbrixBoard& b = *Form->Jogo().Board();
         for (int r = 0; r < b.Size(); ++r)
             for (int c = 0; c < b.Size(); ++c)
                 if (b.GetSolution(r, c) == ASolucao)

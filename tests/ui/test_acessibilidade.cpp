@@ -70,7 +70,7 @@ protected:
     }
     // What the cell should read: its position, number and shading, then what applies.
     QString Esperado(int ARow, int ACol, const char* AResto = "") const {
-        const TOmbrixBoard& b = *Form->Board();
+        const TOmbrixBoard& b = *Form->Jogo().Board();
         return QStringLiteral("linha %1, coluna %2: %3, %4%5")
             .arg(ARow + 1)
             .arg(ACol + 1)
@@ -82,7 +82,7 @@ protected:
     // The cells whose names changed since the events were last cleared, as (row, column).
     std::vector<QPoint> CelulasAnunciadas(QAccessible::Event ATipo) const {
         std::vector<QPoint> celulas;
-        const int n = Form->Board()->Size();
+        const int n = Form->Jogo().Board()->Size();
         for (const TEvento& e : Eventos())
             if (e.Tipo == ATipo && e.Objecto == Form->Grelha())
                 celulas.emplace_back(e.Filho % n, e.Filho / n);
@@ -136,8 +136,9 @@ TEST_F(Acessibilidade, TheGridIsATableOfCells) {
     EXPECT_EQ(tabela->tableInterface()->rowCount(), 5);
     EXPECT_EQ(tabela->childCount(), 25);
     EXPECT_EQ(tabela->tableInterface()->cellAt(6, 6), nullptr);
-    EXPECT_EQ(tabela->tableInterface()->cellAt(4, 4)->text(QAccessible::Name).left(20),
-              QStringLiteral("linha 5, coluna 5: %1").arg(Form->Board()->GetValue(4, 4)).left(20));
+    EXPECT_EQ(
+        tabela->tableInterface()->cellAt(4, 4)->text(QAccessible::Name).left(20),
+        QStringLiteral("linha 5, coluna 5: %1").arg(Form->Jogo().Board()->GetValue(4, 4)).left(20));
 }
 
 TEST_F(Acessibilidade, CellsReadTheirShadingMarksHintAndSolution) {
@@ -173,11 +174,11 @@ TEST_F(Acessibilidade, CellsReadTheirShadingMarksHintAndSolution) {
 
     // The hint's cell and the cells that justify it, wherever they are.
     Clicar("BitBtnDica");
-    const int n = Form->Board()->Size();
+    const int n = Form->Jogo().Board()->Size();
     int dicas = 0;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            const TAspectoCelula aspecto = Form->AspectoCelula(r, c);
+            const TAspectoCelula aspecto = Form->Jogo().Aspecto(r, c);
             const char* resto = aspecto == acDica          ? ", dica"
                                 : aspecto == acRelacionada ? ", justifica a dica"
                                                            : "";

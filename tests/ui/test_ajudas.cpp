@@ -45,7 +45,7 @@ TEST_F(Ajudas, AStrokePaintsEveryCellItPassesAsOneStep) {
     QTest::mouseRelease(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 3).center());
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(Estado(2, c), csBlack) << c;
-    Form->Desfazer();
+    Form->Jogadas().Desfazer();
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(Estado(2, c), csWhite) << c;
     EXPECT_EQ(Memo(), QStringLiteral("Traço desfeito: 4 células voltaram ao que eram."));
@@ -55,41 +55,50 @@ TEST_F(Ajudas, MarksAreSavedWithTheGameAndOpenedAgain) {
     PorPuzzle(7, 11);
     ClicarCelula(1, 1, Qt::RightButton);
     QTest::keyClick(Form->Grelha(), Qt::Key_Period); // the current cell, (1, 1): unmarked
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     ClicarCelula(3, 3, Qt::RightButton);
     const QString ficheiro = Caminho("marcas.obx");
     Dialogos->Ficheiros = {ficheiro};
     Clicar("BitBtnGuardar");
     PorPuzzle(9, 5);
-    Form->AbrirFicheiroIndicado(ficheiro);
-    EXPECT_TRUE(Form->DescricaoCelula(3, 3).endsWith(QStringLiteral(", marcada")))
-        << Form->DescricaoCelula(3, 3).toStdString();
-    EXPECT_FALSE(Form->DescricaoCelula(1, 1).contains(QStringLiteral("marcada")));
+    Form->Ficheiros().AbrirFicheiroIndicado(ficheiro);
+    EXPECT_TRUE(DescricaoCelula(Form->Jogo(), 3, 3).endsWith(QStringLiteral(", marcada")))
+        << DescricaoCelula(Form->Jogo(), 3, 3).toStdString();
+    EXPECT_FALSE(DescricaoCelula(Form->Jogo(), 1, 1).contains(QStringLiteral("marcada")));
 }
 
 TEST_F(Ajudas, TheGameInProgressIsResumedAtTheNextStartWithItsMarksAndClock) {
     PorPuzzle(7, 11);
     ClicarCelula(0, 0);
     ClicarCelula(2, 2, Qt::RightButton);
-    const auto numeros = Form->Board()->Clone();
+    const auto numeros = Form->Jogo().Board()->Clone();
+    QTest::qWait(30);          // some time played
     Dialogos->Respostas = {1}; // leave without saving to a file
     ASSERT_TRUE(Form->close());
+    QFile emCurso(FicheiroJogoEmCurso());
+    ASSERT_TRUE(emCurso.open(QIODevice::ReadOnly));
+    const TExtrasJogo guardado = LerExtrasJogo(emCurso.readAll().toStdString(), 7);
 
     auto segunda = std::make_unique<TFormMain>();
-    ASSERT_EQ(segunda->Board()->Size(), 7);
+    ASSERT_EQ(segunda->Jogo().Board()->Size(), 7);
+    // The clock goes on from the time played, not from 0:00 (the window is not shown yet, so it
+    // has not moved since).
+    EXPECT_GT(guardado.TempoMs, 0);
+    EXPECT_EQ(segunda->Jogo().TempoJogado(), guardado.TempoMs);
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c)
-            EXPECT_EQ(segunda->Board()->GetValue(r, c), numeros->GetValue(r, c));
-    EXPECT_EQ(segunda->Board()->GetState(0, 0), csBlack);
-    EXPECT_TRUE(segunda->DescricaoCelula(2, 2).endsWith(QStringLiteral(", marcada")));
+            EXPECT_EQ(segunda->Jogo().Board()->GetValue(r, c), numeros->GetValue(r, c));
+    EXPECT_EQ(segunda->Jogo().Board()->GetState(0, 0), csBlack);
+    EXPECT_TRUE(DescricaoCelula(segunda->Jogo(), 2, 2).endsWith(QStringLiteral(", marcada")));
     // Its moves are still unsaved: closing would ask about them.
-    EXPECT_TRUE(segunda->HaJogadasPorGravar());
+    EXPECT_TRUE(segunda->Jogo().HaJogadasPorGravar());
 
     // Turned off, the next start generates a new puzzle of the configured size.
     segunda->Accao("AccaoContinuar")->trigger();
     segunda.reset();
     auto terceira = std::make_unique<TFormMain>();
-    EXPECT_EQ(terceira->Board()->Size(), 9);
+    terceira->Trabalho().Esperar();
+    EXPECT_EQ(terceira->Jogo().Board()->Size(), 9);
     terceira->Accao("AccaoContinuar")->trigger();
 }
 
@@ -101,34 +110,36 @@ TEST_F(Ajudas, ADamagedGameInProgressGivesANewPuzzleAndSaysSo) {
     estragado.write("[OMBRIX tamanho=7 dificuldade=1]\r\nVALUE\r\n1 2 3\r\n");
     estragado.close();
     TFormMain janela;
-    EXPECT_EQ(janela.Board()->Size(), 9);
+    janela.Trabalho().Esperar();
+    EXPECT_EQ(janela.Jogo().Board()->Size(), 9);
     EXPECT_TRUE(janela.findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
                     ->toPlainText()
                     .startsWith(QStringLiteral("Não foi possível retomar o último jogo")));
     auto dialogos = std::make_unique<TDialogosRoteiro>();
     Dialogos = dialogos.get();
     Form = std::make_unique<TFormMain>();
+    Form->Trabalho().Esperar();
     Form->DefinirDialogos(std::move(dialogos));
 }
 
 TEST_F(Ajudas, ASolvedGameIsCountedOnceInTheStatistics) {
     PorPuzzle(7, 11);
     PintarSolucao();
-    ASSERT_EQ(Form->GameState(), gsSolved);
-    Form->Desfazer();
-    Form->Refazer(); // solved again: still one game
+    ASSERT_EQ(Form->Jogo().Estado(), gsSolved);
+    Form->Jogadas().Desfazer();
+    Form->Jogadas().Refazer(); // solved again: still one game
     ASSERT_EQ(Dialogos->Informacoes.size(), 2u);
     QFile ficheiro(FicheiroEstatisticas());
     ASSERT_TRUE(ficheiro.open(QIODevice::ReadOnly));
     const TEstatisticas lidas = TEstatisticas::Ler(ficheiro.readAll().toStdString());
-    EXPECT_EQ(lidas.Resumo(7, Form->Dificuldade()).Resolvidos, 1);
-    EXPECT_EQ(lidas.Resumo(7, Form->Dificuldade()).SemAjuda, 1);
+    EXPECT_EQ(lidas.Resumo(7, Form->Jogo().Dificuldade()).Resolvidos, 1);
+    EXPECT_EQ(lidas.Resumo(7, Form->Jogo().Dificuldade()).SemAjuda, 1);
     EXPECT_FALSE(QFile::exists(FicheiroJogoEmCurso())); // nothing left to resume
 
     Dialogos->Modais.push_back([&](QDialog& AJanela) {
         auto* tabela = AJanela.findChild<QTableWidget*>(QStringLiteral("TabelaEstatisticas"));
         EXPECT_EQ(tabela->rowCount(), 16);
-        const QString linha = QStringLiteral("7x7 / %1").arg(NomeNivel(Form->Dificuldade()));
+        const QString linha = QStringLiteral("7x7 / %1").arg(NomeNivel(Form->Jogo().Dificuldade()));
         const auto achadas = tabela->findItems(linha, Qt::MatchExactly);
         EXPECT_EQ(achadas.size(), 1);
         if (!achadas.empty()) {
@@ -136,22 +147,22 @@ TEST_F(Ajudas, ASolvedGameIsCountedOnceInTheStatistics) {
         }
         return QDialog::Accepted;
     });
-    Form->MostrarEstatisticas();
+    Form->Jogadas().MostrarEstatisticas();
 }
 
 TEST_F(Ajudas, ErrorsAsYouPlayAreOutlinedHatchedAndNamed) {
     PorPuzzle(7, 11);
     ClicarCelula(0, 0);
     ClicarCelula(0, 1);
-    EXPECT_EQ(Form->AspectoCelula(0, 0), acNormal); // off by default
+    EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acNormal); // off by default
     Form->Accao("AccaoErrosAoJogar")->trigger();
-    EXPECT_EQ(Form->AspectoCelula(0, 0), acConflito);
-    EXPECT_TRUE(Form->DescricaoCelula(0, 1).endsWith(QStringLiteral(", quebra uma regra")));
+    EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acConflito);
+    EXPECT_TRUE(DescricaoCelula(Form->Jogo(), 0, 1).endsWith(QStringLiteral(", quebra uma regra")));
     // Not by colour alone: a white cell in conflict carries a hatch of lines.
     Form->Grelha()->clearFocus();
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c)
-            if (Estado(r, c) == csWhite && Form->AspectoCelula(r, c) == acConflito) {
+            if (Estado(r, c) == csWhite && Form->Jogo().Aspecto(r, c) == acConflito) {
                 const QImage imagem = Form->Grelha()->grab().toImage();
                 const QRect rect = Form->Grelha()->RectCelula(r, c).adjusted(4, 4, -4, -4);
                 int vermelhos = 0;
@@ -162,7 +173,7 @@ TEST_F(Ajudas, ErrorsAsYouPlayAreOutlinedHatchedAndNamed) {
                 r = c = 7;
             }
     Form->Accao("AccaoErrosAoJogar")->trigger();
-    EXPECT_EQ(Form->AspectoCelula(0, 0), acNormal);
+    EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acNormal);
 }
 
 TEST_F(Ajudas, ZoomGrowsCellsPastTheCapAndIsKept) {
@@ -170,11 +181,11 @@ TEST_F(Ajudas, ZoomGrowsCellsPastTheCapAndIsKept) {
     auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
     painel->resize(1600, 1200);
     EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
-    Form->Aumentar();
-    Form->Aumentar();
+    Form->Jogadas().Aumentar();
+    Form->Jogadas().Aumentar();
     EXPECT_GT(Form->Grelha()->TamanhoCelula(), 64);
     EXPECT_EQ(QSettings().value(QStringLiteral("janela/zoom")).toInt(), 2);
-    Form->TamanhoNormal();
+    Form->Jogadas().TamanhoNormal();
     EXPECT_EQ(Form->Grelha()->TamanhoCelula(), 64);
 }
 
@@ -186,13 +197,13 @@ TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
         << relogio->text().toStdString();
     // Minimised, the clock waits for the player.
     Form->setWindowState(Qt::WindowMinimized);
-    const qint64 parado = Form->TempoDeJogo();
+    const qint64 parado = Form->Jogo().TempoJogado();
     QTest::qWait(300);
-    EXPECT_EQ(Form->TempoDeJogo(), parado);
+    EXPECT_EQ(Form->Jogo().TempoJogado(), parado);
     Form->setWindowState(Qt::WindowNoState);
     Form->show();
     QTest::qWait(300);
-    EXPECT_GT(Form->TempoDeJogo(), parado);
+    EXPECT_GT(Form->Jogo().TempoJogado(), parado);
     Form->Accao("AccaoRelogio")->trigger();
     EXPECT_FALSE(relogio->isVisible());
     Form->Accao("AccaoRelogio")->trigger();
@@ -202,7 +213,7 @@ TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
 TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzle) {
     const QString impresso = Caminho("impresso.pdf");
     Dialogos->Impressoes = {impresso};
-    Form->Imprimir();
+    Form->Ficheiros().Imprimir();
     const QString exportado = Caminho("exportado.pdf");
     Dialogos->Ficheiros = {exportado};
     Clicar("BitBtnExportarPuzzle");
@@ -210,12 +221,12 @@ TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzle) {
     ASSERT_FALSE(texto.isEmpty());
     EXPECT_EQ(TextoPdf(impresso), texto);
     Dialogos->Impressoes = {QString()}; // cancelled: nothing printed
-    Form->Imprimir();
+    Form->Ficheiros().Imprimir();
 }
 
 TEST_F(Ajudas, APuzzleByItsNumberIsTheCommandLinesPuzzleOfThatSeed) {
     Dialogos->Textos = {QStringLiteral("42")};
-    Form->PuzzleNumero();
+    Form->Jogadas().PuzzleNumero();
     Esperar();
     TOmbrixGerador gerador;
     TOmbrixResultadoGeracao resultado;
@@ -223,15 +234,15 @@ TEST_F(Ajudas, APuzzleByItsNumberIsTheCommandLinesPuzzleOfThatSeed) {
     ASSERT_TRUE(esperado);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            ASSERT_EQ(Form->Board()->GetValue(r, c), esperado->GetValue(r, c));
+            ASSERT_EQ(Form->Jogo().Board()->GetValue(r, c), esperado->GetValue(r, c));
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle n.º 42: 9x9 / Médio.")))
         << Memo().toStdString();
 
     Dialogos->Textos = {QStringLiteral("quarenta")};
-    Form->PuzzleNumero();
+    Form->Jogadas().PuzzleNumero();
     EXPECT_TRUE(Memo().contains(QStringLiteral("não é um número de puzzle")));
 
-    Form->PuzzleDoDia();
+    Form->Jogadas().PuzzleDoDia();
     Esperar();
     EXPECT_TRUE(
         Memo().startsWith(QStringLiteral("Puzzle n.º %1:")
@@ -251,9 +262,10 @@ TEST(PaletaEscuraTeste, ADarkDesktopKeepsItsPaletteAndTheBoardStaysReadable) {
     {
         QSettings().clear();
         TFormMain janela;
+        janela.Trabalho().Esperar();
         janela.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-        janela.AlternarCelula(0, 0);
+        janela.Jogadas().AlternarCelula(0, 0);
         janela.Grelha()->clearFocus();
         const QImage imagem = janela.Grelha()->grab().toImage();
         const QRect preta = janela.Grelha()->RectCelula(0, 0);
@@ -276,7 +288,8 @@ TEST_F(Ajudas, ACheckpointOutlinesWhatChangedAndGoesBackInOneStep) {
     ClicarCelula(0, 0);
     QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+M")));
     ClicarCelula(3, 3);
-    EXPECT_TRUE(Form->DescricaoCelula(3, 3).endsWith(QStringLiteral(", mudou desde o ponto")));
+    EXPECT_TRUE(
+        DescricaoCelula(Form->Jogo(), 3, 3).endsWith(QStringLiteral(", mudou desde o ponto")));
     Form->Grelha()->clearFocus();
     const QImage imagem = Form->Grelha()->grab().toImage();
     const QRect rect = Form->Grelha()->RectCelula(3, 3);
@@ -288,7 +301,7 @@ TEST_F(Ajudas, ACheckpointOutlinesWhatChangedAndGoesBackInOneStep) {
     EXPECT_EQ(Estado(3, 3), csWhite);
     EXPECT_EQ(Estado(0, 0), csBlack);
     EXPECT_EQ(Memo(), QStringLiteral("De volta ao ponto marcado: 1 célula reposta."));
-    Form->Desfazer();
+    Form->Jogadas().Desfazer();
     EXPECT_EQ(Estado(3, 3), csBlack);
 }
 
@@ -297,19 +310,19 @@ TEST_F(Ajudas, GradedHintsAndMistakesFirstAreOptions) {
     Form->Accao("AccaoDicasGraduais")->trigger();
     Clicar("BitBtnDica");
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Olhe para a "))) << Memo().toStdString();
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     Clicar("BitBtnDica");
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     Clicar("BitBtnDica");
-    EXPECT_TRUE(Form->HaJogadasPorGravar()); // only the third paints
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar()); // only the third paints
     Form->Accao("AccaoDicasGraduais")->trigger();
 
     const QPoint branca = PrimeiraCelula(csWhite);
-    Form->AlternarCelula(branca.y(), branca.x());
+    Form->Jogadas().AlternarCelula(branca.y(), branca.x());
     Form->Accao("AccaoErrosPrimeiro")->trigger();
     Clicar("BitBtnDica");
     EXPECT_TRUE(Memo().contains(QStringLiteral("não devia ser preta"))) << Memo().toStdString();
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acErrada);
     Form->Accao("AccaoErrosPrimeiro")->trigger();
 }
 
@@ -328,10 +341,10 @@ TEST_F(Ajudas, WhereTheRulesStallTheHintGivesTheContradiction) {
     ASSERT_TRUE(celula.hasMatch()) << memo.toStdString();
     const int r = celula.captured(1).toInt() - 1;
     const int c = celula.captured(2).toInt() - 1;
-    EXPECT_EQ(Form->AspectoCelula(r, c), acDica);
+    EXPECT_EQ(Form->Jogo().Aspecto(r, c), acDica);
     EXPECT_EQ(Estado(r, c), csBlack);
     int relacionadas = 0;
     for (int i = 0; i < 15 * 15; ++i)
-        relacionadas += Form->AspectoCelula(i / 15, i % 15) == acRelacionada;
+        relacionadas += Form->Jogo().Aspecto(i / 15, i % 15) == acRelacionada;
     EXPECT_GT(relacionadas, 0); // the cells of the rule the assumption breaks
 }

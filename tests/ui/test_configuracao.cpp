@@ -127,7 +127,7 @@ TEST_F(Configurar, CountMinimumFollowsProgressive) {
 }
 
 TEST_F(Configurar, OnlyBatchOptionsChangeNothingOnScreen) {
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     Dialogos->Modais.push_back([&](QDialog& ADialogo) {
         Escolher(&ADialogo, "RadioGroupTamanhoLote", 3);
         Escolher(&ADialogo, "RadioGroupDificuldadeLote", 2);
@@ -136,7 +136,7 @@ TEST_F(Configurar, OnlyBatchOptionsChangeNothingOnScreen) {
         return QDialog::Accepted;
     });
     Clicar("BitBtnConfigurar");
-    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->Jogo().Board(), antes);
     EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
               QStringLiteral("Seleccionado: 9x9 / Médio"));
     // The batch takes the new options: its default name says so.
@@ -157,8 +157,8 @@ TEST_F(Configurar, NewSizeGeneratesAfterTheUnsavedMovesPrompt) {
     Dialogos->Respostas = {2}; // Cancelar: level and size stay, batch options are taken
     Clicar("BitBtnConfigurar");
     EXPECT_EQ(Dialogos->Perguntas.back().Texto, NovaConfiguracao);
-    EXPECT_EQ(Form->Board()->Size(), 9);
-    EXPECT_EQ(Form->TamanhoConfigurado(), 9);
+    EXPECT_EQ(Form->Jogo().Board()->Size(), 9);
+    EXPECT_EQ(Form->Jogadas().TamanhoConfigurado(), 9);
     Dialogos->Modais.push_back([&](QDialog& ADialogo) {
         EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupNivel"), 1); // still Médio
         EXPECT_EQ(Seleccionado(&ADialogo, "RadioGroupDificuldadeLote"), 0);
@@ -166,7 +166,7 @@ TEST_F(Configurar, NewSizeGeneratesAfterTheUnsavedMovesPrompt) {
     });
     Dialogos->Respostas = {1}; // Não: generate
     Clicar("BitBtnConfigurar");
-    EXPECT_EQ(Form->Board()->Size(), 12);
+    EXPECT_EQ(Form->Jogo().Board()->Size(), 12);
     EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
               QStringLiteral("Seleccionado: 12x12 / Difícil"));
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle gerado: 12x12 / Difícil. Tempo: ")));
@@ -181,7 +181,7 @@ TEST_F(Configurar, SolvedPuzzleChangesSizeWithoutAsking) {
     });
     Clicar("BitBtnConfigurar");
     EXPECT_TRUE(Dialogos->Perguntas.empty());
-    EXPECT_EQ(Form->Board()->Size(), 7);
+    EXPECT_EQ(Form->Jogo().Board()->Size(), 7);
 }
 
 TEST_F(Configurar, CancelLeavesEverySetting) {
@@ -197,7 +197,7 @@ TEST_F(Configurar, CancelLeavesEverySetting) {
         return QDialog::Rejected;
     });
     Clicar("BitBtnConfigurar");
-    EXPECT_EQ(Form->Board()->Size(), 9);
+    EXPECT_EQ(Form->Jogo().Board()->Size(), 9);
 }
 
 // Each opening starts at the rules, wherever the reader left the text the time before.
@@ -331,9 +331,9 @@ TEST_F(ExportarLote, TheWindowPlaysWhileABatchRunsAndOnlyWhatWouldClashWaits) {
                              "BitBtnLimpar", "BitBtnGuardar", "BitBtnSair"})
         EXPECT_TRUE(Botao(nome)->isEnabled()) << nome;
     // The keys of a locked command wait as its button does.
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
-    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->Jogo().Board(), antes);
     // The game goes on meanwhile.
     ClicarCelula(0, 0);
     EXPECT_EQ(Estado(0, 0), csBlack);
@@ -384,7 +384,7 @@ TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
     const QString ficheiro = Caminho("aleatorio.obx");
     for (int passo = 0; passo < 3000; ++passo) {
         const auto escolha = aleatorio() % 20;
-        const int n = Form->Board()->Size();
+        const int n = Form->Jogo().Board()->Size();
         if (escolha < 10) {
             ClicarCelula(int(aleatorio() % unsigned(n)), int(aleatorio() % unsigned(n)));
         } else if (escolha < 14) {
@@ -409,18 +409,18 @@ TEST_F(JogoAleatorio, RandomPlayKeepsTheWindowConsistent) {
             if (!Form->isVisible())
                 Form->show(); // "Sair" may have been allowed
         }
-        ASSERT_NE(Form->Board(), nullptr);
-        const int tamanho = Form->Board()->Size();
+        ASSERT_NE(Form->Jogo().Board(), nullptr);
+        const int tamanho = Form->Jogo().Board()->Size();
         ASSERT_TRUE(tamanho == 7 || tamanho == 9) << passo;
         ASSERT_EQ(Form->Grelha()->Dimensao(), tamanho);
         ASSERT_EQ(Botao("BitBtnVerSolucao")->text() == QStringLiteral("Esconder Solução"),
-                  Form->GameState() == gsSolutionShown)
+                  Form->Jogo().Estado() == gsSolutionShown)
             << passo;
         for (int r = 0; r < tamanho; ++r)
             for (int c = 0; c < tamanho; ++c) {
-                ASSERT_NE(Form->Board()->GetState(r, c), csUnset);
-                if (Form->GameState() == gsSolutionShown) {
-                    ASSERT_EQ(Form->AspectoCelula(r, c), acNormal);
+                ASSERT_NE(Form->Jogo().Board()->GetState(r, c), csUnset);
+                if (Form->Jogo().Estado() == gsSolutionShown) {
+                    ASSERT_EQ(Form->Jogo().Aspecto(r, c), acNormal);
                 }
             }
         ASSERT_LT(Form->Grelha()->LinhaActual(), tamanho);

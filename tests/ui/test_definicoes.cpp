@@ -77,15 +77,16 @@ TEST_F(Definicoes, TheChoicesSurviveARestart) {
         return QDialog::Accepted;
     });
     Clicar("BitBtnConfigurar");
-    ASSERT_EQ(Form->Board()->Size(), 12);
+    ASSERT_EQ(Form->Jogo().Board()->Size(), 12);
     Form->resize(700, 520);
     Form->close();
 
     // The next start: the kept size and level, the window's size, the batch options.
     auto segunda = std::make_unique<TFormMain>();
+    segunda->Trabalho().Esperar();
     EXPECT_EQ(segunda->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
               QStringLiteral("Seleccionado: 12x12 / Difícil"));
-    EXPECT_EQ(segunda->Board()->Size(), 12);
+    EXPECT_EQ(segunda->Jogo().Board()->Size(), 12);
     EXPECT_EQ(segunda->size(), QSize(700, 520));
     TFormConfiguracao dialogo;
     int tamanho = -1;
@@ -93,14 +94,14 @@ TEST_F(Definicoes, TheChoicesSurviveARestart) {
     TOmbrixDificuldade nivel = odMedio;
     int quantidade = 0;
     QString titulo;
-    segunda->DefinirJanelas(nullptr, &dialogo, nullptr);
+    segunda->Janelas().DefinirJanelas(nullptr, &dialogo, nullptr);
     auto dialogos = std::make_unique<TDialogosRoteiro>();
     dialogos->Modais.push_back([&](QDialog&) {
         dialogo.CarregarConfiguracaoLote(tamanho, modo, nivel, quantidade, titulo);
         return QDialog::Rejected;
     });
     segunda->DefinirDialogos(std::move(dialogos));
-    segunda->BitBtnConfigurarClick();
+    segunda->Jogadas().Configurar();
     EXPECT_EQ(modo, mdlFixa);
     EXPECT_EQ(nivel, odFacil);
     EXPECT_EQ(quantidade, 7);
@@ -129,9 +130,10 @@ TEST(DefinicoesLidas, ADamagedFileGivesTheDefaultsOfWhatItCannotGive) {
         escrita.write(caso.Conteudo);
         escrita.close();
         const TFormMain janela;
+        janela.Trabalho().Esperar();
         EXPECT_EQ(janela.findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
                   QString::fromUtf8(caso.Etiqueta));
-        EXPECT_NE(janela.Board(), nullptr);
+        EXPECT_NE(janela.Jogo().Board(), nullptr);
     }
     QFile::remove(ficheiro);
 }

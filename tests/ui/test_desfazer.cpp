@@ -105,13 +105,13 @@ TEST_F(Desfazer, EveryChangeOfTheShadingCanBeTakenBackAndRedone) {
         passo.Accao();
         EXPECT_EQ(Estado(branca.y(), branca.x()), passo.Branca);
         EXPECT_EQ(Estado(preta.y(), preta.x()), passo.Preta);
-        EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()) == acErrada, passo.Marca);
+        EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()) == acErrada, passo.Marca);
         if (passo.Dica != csUnset) {
             ASSERT_NE(dica, QPoint(-1, -1));
             EXPECT_EQ(Estado(dica.y(), dica.x()), passo.Dica);
         }
-        EXPECT_EQ(Form->GameState(), passo.Estado);
-        EXPECT_EQ(Form->HaJogadasPorGravar(), passo.PorGravar);
+        EXPECT_EQ(Form->Jogo().Estado(), passo.Estado);
+        EXPECT_EQ(Form->Jogo().HaJogadasPorGravar(), passo.PorGravar);
     }
     EXPECT_TRUE(QFile::exists(ficheiro));
 }
@@ -141,22 +141,22 @@ TEST_F(Desfazer, AHintsOutlinesGoAndASolvedGameIsPlayedAgain) {
     Clicar("BitBtnDica");
     const int r = Form->Grelha()->LinhaActual();
     const int c = Form->Grelha()->ColunaActual();
-    EXPECT_EQ(Form->AspectoCelula(r, c), acDica);
+    EXPECT_EQ(Form->Jogo().Aspecto(r, c), acDica);
     Tecla(Qt::Key_Z);
-    EXPECT_EQ(Form->AspectoCelula(r, c), acNormal);
+    EXPECT_EQ(Form->Jogo().Aspecto(r, c), acNormal);
     Tecla(Qt::Key_Y);
-    EXPECT_EQ(Form->AspectoCelula(r, c), acNormal); // a redo does not bring the outline back
+    EXPECT_EQ(Form->Jogo().Aspecto(r, c), acNormal); // a redo does not bring the outline back
 
     PintarSolucao();
     Clicar("BitBtnVerificar");
-    EXPECT_EQ(Form->GameState(), gsSolved);
+    EXPECT_EQ(Form->Jogo().Estado(), gsSolved);
     Tecla(Qt::Key_Z);
-    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_EQ(Form->Jogo().Estado(), gsPlaying);
 
     // A new board starts its own history.
     PorPuzzle(7, 12);
     Tecla(Qt::Key_Z);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
 }
 
 TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
@@ -164,7 +164,7 @@ TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
     // "Sair" closes the window: it comes last.
     std::vector<const TComandoJanela*> comandos;
     for (const TComandoJanela& c : ComandosJanela)
-        if (c.Accao != &TFormMain::BitBtnSairClick)
+        if (c.Accao != cmSair)
             comandos.push_back(&c);
     comandos.push_back(&ComandoJanela("BitBtnSair"));
     for (const TComandoJanela* comando : comandos) {
@@ -187,25 +187,20 @@ TEST_F(Atalhos, EachShortcutRunsItsCommandAndTheTooltipNamesIt) {
             noMenu = noMenu || menu->actions().contains(accao);
         EXPECT_TRUE(noMenu);
         // What the command asks is cancelled.
-        if (c.Accao == &TFormMain::BitBtnAbrirClick ||
-            c.Accao == &TFormMain::BitBtnExportarPuzzleClick ||
-            c.Accao == &TFormMain::BitBtnExportarLoteClick || c.Accao == &TFormMain::GuardarComo ||
-            c.Accao == &TFormMain::BitBtnGuardarClick)
+        if (c.Accao == cmAbrir || c.Accao == cmExportarPuzzle || c.Accao == cmExportarLote ||
+            c.Accao == cmGuardarComo || c.Accao == cmGuardar)
             Dialogos->Ficheiros = {QString()};
-        if (c.Accao == &TFormMain::BitBtnConfigurarClick ||
-            c.Accao == &TFormMain::BitBtnSobreClick || c.Accao == &TFormMain::MostrarEstatisticas)
+        if (c.Accao == cmConfigurar || c.Accao == cmSobre || c.Accao == cmEstatisticas)
             Dialogos->Modais.push_back([](QDialog&) { return QDialog::Rejected; });
-        if (c.Accao == &TFormMain::Imprimir)
+        if (c.Accao == cmImprimir)
             Dialogos->Impressoes = {QString()};
-        if (c.Accao == &TFormMain::PuzzleNumero)
+        if (c.Accao == cmPuzzleNumero)
             Dialogos->Textos = {QString()};
         for (const QKeySequence& atalho : atalhos) {
             // A command that replaces the board asks first about the moves made so far: "Não".
-            if (Form->HaJogadasPorGravar() && Form->GameState() != gsSolved &&
-                (c.Accao == &TFormMain::BitBtnGerarClick ||
-                 c.Accao == &TFormMain::BitBtnAbrirClick || c.Accao == &TFormMain::ColarGrelha ||
-                 c.Accao == &TFormMain::PuzzleNumero || c.Accao == &TFormMain::PuzzleDoDia ||
-                 c.Accao == &TFormMain::BitBtnSairClick))
+            if (Form->Jogo().HaJogadasPorGravar() && Form->Jogo().Estado() != gsSolved &&
+                (c.Accao == cmGerar || c.Accao == cmAbrir || c.Accao == cmColar ||
+                 c.Accao == cmPuzzleNumero || c.Accao == cmPuzzleDoDia || c.Accao == cmSair))
                 Dialogos->Respostas = {1};
             QSignalSpy disparos(accao, &QAction::triggered);
             QTest::keySequence(Form.get(), atalho);

@@ -18,7 +18,7 @@ class Editor : public JanelaTeste {
 protected:
     TFormEditor* Abrir(int ATamanho) {
         Form->Accao("AccaoNovoAMao")->trigger();
-        TFormEditor* editor = Form->Editor();
+        TFormEditor* editor = Form->Imagens().Editor();
         EXPECT_NE(editor, nullptr);
         editor->findChild<QSpinBox*>(QStringLiteral("SpinTamanho"))->setValue(ATamanho);
         editor->Grelha()->setCurrentCell(0, 0);
@@ -141,8 +141,8 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     QTest::mouseClick(BotaoDe(*editor, "BotaoExportar"), Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(Caminho("mao.pdf")));
     QTest::mouseClick(BotaoDe(*editor, "BotaoJogar"), Qt::LeftButton);
-    ASSERT_NE(Form->Board(), nullptr);
-    EXPECT_EQ(Form->Board()->Celulas(), [&] {
+    ASSERT_NE(Form->Jogo().Board(), nullptr);
+    EXPECT_EQ(Form->Jogo().Board()->Celulas(), [&] {
         auto jogo = puzzle->Clone();
         jogo->LimparJogada();
         return jogo->Celulas();

@@ -39,7 +39,7 @@ protected:
     }
     // The editor shows the puzzle's numbers, unsure only where AMancha was.
     void EsperarNoEditor(std::int32_t AMancha) const {
-        TFormEditor* editor = Form->Editor();
+        TFormEditor* editor = Form->Imagens().Editor();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->isVisible());
         TGrelhaEditor* grelha = editor->Grelha();
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(EditorFoto, AnOpenedPictureShowsItsNumbersAndUnsureCellsInTheEditor) {
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     Dialogos->Ficheiros = {Gravar("foto.jpeg.ficheiro", Imagem(40))};
     Clicar("BitBtnAbrir");
     EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.contains(
@@ -65,10 +65,10 @@ TEST_F(EditorFoto, AnOpenedPictureShowsItsNumbersAndUnsureCellsInTheEditor) {
     ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(40));
     EXPECT_EQ(Memo().toStdString(), "Imagem lida: foto.jpeg.ficheiro (9x9).\nCasas de leitura "
                                     "insegura (a confirmar no editor, a laranja): 1.");
-    EXPECT_EQ(Form->Board(), antes) << "a picture is no game until it is played";
+    EXPECT_EQ(Form->Jogo().Board(), antes) << "a picture is no game until it is played";
 
     // The author types the number over the unsure cell: then it is a puzzle of one solution.
-    TFormEditor* editor = Form->Editor();
+    TFormEditor* editor = Form->Imagens().Editor();
     editor->Grelha()->setCurrentCell(4, 4);
     QTest::keyClicks(editor->Grelha(), QString::number(Puzzle->GetValue(4, 4)));
     EXPECT_FALSE(editor->Grelha()->Insegura(4, 4));
@@ -86,7 +86,7 @@ TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
     Esperar();
     ASSERT_NO_FATAL_FAILURE(EsperarNoEditor(-1));
     EXPECT_EQ(Memo().toStdString(), "Imagem lida: colada (9x9).");
-    Form->Editor()->close();
+    Form->Imagens().Editor()->close();
 
     auto dados = std::make_unique<QMimeData>();
     dados->setUrls({QUrl::fromLocalFile(Gravar("largada.png", bytes))});

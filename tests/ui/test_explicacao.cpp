@@ -27,8 +27,8 @@ protected:
         PorPuzzle(ATamanho, ASemente, ANivel);
         QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoExplicacao")).front());
         Esperar();
-        EXPECT_NE(Form->JanelaExplicacao(), nullptr);
-        return *Form->JanelaExplicacao();
+        EXPECT_NE(Form->Janelas().JanelaExplicacao(), nullptr);
+        return *Form->Janelas().JanelaExplicacao();
     }
     static QTreeWidget* Lista(const TFormExplicacao& AJanela) {
         return AJanela.findChild<QTreeWidget*>(QStringLiteral("ListaPassos"));
@@ -74,12 +74,12 @@ protected:
 TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
     PorPuzzle(7, 3, odMuitoDificil);
     ClicarCelula(0, 0);
-    const auto antes = Form->Board()->Clone();
+    const auto antes = Form->Jogo().Board()->Clone();
     QTest::keySequence(Form.get(), AtalhosDe(ComandoJanela("AccaoExplicacao")).front());
     Esperar();
-    ASSERT_NE(Form->JanelaExplicacao(), nullptr);
+    ASSERT_NE(Form->Janelas().JanelaExplicacao(), nullptr);
     [&] {
-        TFormExplicacao& janela = *Form->JanelaExplicacao();
+        TFormExplicacao& janela = *Form->Janelas().JanelaExplicacao();
         EXPECT_TRUE(janela.isVisible());
         EXPECT_FALSE(janela.isModal());
         EXPECT_EQ(janela.windowTitle(), QStringLiteral("OMBRIX | Explicação"));
@@ -138,9 +138,9 @@ TEST_F(Explicacao, TheKeyOpensTheStepsAndTheBoardOfEachStep) {
     // The board beside it still plays; the explanation is of the puzzle, not of the moves.
     ClicarCelula(0, 0);
     ClicarCelula(0, 0);
-    EXPECT_TRUE(Form->JanelaExplicacao()->isVisible());
-    EXPECT_EQ(Form->Board()->Celulas(), antes->Celulas());
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(Form->Janelas().JanelaExplicacao()->isVisible());
+    EXPECT_EQ(Form->Jogo().Board()->Celulas(), antes->Celulas());
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
 }
 
 // "Anterior" and "Seguinte", their mnemonics and Alt with the arrows walk the items as the
@@ -363,14 +363,15 @@ TEST_F(Explicacao, FromMyBoardTheWrongCellsComeFirstThenTheStepsFromTheRightOnes
     // right mark.
     const QPoint preta = PrimeiraCelula(csBlack);
     const QPoint errada = preta.y() + 1 < 7 ? preta + QPoint(0, 1) : preta - QPoint(0, 1);
-    Form->AlternarCelula(preta.y(), preta.x());
-    Form->AlternarCelula(errada.y(), errada.x());
+    Form->Jogadas().AlternarCelula(preta.y(), preta.x());
+    Form->Jogadas().AlternarCelula(errada.y(), errada.x());
     QPoint marca(-1, -1);
     for (int i = 0; i < 49 && marca.x() < 0; ++i)
-        if (Form->Board()->GetSolution(i / 7, i % 7) == csWhite && QPoint(i % 7, i / 7) != errada)
+        if (Form->Jogo().Board()->GetSolution(i / 7, i % 7) == csWhite &&
+            QPoint(i % 7, i / 7) != errada)
             marca = QPoint(i % 7, i / 7);
-    Form->MarcarCelula(marca.y(), marca.x());
-    const auto antes = Form->Board()->Clone();
+    Form->Jogadas().MarcarCelula(marca.y(), marca.x());
+    const auto antes = Form->Jogo().Board()->Clone();
 
     QTest::mouseClick(doTabuleiro, Qt::LeftButton);
     Esperar();
@@ -415,7 +416,7 @@ TEST_F(Explicacao, FromMyBoardTheWrongCellsComeFirstThenTheStepsFromTheRightOnes
     EXPECT_EQ(lista->topLevelItemCount(),
               static_cast<int>(ArvoreExplicacao(janela.Explicacao()).size()));
     EXPECT_TRUE(doTabuleiro->isEnabled());
-    EXPECT_EQ(Form->Board()->Celulas(), antes->Celulas());
+    EXPECT_EQ(Form->Jogo().Board()->Celulas(), antes->Celulas());
 }
 
 } // namespace

@@ -37,15 +37,15 @@ TEST_F(Janela, StartsWithANineByNineMediumPuzzleAllWhite) {
     EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("LabelTamanhoConfigurado"))->text(),
               QStringLiteral("Seleccionado: 9x9 / Médio"));
     EXPECT_TRUE(Memo().isEmpty());
-    ASSERT_EQ(Form->Board()->Size(), 9);
-    EXPECT_EQ(Form->Dificuldade(), odMedio);
-    EXPECT_EQ(Form->GameState(), gsPlaying);
+    ASSERT_EQ(Form->Jogo().Board()->Size(), 9);
+    EXPECT_EQ(Form->Jogo().Dificuldade(), odMedio);
+    EXPECT_EQ(Form->Jogo().Estado(), gsPlaying);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
             EXPECT_EQ(Estado(r, c), csWhite);
-            EXPECT_GE(Form->Board()->GetValue(r, c), 1);
+            EXPECT_GE(Form->Jogo().Board()->GetValue(r, c), 1);
         }
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     const char* botoes[] = {"BitBtnGerar",      "BitBtnVerSolucao",     "BitBtnVerificar",
                             "BitBtnDica",       "BitBtnLimpar",         "BitBtnGuardar",
                             "BitBtnAbrir",      "BitBtnExportarPuzzle", "BitBtnExportarLote",
@@ -140,16 +140,16 @@ TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
 TEST_F(Janela, MouseAndKeyboardToggleCells) {
     ClicarCelula(2, 3);
     EXPECT_EQ(Estado(2, 3), csBlack);
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
     ClicarCelula(2, 3);
     EXPECT_EQ(Estado(2, 3), csWhite);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     // The right button marks a cell known white, and takes the mark off again.
     ClicarCelula(4, 4, Qt::RightButton);
     EXPECT_EQ(Estado(4, 4), csWhite);
-    EXPECT_NE(Form->DescricaoCelula(4, 4).indexOf(QStringLiteral(", marcada")), -1);
+    EXPECT_NE(DescricaoCelula(Form->Jogo(), 4, 4).indexOf(QStringLiteral(", marcada")), -1);
     ClicarCelula(4, 4, Qt::RightButton);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
 
     TGrelhaOmbrix* grelha = Form->Grelha();
     grelha->setFocus();
@@ -168,7 +168,7 @@ TEST_F(Janela, MouseAndKeyboardToggleCells) {
     EXPECT_EQ(Estado(1, 1), csWhite);
     for (const char* tecla : {"a", "7", "B"})
         EnviarTecla(grelha, Qt::Key_A, {}, QString::fromUtf8(tecla));
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     EnviarTecla(grelha, Qt::Key_Left);
     EnviarTecla(grelha, Qt::Key_Left);
     EnviarTecla(grelha, Qt::Key_Up);
@@ -181,13 +181,13 @@ TEST_F(Janela, SolutionViewBlocksPlayAndHidesMarks) {
     const QPoint branca = PrimeiraCelula(csWhite);
     ClicarCelula(branca.y(), branca.x()); // a wrong black
     Clicar("BitBtnVerificar");
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acErrada);
 
     Clicar("BitBtnVerSolucao");
-    EXPECT_EQ(Form->GameState(), gsSolutionShown);
+    EXPECT_EQ(Form->Jogo().Estado(), gsSolutionShown);
     EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Esconder Solução"));
     EXPECT_EQ(Memo(), QStringLiteral("Solução revelada. Clique novamente para esconder."));
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acNormal);
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acNormal);
     ClicarCelula(0, 0);
     EnviarTecla(Form->Grelha(), Qt::Key_Space, {}, QStringLiteral(" "));
     Clicar("BitBtnDica");
@@ -197,14 +197,14 @@ TEST_F(Janela, SolutionViewBlocksPlayAndHidesMarks) {
               QStringLiteral("A solução já está visível — verificar não faz sentido agora."));
 
     Clicar("BitBtnVerSolucao");
-    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_EQ(Form->Jogo().Estado(), gsPlaying);
     EXPECT_EQ(Memo(),
               QStringLiteral("Solução escondida — as suas jogadas continuam como estavam."));
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada); // marks come back
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acErrada); // marks come back
 
     Clicar("BitBtnVerSolucao");
     Clicar("BitBtnLimpar");
-    EXPECT_EQ(Form->GameState(), gsPlaying);
+    EXPECT_EQ(Form->Jogo().Estado(), gsPlaying);
     EXPECT_EQ(Botao("BitBtnVerSolucao")->text(), QStringLiteral("Ver Solução"));
     EXPECT_EQ(Estado(branca.y(), branca.x()), csWhite);
     EXPECT_EQ(Memo(),
@@ -220,17 +220,17 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
     ClicarCelula(branca.y(), branca.x());
     Clicar("BitBtnVerificar");
     EXPECT_EQ(Memo(), QStringLiteral("Pretas mal colocadas: 1 (assinaladas a vermelho)."));
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acErrada);
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acErrada);
     // The wrong cell is painted red.
     const QImage imagem = Form->Grelha()->grab().toImage();
     const QRect rect = Form->Grelha()->RectCelula(branca.y(), branca.x());
     EXPECT_EQ(imagem.pixelColor(rect.left() + 5, rect.top() + 5), CoresCelula::FundoErrada);
     ClicarCelula(branca.y(), branca.x()); // toggling clears that mark
-    EXPECT_EQ(Form->AspectoCelula(branca.y(), branca.x()), acNormal);
+    EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acNormal);
 
     // The move that completes the puzzle is congratulated at once, with the time and hints.
     PintarSolucao();
-    EXPECT_EQ(Form->GameState(), gsSolved);
+    EXPECT_EQ(Form->Jogo().Estado(), gsSolved);
     ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Parabéns! Puzzle resolvido correctamente.\n"
                                                   "Tempo: \\d+:\\d\\d\\. 0 dicas usadas\\.$"))
@@ -238,7 +238,7 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
                     .hasMatch())
         << Dialogos->Informacoes[0].toStdString();
     Clicar("BitBtnVerificar");
-    EXPECT_EQ(Form->GameState(), gsSolved);
+    EXPECT_EQ(Form->Jogo().Estado(), gsSolved);
     EXPECT_EQ(Memo(), QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
     ASSERT_EQ(Dialogos->Informacoes.size(), 2u);
     EXPECT_EQ(Dialogos->Informacoes[1],
@@ -256,34 +256,34 @@ TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
     TOmbrixDica dica;
     for (std::uint64_t semente = 1; semente <= 50 && dica.Outra.Row < 0; ++semente) {
         PorPuzzle(9, semente);
-        dica = TOmbrixEngine().Dica(*Form->Board());
+        dica = TOmbrixEngine().Dica(*Form->Jogo().Board());
     }
     ASSERT_TRUE(dica.Explicada);
     ASSERT_GE(dica.Outra.Row, 0);
     Clicar("BitBtnDica");
     EXPECT_EQ(Memo(), QString::fromStdString(dica.Frase));
     EXPECT_EQ(Estado(dica.Celula.Row, dica.Celula.Col), csBlack);
-    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acDica);
-    EXPECT_EQ(Form->AspectoCelula(dica.Relacionada.Row, dica.Relacionada.Col), acRelacionada);
-    EXPECT_EQ(Form->AspectoCelula(dica.Outra.Row, dica.Outra.Col), acRelacionada);
+    EXPECT_EQ(Form->Jogo().Aspecto(dica.Celula.Row, dica.Celula.Col), acDica);
+    EXPECT_EQ(Form->Jogo().Aspecto(dica.Relacionada.Row, dica.Relacionada.Col), acRelacionada);
+    EXPECT_EQ(Form->Jogo().Aspecto(dica.Outra.Row, dica.Outra.Col), acRelacionada);
     EXPECT_EQ(Form->Grelha()->LinhaActual(), dica.Celula.Row);
     EXPECT_EQ(Form->Grelha()->ColunaActual(), dica.Celula.Col);
-    EXPECT_EQ(Form->GameState(), gsPlaying);
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_EQ(Form->Jogo().Estado(), gsPlaying);
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
     Form->Grelha()->clearFocus(); // the focus outline would cover the hint's
     const QImage imagem = Form->Grelha()->grab().toImage();
     const QRect rect = Form->Grelha()->RectCelula(dica.Celula.Row, dica.Celula.Col);
     EXPECT_EQ(imagem.pixelColor(rect.left() + 2, rect.center().y()), CoresCelula::Dica);
 
     ClicarCelula(8, 8); // any toggle hides the outlines
-    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acNormal);
+    EXPECT_EQ(Form->Jogo().Aspecto(dica.Celula.Row, dica.Celula.Col), acNormal);
 
     // Solved by hints: the last one is congratulated, its outlines gone.
     Clicar("BitBtnLimpar");
-    for (int i = 0; i < 81 && Form->GameState() != gsSolved; ++i)
+    for (int i = 0; i < 81 && Form->Jogo().Estado() != gsSolved; ++i)
         Clicar("BitBtnDica");
-    EXPECT_EQ(Form->GameState(), gsSolved);
-    EXPECT_EQ(Form->AspectoCelula(dica.Celula.Row, dica.Celula.Col), acNormal);
+    EXPECT_EQ(Form->Jogo().Estado(), gsSolved);
+    EXPECT_EQ(Form->Jogo().Aspecto(dica.Celula.Row, dica.Celula.Col), acNormal);
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Parabéns! Puzzle resolvido correctamente.\n")))
         << Memo().toStdString();
     EXPECT_NE(Memo().indexOf(QStringLiteral("dicas usadas")), -1);
@@ -292,7 +292,7 @@ TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
 
 TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
     ClicarCelula(0, 0);
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     Dialogos->Respostas = {2}; // Cancelar
     Clicar("BitBtnGerar");
     Esperar();
@@ -301,20 +301,20 @@ TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
     EXPECT_EQ(
         Dialogos->Perguntas[0].Botoes,
         (QStringList{QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}));
-    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->Jogo().Board(), antes);
 
     Dialogos->Respostas = {0}; // Sim, then the save dialog is cancelled
     Dialogos->Ficheiros = {QString()};
     Clicar("BitBtnGerar");
     Esperar();
-    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->Jogo().Board(), antes);
     EXPECT_EQ(Estado(0, 0), csBlack);
 
     Dialogos->Respostas = {1}; // Não
     Clicar("BitBtnGerar");
     Esperar();
-    EXPECT_NE(Form->Board(), antes);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_NE(Form->Jogo().Board(), antes);
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral(R"(^Puzzle gerado: 9x9 / Médio\. Tempo: \d+[.,]\ds\.$)"))
             .match(Memo())
@@ -337,7 +337,7 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     Dialogos->Ficheiros = {ficheiro};
     Clicar("BitBtnGuardar");
     EXPECT_EQ(Memo(), QStringLiteral("Puzzle guardado: jogo.obx"));
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Filtro, QStringLiteral("Ombrix (*.obx)"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("OMBRIX | by Quelmar — jogo.obx[*]"));
@@ -349,7 +349,7 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     Clicar("BitBtnGuardar");
     EXPECT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
     EXPECT_TRUE(Dialogos->Perguntas.empty());
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     EXPECT_FALSE(Form->isWindowModified());
 
     // "Guardar como" always asks, reopening with the name chosen last time; "Não" to
@@ -364,14 +364,14 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_EQ(Dialogos->Perguntas.back().Botoes,
               (QStringList{QStringLiteral("Sim"), QStringLiteral("Não")}));
     EXPECT_EQ(Memo(), QStringLiteral("Puzzle guardado: jogo.obx")); // nothing new reported
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
 
     Dialogos->Ficheiros = {Caminho("nao-existe/jogo.obx")};
-    Form->GuardarComo();
+    Form->Ficheiros().GuardarComo();
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível guardar o ficheiro.\n")))
         << Memo().toStdString();
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
-    EXPECT_EQ(Form->FicheiroJogo(), ficheiro); // a failed save keeps the game's file
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
+    EXPECT_EQ(NomeQt(Form->Jogo().Ficheiro()), ficheiro); // a failed save keeps the game's file
 
     // Opening: the unsaved moves are asked about first ("Não"), then the file is read.
     Dialogos->Respostas = {1};
@@ -382,22 +382,22 @@ TEST_F(Janela, SaveOpenAndTheirFailures) {
     EXPECT_EQ(Estado(1, 1), csBlack);
     EXPECT_EQ(Estado(2, 2), csBlack);
     EXPECT_EQ(Estado(3, 3), csWhite);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
 
     QFile estragado(Caminho("estragado.obx"));
     ASSERT_TRUE(estragado.open(QIODevice::WriteOnly));
     estragado.write("[OMBRIX tamanho=16 dificuldade=1]\r\n");
     estragado.close();
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     Dialogos->Ficheiros = {estragado.fileName()};
     Clicar("BitBtnAbrir");
     EXPECT_EQ(Memo(), QStringLiteral("Não foi possível abrir este ficheiro.\nCabeçalho .obx "
                                      "inválido — tamanho=16 fora do intervalo."));
-    EXPECT_EQ(Form->Board(), antes);
+    EXPECT_EQ(Form->Jogo().Board(), antes);
 
     // "Limpar" on a file that held moves leaves unsaved moves.
     Clicar("BitBtnLimpar");
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
 }
 
 // What the file manager runs on a double click: the game opens as "Abrir" would open it, and
@@ -411,23 +411,23 @@ TEST_F(Janela, OpensTheGameGivenOnTheCommandLine) {
     ASSERT_TRUE(board);
     TOmbrixEngine().GuardarFicheiro(*board, odDificil, QFile::encodeName(ficheiro).toStdString());
 
-    const TOmbrixBoard* gerado = Form->Board();
-    Form->AbrirFicheiroIndicado(Caminho("jogos/nao-existe.obx"));
+    const TOmbrixBoard* gerado = Form->Jogo().Board();
+    Form->Ficheiros().AbrirFicheiroIndicado(Caminho("jogos/nao-existe.obx"));
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível abrir este ficheiro.\n")))
         << Memo().toStdString();
-    EXPECT_EQ(Form->Board(), gerado);
+    EXPECT_EQ(Form->Jogo().Board(), gerado);
 
-    Form->AbrirFicheiroIndicado(ficheiro);
+    Form->Ficheiros().AbrirFicheiroIndicado(ficheiro);
     Esperar();
     EXPECT_TRUE(Dialogos->Perguntas.empty());
     EXPECT_EQ(Memo(), QStringLiteral("Puzzle aberto: sete.obx (7x7 / Difícil)"));
-    EXPECT_EQ(Form->Board()->Size(), 7);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_EQ(Form->Jogo().Board()->Size(), 7);
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
 
     const QString pasta = Caminho("jogos") + QLatin1Char('/');
     Dialogos->Ficheiros = {QString(), QString(), QString()};
     Clicar("BitBtnAbrir");
-    Form->GuardarComo(); // "Guardar" writes the game's own file, without a dialog
+    Form->Ficheiros().GuardarComo(); // "Guardar" writes the game's own file, without a dialog
     Clicar("BitBtnExportarPuzzle");
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 3u);
     EXPECT_EQ(Dialogos->FicheirosPedidos[0].Ficheiro, ficheiro);
@@ -456,16 +456,16 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
     EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.endsWith(
         QStringLiteral(";;Todos os ficheiros (*)")));
     EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha.txt (9x9 / Difícil)"));
-    EXPECT_EQ(Form->Dificuldade(), odDificil);
-    EXPECT_EQ(Form->Board()->GetValue(0, 0), 8);
-    EXPECT_EQ(Form->Board()->GetSolution(0, 1), csBlack);
+    EXPECT_EQ(Form->Jogo().Dificuldade(), odDificil);
+    EXPECT_EQ(Form->Jogo().Board()->GetValue(0, 0), 8);
+    EXPECT_EQ(Form->Jogo().Board()->GetSolution(0, 1), csBlack);
     EXPECT_EQ(Estado(0, 0), csWhite);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     Clicar("BitBtnDica"); // hints work on it as on a generated puzzle
-    EXPECT_TRUE(Form->HaJogadasPorGravar());
+    EXPECT_TRUE(Form->Jogo().HaJogadasPorGravar());
 
     // Refused: the game on screen stays, whatever the reason.
-    const TOmbrixBoard* antes = Form->Board();
+    const TOmbrixBoard* antes = Form->Jogo().Board();
     const std::pair<const char*, QString> recusadas[] = {
         {"123\n231\n312\n", QStringLiteral("Este puzzle tem mais de uma solução.")},
         {"11\n11\n", QStringLiteral("Este puzzle não tem solução.")},
@@ -480,15 +480,15 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
         QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
         Esperar();
         EXPECT_EQ(Memo(), QStringLiteral("Não foi possível importar a grelha.\n") + motivo);
-        EXPECT_EQ(Form->Board(), antes);
+        EXPECT_EQ(Form->Jogo().Board(), antes);
     }
     QGuiApplication::clipboard()->setText(QString::fromLatin1(nove));
     Dialogos->Respostas = {1};
     QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+V")));
     Esperar();
     EXPECT_EQ(Memo(), QStringLiteral("Grelha colada: 9x9 / Difícil"));
-    EXPECT_NE(Form->Board(), antes);
-    EXPECT_FALSE(Form->HaJogadasPorGravar());
+    EXPECT_NE(Form->Jogo().Board(), antes);
+    EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
 
     // Chosen with "Todos os ficheiros", a file named otherwise is a grid when it reads as one,
     // and a game otherwise.
@@ -523,7 +523,7 @@ TEST_F(Janela, ClosingAsksAboutUnsavedMovesEveryWay) {
 TEST_F(Janela, SolvedPuzzleStillAsksOnClose) {
     PintarSolucao();
     Clicar("BitBtnVerificar");
-    ASSERT_EQ(Form->GameState(), gsSolved);
+    ASSERT_EQ(Form->Jogo().Estado(), gsSolved);
     Dialogos->Respostas = {1}; // Não: close without saving
     EXPECT_TRUE(Form->close());
     EXPECT_EQ(Dialogos->Perguntas.size(), 1u);
