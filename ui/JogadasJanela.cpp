@@ -253,8 +253,8 @@ void TJogadasJanela::AdoptarTabuleiro(std::unique_ptr<TOmbrixBoard> ABoard,
 void TJogadasJanela::AplicarOpcoes() {
     const TDefinicoes& d = FJanela.Definicoes();
     FJanela.Grelha()->DefinirCoordenadas(d.Inteiro(dfCoordenadas) != 0);
-    FJogo.MostrarConflitos(d.Inteiro(dfErrosAoJogar) != 0);
-    FJogo.DefinirDicas(d.Inteiro(dfDicasGraduais) != 0, d.Inteiro(dfErrosPrimeiro) != 0);
+    FJogo.DefinirAjudas({d.Inteiro(dfErrosAoJogar) != 0, d.Inteiro(dfDicasGraduais) != 0,
+                         d.Inteiro(dfErrosPrimeiro) != 0});
     FJanela.MostrarJogada({});
     FJanela.AjustarGrelha();
 }

@@ -307,10 +307,13 @@ std::vector<bool> TJogo::Conflitos() const {
     return conflitos;
 }
 
-void TJogo::MostrarConflitos(bool AMostrar) {
-    FMostrarConflitos = AMostrar;
+void TJogo::DefinirAjudas(const TAjudasJogo& AAjudas) {
+    FMostrarConflitos = AAjudas.ErrosAoJogar;
     if (FBoard)
-        FConflitos = AMostrar ? Conflitos() : std::vector<bool>(FConflitos.size(), false);
+        FConflitos = FMostrarConflitos ? Conflitos() : std::vector<bool>(FConflitos.size(), false);
+    FDicasGraduais = AAjudas.DicasGraduais;
+    FErrosPrimeiro = AAjudas.ErrosPrimeiro;
+    FGrauDica = 0;
 }
 
 // ------------------------------------------------------------------ play
@@ -553,12 +556,6 @@ TLinhas TJogo::DicaDeErro() {
         return {std::move(erro.Frase)};
     }
     return {};
-}
-
-void TJogo::DefinirDicas(bool AGraduais, bool AErrosPrimeiro) {
-    FDicasGraduais = AGraduais;
-    FErrosPrimeiro = AErrosPrimeiro;
-    FGrauDica = 0;
 }
 
 // ------------------------------------------------------------------ files

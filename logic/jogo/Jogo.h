@@ -53,6 +53,16 @@ struct TResolucao {
     TLinhas Avisos;
 };
 
+// The aids of the menu "Opções" that change what the session does.
+struct TAjudasJogo {
+    // The cells that break a rule shown as acConflito, updated after every change.
+    bool ErrosAoJogar = false;
+    // Graded hints: where to look, then the rule, and only then the cell painted.
+    bool DicasGraduais = false;
+    // Mistakes first: a wrong black cell is named, with the rule it breaks, before any new cell.
+    bool ErrosPrimeiro = false;
+};
+
 // Whoever shows the session listens here; any may be left empty.
 struct TOuvintesJogo {
     std::function<void(bool)> Modificado; // moves unsaved against the game's file, or none
@@ -125,11 +135,8 @@ public:
     TLinhas VoltarAoPonto();
     // The cells that break a rule as the board stands, marks counting as white (row-major).
     std::vector<bool> Conflitos() const;
-    // Shows the cells that break a rule as acConflito, updated after every change.
-    void MostrarConflitos(bool AMostrar);
-    // Graded hints: where to look, then the rule, and only then the cell painted. Mistakes
-    // first: a wrong black cell is named, with the rule it breaks, before any new cell.
-    void DefinirDicas(bool AGraduais, bool AErrosPrimeiro);
+    // The aids the player turned on, all at once.
+    void DefinirAjudas(const TAjudasJogo& AAjudas);
     // The player may change the shading: a board is on screen and its solution is hidden.
     bool PodeMudarSombreado() const { return FBoard && FEstado != gsSolutionShown; }
 

@@ -169,7 +169,7 @@ TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
     for (const auto& [r, c] : {std::pair{0, 0}, {0, 1}, {3, 3}})
         Sessao.Alternar(r, c);
     EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
-    Sessao.MostrarConflitos(true);
+    Sessao.DefinirAjudas({.ErrosAoJogar = true});
     struct Caso {
         int Row, Col;
         TAspectoCelula Aspecto;
@@ -186,7 +186,7 @@ TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
     Sessao.Alternar(1, 0);
     EXPECT_EQ(Sessao.Aspecto(0, 0), acConflito);
     EXPECT_EQ(Sessao.Aspecto(0, 1), acNormal);
-    Sessao.MostrarConflitos(false);
+    Sessao.DefinirAjudas({});
     EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
 }
 
@@ -243,7 +243,7 @@ TEST_F(Ajudas, ACheckpointIsComeBackToInOneStepThatUndoTakesBack) {
 }
 
 TEST_F(Ajudas, AGradedHintSaysWhereThenTheRuleThenPaints) {
-    Sessao.DefinirDicas(true, false);
+    Sessao.DefinirAjudas({.DicasGraduais = true});
     const TLinhas onde = Sessao.Dica();
     ASSERT_EQ(onde.size(), 1u);
     EXPECT_EQ(onde[0].rfind("Olhe para a ", 0), 0u) << onde[0];
@@ -267,7 +267,7 @@ TEST_F(Ajudas, AGradedHintSaysWhereThenTheRuleThenPaints) {
 TEST_F(Ajudas, MistakesFirstNamesAWrongBlackAndTheRuleItBreaks) {
     Sessao.Alternar(0, 0); // white in the solution, beside the black (0, 1)
     Sessao.Alternar(0, 1);
-    Sessao.DefinirDicas(false, true);
+    Sessao.DefinirAjudas({.ErrosPrimeiro = true});
     EXPECT_EQ(Sessao.Dica(), TLinhas{"A célula da linha 1, coluna 1 não devia ser preta: na "
                                      "solução é branca. E toca na preta da linha 1, coluna 2, o "
                                      "que a regra não deixa."});
