@@ -7,7 +7,6 @@
 #include "render/Pdf.h"
 #include "render/Texto.h"
 #include "ui/JanelaComum.h"
-#include "ui/VistaFoto.h"
 
 #include <QAccessible>
 #include <QFileInfo>

@@ -7,10 +7,9 @@
 
 #include "logic/ficheiros/Importar.h"
 #include "ui/Dialogos.h"
+#include "ui/VistaFoto.h"
 
 #include <QFutureWatcher>
-#include <QImage>
-#include <QPointF>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -26,14 +25,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace ombrix {
-
-// The picture a puzzle was read from: the grid's corners in it (top left, top right, bottom
-// right, bottom left) and the cells whose reading was unsure (row-major).
-struct TFotoNoEditor {
-    QImage Imagem;
-    std::array<QPointF, 4> Cantos;
-    std::vector<bool> Inseguras;
-};
 
 // The numbers as typed: digits, two-digit numbers up to N, Backspace, Delete, the arrows.
 class TGrelhaEditor : public QTableWidget {
@@ -106,7 +97,7 @@ private:
     TJogar FJogar;
     QSpinBox* FTamanho = nullptr;
     TGrelhaEditor* FGrelha = nullptr;
-    class TVistaFoto* FVista = nullptr;
+    TVistaFoto* FVista = nullptr;
     QLabel* FSolucoes = nullptr;
     QLabel* FInformacao = nullptr;
     QPushButton* FBotaoJogar = nullptr;

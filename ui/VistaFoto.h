@@ -2,11 +2,22 @@
 // outlined where the reader found it.
 #pragma once
 
-#include "ui/EditorPuzzle.h"
-
+#include <QImage>
+#include <QPointF>
 #include <QWidget>
 
+#include <array>
+#include <vector>
+
 namespace ombrix {
+
+// The picture a puzzle was read from: the grid's corners in it (top left, top right, bottom
+// right, bottom left) and the cells whose reading was unsure (row-major).
+struct TFotoNoEditor {
+    QImage Imagem;
+    std::array<QPointF, 4> Cantos;
+    std::vector<bool> Inseguras;
+};
 
 class TVistaFoto : public QWidget {
 public:
