@@ -338,10 +338,14 @@ int Importar(const TOpcoesImportar& AOpcoes) {
     std::unique_ptr<TOmbrixBoard> numeros;
     try {
 #ifdef OMBRIX_COM_FOTO
-        // A picture is told by its first bytes and may be far larger than any grid.
-        const std::string bytes = AOpcoes.Grelha == "-"
-                                      ? LerEntradaPadraoLimitada(LimiteFicheiroFoto)
-                                      : LerFicheiroLimitado(AOpcoes.Grelha, LimiteFicheiroFoto);
+        // A picture is told by its first bytes and may be far larger than any grid; anything
+        // else has the bound of a game, said as every command says it.
+        const std::string bytes =
+            AOpcoes.Grelha == "-"
+                ? LerEntradaPadraoLimitada(LimiteFicheiroFoto)
+                : LerFicheiroLimitado(AOpcoes.Grelha, [](std::string_view AInicio) {
+                      return PareceFoto(AInicio) ? LimiteFicheiroFoto : LimiteFicheiroTexto;
+                  });
         if (PareceFoto(bytes))
             return ImportarImagem(bytes, AOpcoes);
         if (bytes.size() > LimiteFicheiroTexto)
@@ -374,19 +378,23 @@ int Explicar(const TOpcoesExplicar& AOpcoes) {
     }
     const TExplicacao explicacao = ExplicarSolucao(*numeros);
     const TVeredito veredito = VereditoPuzzle(*numeros, explicacao);
+    // Numbers without exactly one solution: the reason goes where every command's goes.
+    const bool semJogo = !explicacao.Motivo.empty();
     if (AOpcoes.Json) {
         TJson json = {{"Veredito", veredito.Texto.empty() ? TJson(nullptr) : TJson(veredito)}};
         const TJson passos = explicacao;
         for (const auto& [chave, valor] : passos.items())
             json[chave] = valor;
         Imprimir(json);
-    } else {
+    } else if (!semJogo) {
         // The verdict first, a paragraph of its own.
         std::string texto = veredito.Texto.empty() ? "" : veredito.Texto + "\n\n";
         for (const std::string& linha : LinhasExplicacao(explicacao))
             texto += linha + '\n';
         EscreverSaida(texto);
     }
+    if (semJogo)
+        ErroNaLinha(explicacao.Motivo);
     return explicacao.Completa ? 0 : SaidaFalhou;
 }
 

@@ -6,8 +6,10 @@
 #include "foto/Classificador.h"
 #include "foto/Geometria.h"
 #include "foto/Glifos.h"
+#include "logic/ficheiros/FormatoImagem.h"
 #include "logic/sistema/Formatar.h"
 
+#include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
@@ -67,13 +69,29 @@ std::unique_ptr<TOmbrixBoard> TFotoLida::Numeros() const {
 }
 
 bool PareceFoto(std::string_view ABytes) {
-    static constexpr std::string_view Assinaturas[] = {
-        "\x89PNG\r\n\x1a\n", "\xff\xd8\xff", "BM", "II*\0", "MM\0*", "RIFF"};
-    return std::any_of(std::begin(Assinaturas), std::end(Assinaturas),
-                       [&](std::string_view a) { return ABytes.starts_with(a); });
+    return FormatoLegivel(FormatoImagem(ABytes));
 }
 
-TFotoLida LerFoto(std::string_view ABytes) {
+namespace {
+
+// Why a picture of that size cannot be read, or nothing: too small to hold a grid whose digits
+// can be read, or larger than any photograph (a bomb, which would take gigabytes to decode).
+std::string MotivoDimensoes(std::uint64_t ALargura, std::uint64_t AAltura) {
+    if (ALargura < LadoMinimoFoto || AAltura < LadoMinimoFoto)
+        return Formatar("A imagem é pequena de mais para mostrar uma grelha legível (%llu × %llu "
+                        "píxeis; são precisos pelo menos %d de cada lado).",
+                        static_cast<unsigned long long>(ALargura),
+                        static_cast<unsigned long long>(AAltura), LadoMinimoFoto);
+    if (ALargura * AAltura > PixeisMaximosFoto)
+        return Formatar("A imagem é grande de mais (%llu × %llu píxeis, mais de %llu megapíxeis, "
+                        "o que nenhuma fotografia tem).",
+                        static_cast<unsigned long long>(ALargura),
+                        static_cast<unsigned long long>(AAltura),
+                        static_cast<unsigned long long>(PixeisMaximosFoto / 1'000'000));
+    return {};
+}
+
+TFotoLida LerFotoDecidida(std::string_view ABytes) {
     TFotoLida foto;
     cv::Mat cinza;
     if (!ABytes.empty()) {
@@ -88,6 +106,11 @@ TFotoLida LerFoto(std::string_view ABytes) {
     }
     foto.Largura = cinza.cols;
     foto.Altura = cinza.rows;
+    // A format whose header this does not read is measured once decoded.
+    if (foto.Motivo = MotivoDimensoes(static_cast<std::uint64_t>(cinza.cols),
+                                      static_cast<std::uint64_t>(cinza.rows));
+        !foto.Motivo.empty())
+        return foto;
     const auto grelha = EncontrarGrelha(cinza, TamanhoMinimoFoto, TamanhoMaximoFoto);
     if (!grelha) {
         foto.Motivo = Formatar("Não foi encontrada na imagem uma grelha de %d a %d casas de lado.",
@@ -100,6 +123,34 @@ TFotoLida LerFoto(std::string_view ABytes) {
     for (std::int32_t r = 0; r < foto.Tamanho; ++r)
         for (std::int32_t c = 0; c < foto.Tamanho; ++c)
             foto.Celulas.push_back(LerCelula(CelulaDe(*grelha, r, c), foto.Tamanho));
+    return foto;
+}
+
+} // namespace
+
+TFotoLida LerFoto(std::string_view ABytes) {
+    TFotoLida foto;
+    const std::string_view formato = FormatoImagem(ABytes);
+    if (!formato.empty() && !FormatoLegivel(formato)) {
+        foto.Motivo = Formatar("A imagem é %.*s, um formato que o Ombrix não lê: guarde-a como "
+                               "PNG ou JPEG.",
+                               static_cast<int>(formato.size()), formato.data());
+        return foto;
+    }
+    // Measured from its header before a pixel is decoded.
+    if (const auto dimensoes = DimensoesImagem(ABytes)) {
+        foto.Motivo = MotivoDimensoes(dimensoes->Largura, dimensoes->Altura);
+        if (!foto.Motivo.empty())
+            return foto;
+    }
+    // The image library's own faults come in English: the player gets a reason of ours.
+    try {
+        return LerFotoDecidida(ABytes);
+    } catch (const cv::Exception&) {
+        foto.Motivo = "A imagem não pode ser lida: está danificada ou é de um tipo fora do comum.";
+    } catch (const std::bad_alloc&) {
+        foto.Motivo = "A imagem não pode ser lida: não há memória para a abrir.";
+    }
     return foto;
 }
 

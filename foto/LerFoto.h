@@ -46,9 +46,14 @@ struct TFotoLida {
 // Grids the reader looks for.
 inline constexpr std::int32_t TamanhoMinimoFoto = 5;
 inline constexpr std::int32_t TamanhoMaximoFoto = 15;
+// Pictures it reads: at least this many pixels a side (a grid of 5 with digits that can be
+// read), at most this many pixels in all (no photograph has more).
+inline constexpr std::int32_t LadoMinimoFoto = 60;
+inline constexpr std::uint64_t PixeisMaximosFoto = 100'000'000;
 
-// Reads the largest grid of the picture; a picture that cannot be decoded or shows no grid of
-// 5 to 15 cells a side gives the reason in Motivo.
+// Reads the largest grid of the picture; a picture that cannot be decoded, is too small or too
+// large (told from its header, before it is decoded), or shows no grid of 5 to 15 cells a side
+// gives the reason in Motivo. Never raises the image library's exceptions.
 TFotoLida LerFoto(std::string_view ABytes);
 
 // The file starts like a picture the reader decodes (PNG, JPEG, BMP, TIFF, WebP).

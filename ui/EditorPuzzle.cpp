@@ -331,17 +331,18 @@ void TFormEditor::MostrarContagem(TContagem& AContagem) {
         texto = QStringLiteral("Soluções: a procura desistiu.");
     else
         texto = QStringLiteral("Soluções: nenhuma.");
+    // Its kind is told before the count is moved away: moved, it would read as none.
+    const int tipo = AContagem.PorPreencher > 0 ? 0
+                     : importacao.Unica()       ? 1
+                     : importacao.Solucoes > 1  ? 2
+                     : importacao.Desistiu      ? 3
+                                                : 4;
     FGrelha->Contornar(AContagem.Disputa);
     FUltima = std::make_shared<TContagem>(std::move(AContagem));
     const bool unica = FUltima->Importacao.Unica();
     FBotaoJogar->setEnabled(unica);
     FBotaoGuardar->setEnabled(unica);
     FBotaoExportar->setEnabled(unica);
-    const int tipo = AContagem.PorPreencher > 0 ? 0
-                     : importacao.Unica()       ? 1
-                     : importacao.Solucoes > 1  ? 2
-                     : importacao.Desistiu      ? 3
-                                                : 4;
     if (tipo != FTipoContagem) {
         FTipoContagem = tipo;
         emit ContagemMudou(texto);

@@ -111,6 +111,8 @@ TFormMain::TFormMain(std::unique_ptr<TDefinicoes> ADefinicoes, QWidget* APai)
     // The game left unfinished last time, or the first puzzle, generated off this thread like
     // every later one. Every message of the start is shown, in order.
     TLinhas avisos;
+    if (!FDefinicoes->Aviso().isEmpty())
+        avisos.push_back(FDefinicoes->Aviso().toStdString());
     const bool retomado = FJogo.Comecar(FDefinicoes->Inteiro(dfContinuar) != 0, avisos);
     TLinhas estatisticas;
     FJogo.Estatisticas(estatisticas);

@@ -1,6 +1,7 @@
 #include "logic/ficheiros/Importar.h"
 
 #include "logic/ficheiros/Codificacao.h"
+#include "logic/ficheiros/FormatoImagem.h"
 #include "logic/sistema/Formatar.h"
 
 #include <charconv>
@@ -102,6 +103,14 @@ std::int32_t Valor(std::string_view APalavra, std::size_t ATamanho, std::size_t 
 } // namespace
 
 std::unique_ptr<TOmbrixBoard> LerGrelha(std::string_view ABytes) {
+    // A picture's bytes would be reported as a line that is not a number.
+    if (const std::string_view formato = FormatoImagem(ABytes); !formato.empty())
+        throw EOmbrixGrelha(
+            FormatoLegivel(formato)
+                ? Formatar("É uma imagem %.*s, não uma grelha de números: use importar.",
+                           static_cast<int>(formato.size()), formato.data())
+                : Formatar("É uma imagem %.*s, que o Ombrix não lê.",
+                           static_cast<int>(formato.size()), formato.data()));
     const std::string texto = TextoUtf8(ABytes);
     std::vector<std::vector<std::int32_t>> linhas;
     std::size_t tamanho = 0;

@@ -26,12 +26,22 @@ constexpr std::chrono::milliseconds IntervaloInterrupcao{50};
 
 } // namespace
 
-TFimMassa DistribuirJogos(std::int32_t AQuantidade, std::int32_t AFios,
+std::int32_t JogosEmEspera(std::int32_t ATamanho, std::int32_t AFios) {
+    // A game waiting: its board's cells and the board, the game's record and its place in the
+    // map of games waiting, counted twice over for what the allocator adds.
+    const std::size_t celulas =
+        static_cast<std::size_t>(ATamanho) * static_cast<std::size_t>(ATamanho);
+    const std::size_t porJogo =
+        2 * (celulas * sizeof(TOmbrixCell) + sizeof(TOmbrixBoard) + sizeof(TJogoGerado) + 64);
+    return std::max(AFios, static_cast<std::int32_t>(MemoriaEmEspera / porJogo));
+}
+
+TFimMassa DistribuirJogos(std::int32_t AQuantidade, std::int32_t AFios, std::int32_t AEmEspera,
                           const std::function<TFazerJogo()>& ANovoFazedor,
                           const std::function<bool(TJogoGerado&)>& AEntregar,
                           const std::function<bool()>& AInterromper) {
     const std::int32_t fios = std::clamp(AFios, 1, std::max(AQuantidade, 1));
-    const std::int32_t emEspera = fios * JogosEmEsperaPorFio;
+    const std::int32_t emEspera = std::max(AEmEspera, fios);
     std::atomic<bool> parar{false};
     const TOmbrixCancelar cancelar = [&parar] { return parar.load(); };
     std::mutex guarda;
@@ -138,7 +148,8 @@ TFimMassa GerarEmMassa(std::int32_t ATamanho, std::optional<TOmbrixDificuldade> 
             return jogo;
         };
     };
-    return DistribuirJogos(AQuantidade, AFios, novoFazedor, AEntregar, AInterromper);
+    return DistribuirJogos(AQuantidade, AFios, JogosEmEspera(ATamanho, AFios), novoFazedor,
+                           AEntregar, AInterromper);
 }
 
 } // namespace ombrix

@@ -69,8 +69,10 @@ TEstatisticas LerOuPorDeParte(const std::string& AFicheiro, std::vector<std::str
                 Formatar("As estatísticas não se leem (%s) nem se podem pôr de parte: %s",
                          MensagemDeErro(e).c_str(), MensagemDeErro(f).c_str()));
         }
-        AAvisos.push_back("As estatísticas não se liam e foram postas de parte, em \"" +
-                          Citar(aParte, 200) + "\"; começam de novo.");
+        AAvisos.push_back(
+            Formatar("As estatísticas não se liam e foram postas de parte, em \"%s\"; começam "
+                     "de novo.",
+                     Citar(aParte, 200).c_str()));
         AAvisos.push_back(MensagemDeErro(e));
         return {};
     }

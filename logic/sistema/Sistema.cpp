@@ -334,8 +334,12 @@ void EscreverFicheiroInteiro(const std::string& AFicheiro, std::string_view ACon
 
 std::string PorDeParte(const std::string& AFicheiro, const std::string& ASufixo) {
     for (int numero = 1;; ++numero) {
-        const std::string aParte =
-            AFicheiro + ASufixo + (numero == 1 ? std::string() : "." + std::to_string(numero));
+        // Appended piece by piece: GCC 12 at -O3 takes "." + a string for an overlapping copy.
+        std::string aParte = AFicheiro + ASufixo;
+        if (numero > 1) {
+            aParte += '.';
+            aParte += std::to_string(numero);
+        }
         if (Renomear(AFicheiro, aParte, seRecusar))
             return aParte;
         if (errno != EEXIST)
@@ -401,6 +405,12 @@ std::string LerAteAoLimite(int AFd, const std::string& ANome, std::size_t ALimit
 } // namespace
 
 std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite) {
+    return LerFicheiroLimitado(AFicheiro, [ALimite](std::string_view) { return ALimite; });
+}
+
+std::string
+LerFicheiroLimitado(const std::string& AFicheiro,
+                    const std::function<std::size_t(std::string_view)>& ALimiteDoInicio) {
     // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
     TDescritor fd(::open(AFicheiro.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Fd() < 0)
@@ -410,10 +420,32 @@ std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimit
         FalharAbertura(AFicheiro, MotivoSistema(errno));
     if (!S_ISREG(info.st_mode))
         FalharAbertura(AFicheiro, MotivoTipo(info.st_mode));
-    const std::string demasiadoGrande = DemasiadoGrande("o ficheiro", ALimite);
-    if (static_cast<std::uintmax_t>(info.st_size) > ALimite)
+    char inicio[64];
+    ssize_t lidos = 0;
+    do
+        lidos = ::pread(fd.Fd(), inicio, sizeof inicio, 0);
+    while (lidos < 0 && errno == EINTR);
+    if (lidos < 0)
+        throw EOmbrixSistema(Formatar("Não foi possível ler \"%s\": %s.",
+                                      Citar(AFicheiro, 200).c_str(), MotivoSistema(errno).c_str()));
+    const std::size_t limite = ALimiteDoInicio({inicio, static_cast<std::size_t>(lidos)});
+    const std::string demasiadoGrande = DemasiadoGrande("o ficheiro", limite);
+    if (static_cast<std::uintmax_t>(info.st_size) > limite)
         FalharAbertura(AFicheiro, demasiadoGrande);
-    return LerAteAoLimite(fd.Fd(), AFicheiro, ALimite, demasiadoGrande);
+    return LerAteAoLimite(fd.Fd(), AFicheiro, limite, demasiadoGrande);
+}
+
+std::string MotivoFicheiroProprio(const std::string& AFicheiro, std::size_t ALimite) {
+    struct stat info {};
+    if (::lstat(AFicheiro.c_str(), &info) != 0)
+        return errno == ENOENT ? std::string() : MotivoSistema(errno);
+    if (S_ISLNK(info.st_mode))
+        return "é uma ligação simbólica";
+    if (!S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? MotivoSistema(EISDIR) : "não é um ficheiro comum";
+    if (static_cast<std::uintmax_t>(info.st_size) > ALimite)
+        return DemasiadoGrande("o ficheiro", ALimite);
+    return {};
 }
 
 void RecusarDemasiadoGrande(const std::string& AFicheiro, std::size_t ALimite) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,17 @@ bool MesmoFicheiro(const std::string& AUm, const std::string& AOutro);
 // The whole content of a regular file of at most ALimite bytes. What is not a regular file
 // (a FIFO, a device, a folder) is refused without blocking. Raises EOmbrixSistema.
 std::string LerFicheiroLimitado(const std::string& AFicheiro, std::size_t ALimite);
+// The same for a file whose bound depends on what it is: ALimiteDoInicio is given its first bytes
+// (up to 64) and returns the bound.
+std::string
+LerFicheiroLimitado(const std::string& AFicheiro,
+                    const std::function<std::size_t(std::string_view)>& ALimiteDoInicio);
+
+// Why the program's own file at AFicheiro cannot be read as it stands: not a regular file, or more
+// than ALimite bytes; empty when it can be, or when nothing is there. A symbolic link is named as
+// one, never followed. Never blocks.
+std::string MotivoFicheiroProprio(const std::string& AFicheiro, std::size_t ALimite);
+
 // Standard input to its end, refused past ALimite bytes.
 std::string LerEntradaPadraoLimitada(std::size_t ALimite);
 

@@ -253,12 +253,14 @@ TEST_F(LinhaDeComandos, ExplainWalksTheSolutionAsTextOrJson) {
     }
     EXPECT_GT(hipoteses, 0);
 
-    // A grid with two solutions, from standard input: the reason, and exit 1.
+    // A grid with two solutions, from standard input: the reason on stderr, as every command
+    // gives it, and exit 1.
     const fs::path grelha = Pasta / "duas.txt";
     std::ofstream(grelha) << "1 2 3\n2 3 1\n3 1 2\n";
     const Execucao ambigua = Correr({"explicar", "-"}, "", "< '" + grelha.string() + "'");
     EXPECT_EQ(ambigua.Codigo, 1);
-    EXPECT_EQ(ambigua.Saida, "Este puzzle tem mais de uma solução.\n");
+    EXPECT_EQ(ambigua.Saida, "");
+    EXPECT_EQ(ambigua.Erro, "Este puzzle tem mais de uma solução.\n");
     const Execucao ambiguaJson =
         Correr({"explicar", "-", "--json"}, "", "< '" + grelha.string() + "'");
     EXPECT_EQ(json::parse(ambiguaJson.Saida)["Motivo"], "Este puzzle tem mais de uma solução.");

@@ -7,6 +7,7 @@
 #include "Processo.h"
 #include "foto/Glifos.h"
 #include "foto/ImportarFoto.h"
+#include "logic/ficheiros/FormatoImagem.h"
 #include "logic/geracao/Gerador.h"
 #include "render/Pdf.h"
 
@@ -225,10 +226,29 @@ TEST(LerFoto, SaysWhyWhenThereIsNoPictureOrNoGrid) {
     TOmbrixBoard pequena(4);
     pequena.SetValues(std::vector<std::int32_t>(16, 1));
     const std::string cabecalhoPng = "\x89PNG\r\n\x1a\n";
+    const auto png = [](int ALargura, int AAltura) {
+        std::vector<uchar> bytes;
+        cv::imencode(".png", cv::Mat(AAltura, ALargura, CV_8U, cv::Scalar(255)), bytes);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    // A header alone, 30000 × 30000: were it decoded, it would fail as damaged, not as large.
+    std::string bomba = png(60, 60).substr(0, 33);
+    for (const int i : {16, 20}) {
+        bomba[i + 2] = static_cast<char>(30000 >> 8);
+        bomba[i + 3] = static_cast<char>(30000 & 0xFF);
+    }
     const Caso casos[] = {
         {"vazio", "", "A imagem não pode ser lida"},
         {"texto", "5 5 5\n", "A imagem não pode ser lida"},
         {"PNG truncado", cabecalhoPng + "xxxx", "A imagem não pode ser lida"},
+        // Once an assertion of the image library, in English.
+        {"59 × 59", png(59, 59),
+         "A imagem é pequena de mais para mostrar uma grelha legível (59 × 59 píxeis"},
+        {"2000 × 40", png(2000, 40), "A imagem é pequena de mais"},
+        {"bomba", bomba, "A imagem é grande de mais (30000 × 30000 píxeis, mais de 100"},
+        {"GIF", "GIF89a\x10\0\x10\0", "A imagem é GIF, um formato que o Ombrix não lê"},
+        {"SVG", "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+         "A imagem é SVG, um formato que o Ombrix não lê"},
         {"página em branco", std::string(branca.begin(), branca.end()),
          "Não foi encontrada na imagem uma grelha de 5 a 15 casas"},
         {"grelha de 4 × 4", DesenharFoto(pequena, TEstiloFoto()),
@@ -239,6 +259,28 @@ TEST(LerFoto, SaysWhyWhenThereIsNoPictureOrNoGrid) {
         const TFotoLida lida = LerFoto(caso.Bytes);
         EXPECT_FALSE(lida.Lida());
         EXPECT_TRUE(lida.Motivo.starts_with(caso.Motivo)) << lida.Motivo;
+    }
+}
+
+// The size in a picture's header, read without decoding it, is the size the picture has.
+TEST(DimensoesImagem, AreReadFromTheHeaderOfEveryFormatTheReaderDecodes) {
+    const cv::Mat imagem(77, 123, CV_8UC3, cv::Scalar(200, 100, 50));
+    for (const char* extensao : {".png", ".jpg", ".bmp", ".tiff", ".webp"}) {
+        SCOPED_TRACE(extensao);
+        std::vector<uchar> bytes;
+        ASSERT_TRUE(cv::imencode(extensao, imagem, bytes));
+        const std::string texto(bytes.begin(), bytes.end());
+        EXPECT_TRUE(PareceFoto(texto));
+        const auto dimensoes = DimensoesImagem(texto);
+        ASSERT_TRUE(dimensoes.has_value());
+        EXPECT_EQ(dimensoes->Largura, 123u);
+        EXPECT_EQ(dimensoes->Altura, 77u);
+        // Cut short anywhere, it gives the size or nothing, never a fault.
+        for (std::size_t fim = 0; fim < std::min<std::size_t>(texto.size(), 64); ++fim) {
+            if (const auto cortada = DimensoesImagem(texto.substr(0, fim))) {
+                EXPECT_EQ(cortada->Largura, 123u);
+            }
+        }
     }
 }
 

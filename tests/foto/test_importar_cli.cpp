@@ -8,6 +8,7 @@
 #include "logic/geracao/Gerador.h"
 
 #include <nlohmann/json.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <fstream>
 
@@ -112,6 +113,49 @@ TEST_F(ImportarFotoCli, FailsNamingUnsureCellsTheCountOrTheMissingGrid) {
     EXPECT_EQ(semGrelha.Codigo, 1);
     EXPECT_EQ(semGrelha.Erro, "Não foi encontrada na imagem uma grelha de 5 a 15 casas de lado.\n");
     EXPECT_EQ(semGrelha.Saida, "");
+}
+
+// Pictures where a grid is expected, pictures the reader cannot decode, and a game too large: each
+// named for what it is, on stderr, and --json gives its reason too.
+TEST_F(ImportarFotoCli, PicturesAndLargeFilesAreNamedForWhatTheyAre) {
+    std::vector<uchar> branca;
+    cv::imencode(".png", cv::Mat(59, 59, CV_8U, cv::Scalar(255)), branca);
+    const std::string pequena(branca.begin(), branca.end());
+    std::string jogoGrande = "[OMBRIX tamanho=5 dificuldade=0]\r\n";
+    jogoGrande += std::string(2 * 1024 * 1024, ' ');
+    const std::string contarGrande = Correr({"contar", Gravar("grande.obx", jogoGrande)}).Erro;
+    ASSERT_NE(contarGrande.find("mais de 1 MiB"), std::string::npos) << contarGrande;
+    struct Caso {
+        const char* Comando;
+        const char* Nome;
+        std::string Conteudo;
+        std::string Erro;
+    };
+    const Caso casos[] = {
+        {"contar", "foto.png", pequena,
+         "É uma imagem PNG, não uma grelha de números: use importar.\n"},
+        {"importar", "foto.png", "GIF89a\x10\0\x10\0\x80\0\0",
+         "É uma imagem GIF, que o Ombrix não lê.\n"},
+        {"importar", "pequena.png", pequena,
+         "A imagem é pequena de mais para mostrar uma grelha legível (59 × 59 píxeis; são "
+         "precisos pelo menos 60 de cada lado).\n"},
+        // One bound for a game in every command, said the same way.
+        {"importar", "grande.obx", jogoGrande, contarGrande},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const std::string ficheiro = Gravar(caso.Nome, caso.Conteudo);
+        const Execucao execucao = Correr({caso.Comando, ficheiro});
+        EXPECT_EQ(execucao.Codigo, 1);
+        EXPECT_EQ(execucao.Erro, caso.Erro);
+        EXPECT_EQ(execucao.Saida, "");
+    }
+    // With --json a picture refused still gives its reason as JSON on stdout.
+    const Execucao json = Correr({"importar", Gravar("pequena.png", pequena), "--json"});
+    EXPECT_EQ(json.Codigo, 1);
+    EXPECT_TRUE(nlohmann::json::parse(json.Saida)["Motivo"].get<std::string>().starts_with(
+        "A imagem é pequena de mais"))
+        << json.Saida;
 }
 
 } // namespace

@@ -24,10 +24,11 @@ TJogoGerado JogoInstantaneo(std::int32_t ANumero, bool AComPuzzle = true) {
 }
 
 // Threads that make games far faster than they are taken wait for their turn: the games made and
-// not yet handed over never exceed the bound, so memory stays flat over a million games.
+// not yet handed over never exceed the bound, so memory stays flat over a million games. The
+// bound of a real run leaves a megabyte or few of games, hundreds of them.
 TEST(GeracaoEmMassa, ThreadsWaitRatherThanPileUpGamesNotYetTaken) {
     constexpr std::int32_t fios = 2;
-    constexpr std::int32_t limite = fios * JogosEmEsperaPorFio;
+    constexpr std::int32_t limite = 8;
     std::atomic<std::int32_t> comecados{0};
     std::mutex guarda;
     std::condition_variable mais;
@@ -39,7 +40,7 @@ TEST(GeracaoEmMassa, ThreadsWaitRatherThanPileUpGamesNotYetTaken) {
         };
     };
     std::vector<std::int32_t> entregues;
-    const TFimMassa fim = DistribuirJogos(2000, fios, novoFazedor, [&](TJogoGerado& AJogo) {
+    const TFimMassa fim = DistribuirJogos(2000, fios, limite, novoFazedor, [&](TJogoGerado& AJogo) {
         if (AJogo.Numero == 1) {
             // Held back here, the threads have every chance to run ahead of the bound.
             std::unique_lock bloqueio(guarda);
@@ -96,13 +97,31 @@ TEST(GeracaoEmMassa, ARunStopsAtItsFourthGameWhateverStopsIt) {
             : caso.Paragem == pExcepcaoNoFazedor ? std::vector<std::int32_t>{}
                                                  : std::vector<std::int32_t>{1, 2, 3};
         if (caso.Excepcao) {
-            EXPECT_THROW(DistribuirJogos(10, caso.Fios, novoFazedor, entregar, interromper),
+            EXPECT_THROW(DistribuirJogos(10, caso.Fios, 4, novoFazedor, entregar, interromper),
                          std::bad_alloc);
         } else {
-            EXPECT_EQ(DistribuirJogos(10, caso.Fios, novoFazedor, entregar, interromper), caso.Fim);
+            EXPECT_EQ(DistribuirJogos(10, caso.Fios, 4, novoFazedor, entregar, interromper),
+                      caso.Fim);
         }
         EXPECT_EQ(entregues, esperados);
     }
+}
+
+// The games held ahead are bounded by memory, not by a count: hundreds of games of any size, so
+// that one slow game does not stall the other threads, fewer as the boards grow, never fewer than
+// one a thread.
+TEST(GeracaoEmMassa, TheGamesHeldAheadAreTheManyThatFitInAFewMegabytes) {
+    std::int32_t anterior = JogosEmEspera(TamanhoMinimo, 2);
+    for (const std::int32_t tamanho : TamanhosTabuleiro) {
+        const std::int32_t jogos = JogosEmEspera(tamanho, 2);
+        EXPECT_GE(jogos, 100) << tamanho;
+        EXPECT_LE(static_cast<std::size_t>(jogos) * tamanho * tamanho * sizeof(TOmbrixCell),
+                  MemoriaEmEspera)
+            << tamanho;
+        EXPECT_LE(jogos, anterior) << tamanho;
+        anterior = jogos;
+    }
+    EXPECT_EQ(JogosEmEspera(15, 100000), 100000);
 }
 
 } // namespace

@@ -102,19 +102,35 @@ TEST_F(Ajudas, TheGameInProgressIsResumedAtTheNextStartWithItsMarksAndClock) {
     terceira->Accao("AccaoContinuar")->trigger();
 }
 
-TEST_F(Ajudas, ADamagedGameInProgressGivesANewPuzzleAndSaysSo) {
+// Both the game in progress and the record damaged: each is said, in order, neither hiding the
+// other; the record is set aside, not written over.
+TEST_F(Ajudas, ADamagedGameInProgressAndRecordGiveANewPuzzleAndSayBoth) {
     Form.reset();
     QDir().mkpath(PastaDados());
     QFile estragado(FicheiroJogoEmCurso());
     ASSERT_TRUE(estragado.open(QIODevice::WriteOnly));
     estragado.write("[OMBRIX tamanho=7 dificuldade=1]\r\nVALUE\r\n1 2 3\r\n");
     estragado.close();
+    QFile registo(FicheiroEstatisticas());
+    ASSERT_TRUE(registo.open(QIODevice::WriteOnly));
+    registo.write("não é um registo\n");
+    registo.close();
     TFormMain janela;
     janela.Trabalho().Esperar();
     EXPECT_EQ(janela.Jogo().Board()->Size(), 9);
-    EXPECT_TRUE(janela.findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
-                    ->toPlainText()
-                    .startsWith(QStringLiteral("Não foi possível retomar o último jogo")));
+    const QStringList linhas = janela.findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
+                                   ->toPlainText()
+                                   .split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("Não foi possível retomar o último jogo; começa um puzzle "
+                                        "novo."));
+    EXPECT_EQ(linhas[2], QStringLiteral("As estatísticas não se liam e foram postas de parte, em "
+                                        "\"%1.danificado\"; começam de novo.")
+                             .arg(FicheiroEstatisticas()));
+    QFile aParte(FicheiroEstatisticas() + QStringLiteral(".danificado"));
+    ASSERT_TRUE(aParte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aParte.readAll(), QByteArray("não é um registo\n"));
+    aParte.remove();
     auto dialogos = std::make_unique<TDialogosRoteiro>();
     Dialogos = dialogos.get();
     Form = std::make_unique<TFormMain>();

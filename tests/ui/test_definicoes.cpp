@@ -13,6 +13,11 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace ombrix;
 
@@ -136,6 +141,76 @@ TEST(DefinicoesLidas, ADamagedFileGivesTheDefaultsOfWhatItCannotGive) {
         EXPECT_NE(janela.Jogo().Board(), nullptr);
     }
     QFile::remove(ficheiro);
+}
+
+// A settings file that is no file of settings is never opened: a FIFO would block the start for
+// good, a huge file would take minutes and gigabytes. The window starts at once with the defaults,
+// says why, and leaves the thing there as it was; a link is replaced, never written through.
+TEST(DefinicoesLidas, AFileThatIsNoSettingsFileIsLeftAloneAndSaid) {
+    QTemporaryDir pasta;
+    const QString ficheiro = pasta.filePath(QStringLiteral("ombrix.conf"));
+    const QString alheio = pasta.filePath(QStringLiteral("carta.txt"));
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Preparar;
+        std::function<bool()> Intacto;
+        const char* Motivo; // in the warning; nullptr: none
+    };
+    const Caso casos[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ficheiro).constData(), 0600), 0); },
+         [&] { return QFileInfo(ficheiro).isFile() == false && QFileInfo::exists(ficheiro); },
+         "não é um ficheiro comum"},
+        {"directory", [&] { ASSERT_TRUE(QDir().mkpath(ficheiro)); },
+         [&] { return QFileInfo(ficheiro).isDir(); }, "é uma pasta"},
+        {"1 GB sparse",
+         [&] {
+             QFile f(ficheiro);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(1024LL * 1024 * 1024));
+         },
+         [&] { return QFileInfo(ficheiro).size() == 1024LL * 1024 * 1024; },
+         "o ficheiro é demasiado grande (mais de 1 MiB)"},
+        {"link to another file",
+         [&] {
+             QFile f(alheio);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[novo-puzzle]\nnivel=3\n");
+             f.close();
+             ASSERT_TRUE(QFile::link(alheio, ficheiro));
+         },
+         [&] {
+             QFile f(alheio);
+             return f.open(QIODevice::ReadOnly) && f.readAll() == "[novo-puzzle]\nnivel=3\n" &&
+                    !QFileInfo(ficheiro).isSymLink();
+         },
+         "eram uma ligação simbólica"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        caso.Preparar();
+        {
+            TDefinicoes definicoes(ficheiro);
+            EXPECT_NE(definicoes.Aviso().indexOf(QString::fromUtf8(caso.Motivo)), -1)
+                << definicoes.Aviso().toStdString();
+            EXPECT_EQ(definicoes.Inteiro(dfNivel), Definicao(dfNivel).Padrao);
+            definicoes.DefinirInteiro(dfNivel, odFacil);
+            EXPECT_EQ(definicoes.Inteiro(dfNivel), odFacil); // kept for the run
+        }
+        EXPECT_TRUE(caso.Intacto());
+        QFile::remove(ficheiro);
+        QDir(ficheiro).removeRecursively();
+        QFile::remove(alheio);
+    }
+
+    // The window says it among the start's messages.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ficheiro).constData(), 0600), 0);
+    TFormMain janela(std::make_unique<TDefinicoes>(ficheiro));
+    janela.Trabalho().Esperar();
+    EXPECT_TRUE(janela.findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("As definições \"%1\" não foram lidas (não é um "
+                                               "ficheiro comum)")
+                                    .arg(ficheiro)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // arrows), the count of solutions following the typing, the cells where two solutions differ,
 // and "Jogar", "Guardar" and "Exportar Puzzle" of a puzzle with one solution.
 #include "JanelaTeste.h"
+#include "logic/motores/Procura.h"
 #include "render/Texto.h"
 #include "ui/EditorPuzzle.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+
+#include <algorithm>
 
 using namespace ombrix;
 
@@ -149,6 +152,47 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     }());
     EXPECT_EQ(Memo(),
               QStringLiteral("Puzzle feito à mão: 7x7 / %1").arg(NomeNivel(resultado.Dificuldade)));
+}
+
+// From no solution straight to one: the change of kind is heard (the kind was once worked out
+// from a count already moved away, which read "uma" as "nenhuma" and said nothing).
+TEST_F(Editor, TheCountIsHeardGoingStraightFromNoneToOne) {
+    TOmbrixGerador gerador;
+    TOmbrixResultadoGeracao resultado;
+    const auto puzzle = gerador.Gerar(7, 35, resultado);
+    ASSERT_TRUE(puzzle);
+    std::vector<std::int32_t> valores;
+    for (const TOmbrixCell& c : puzzle->Celulas())
+        valores.push_back(c.Value);
+    // The first number that, changed, leaves the puzzle without a solution.
+    std::vector<std::int32_t> semSolucao;
+    for (std::size_t i = 0; i < valores.size() && semSolucao.empty(); ++i)
+        for (std::int32_t v = 1; v <= 7 && semSolucao.empty(); ++v) {
+            std::vector<std::int32_t> mudados = valores;
+            mudados[i] = v;
+            TOmbrixBoard board(7);
+            board.SetValues(mudados);
+            board.LimparParaMotor();
+            if (TOmbrixMotorProcura().ContarSolucoes(board, 2) == 0)
+                semSolucao = mudados;
+        }
+    ASSERT_FALSE(semSolucao.empty());
+    const auto mudada = static_cast<int>(
+        std::mismatch(valores.begin(), valores.end(), semSolucao.begin()).first - valores.begin());
+
+    TFormEditor* editor = Abrir(7);
+    Escrever(*editor, semSolucao);
+    EsperarContagem(*editor);
+    ASSERT_EQ(editor->TextoSolucoes(), QStringLiteral("Soluções: nenhuma."));
+    QSignalSpy faladas(editor, &TFormEditor::ContagemMudou);
+    editor->Grelha()->setCurrentCell(mudada / 7, mudada % 7);
+    QTest::keyClicks(editor->Grelha(), QString::number(valores[mudada]));
+    EsperarContagem(*editor);
+    const QString uma =
+        QStringLiteral("Soluções: uma. Nível: %1.").arg(NomeNivel(resultado.Dificuldade));
+    ASSERT_EQ(editor->TextoSolucoes(), uma);
+    ASSERT_EQ(faladas.size(), 1);
+    EXPECT_EQ(faladas.front().front().toString(), uma);
 }
 
 TEST_F(Editor, OutlinesTheCellsWhereTwoSolutionsDiffer) {
