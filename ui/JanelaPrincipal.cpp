@@ -281,7 +281,6 @@ void TFormMain::BloquearDuranteTrabalho(TBloqueio ATrabalho) {
 }
 
 void TFormMain::MostrarJogada(const TLinhas& ALinhas) {
-    FGrelha->Actualizar();
     if (!ALinhas.empty())
         Relatar(Linhas(ALinhas));
     FOuvinte->DepoisDeJogar();

@@ -72,8 +72,9 @@ public:
     void Relatar(const QStringList& ALinhas);
     // Shows them only: progress, which a reader would still be speaking when the next came.
     void MostrarNaInformacao(const QStringList& ALinhas);
-    // After a command of the session: the grid repainted, the box showing its lines if any, then
-    // the title, the autosave, the errors as they happen and the congratulations of a solve.
+    // After a command of the session (whose cells the session's listener has repainted): the box
+    // showing its lines if any, then the title, the autosave, the errors as they happen and the
+    // congratulations of a solve.
     void MostrarJogada(const TLinhas& ALinhas);
     // A board new to the session on screen: the grid's size, the caption, the focus.
     void MostrarNovoTabuleiro();

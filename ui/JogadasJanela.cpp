@@ -28,16 +28,12 @@ TJogadasJanela::TJogadasJanela(TFormMain& AJanela) : FJanela(AJanela), FJogo(AJa
             return;
         FCorDoTraco = FJogo.Board()->GetState(r, c) == csBlack ? csWhite : csBlack;
         FJogo.ComecarTraco();
-        if (FJogo.PintarNoTraco(r, c, FCorDoTraco)) {
-            grelha->Actualizar();
+        if (FJogo.PintarNoTraco(r, c, FCorDoTraco))
             grelha->AnunciarCelula(r, c);
-        }
     });
     QObject::connect(grelha, &TGrelhaOmbrix::TracoPassou, &FJanela, [this, grelha](int r, int c) {
-        if (FJogo.PintarNoTraco(r, c, FCorDoTraco)) {
-            grelha->Actualizar();
+        if (FJogo.PintarNoTraco(r, c, FCorDoTraco))
             grelha->AnunciarCelula(r, c);
-        }
     });
     QObject::connect(grelha, &TGrelhaOmbrix::TracoAcabou, &FJanela, [this] {
         FJogo.AcabarTraco();
@@ -121,7 +117,6 @@ void TJogadasJanela::MarcarPonto() {
     if (!FJogo.PodeMudarSombreado())
         return;
     FJogo.MarcarPonto();
-    FJanela.Grelha()->Actualizar();
     FJanela.Relatar({QStringLiteral("Ponto marcado: as células que mudar a seguir ficam "
                                     "contornadas a laranja; \"Voltar ao ponto\" repõe-nas.")});
 }

@@ -30,6 +30,8 @@ TOuvinteJogo::TOuvinteJogo(TFormMain& AJanela) : QObject(&AJanela), FJanela(AJan
     connect(FTemporizadorEmCurso, &QTimer::timeout, this, &TOuvinteJogo::GuardarEmCurso);
 
     TOuvintesJogo ouvintes;
+    // The grid repaints, and tells a screen reader of the cells whose names changed.
+    ouvintes.Celulas = [this](const std::vector<std::int32_t>&) { FJanela.Grelha()->Actualizar(); };
     ouvintes.Modificado = [this](bool) { FJanela.ActualizarIdentificacao(); };
     // Shown after the move's own lines, as the last word.
     ouvintes.Resolvido = [this](const TResolucao& AResolucao) { FParabensPorDar = AResolucao; };
@@ -66,7 +68,6 @@ void TOuvinteJogo::Recomecar() {
 
 void TOuvinteJogo::Parabens(const TResolucao& AResolucao) {
     ActualizarRelogio();
-    FJanela.Grelha()->Actualizar();
     const QString parabens = QStringLiteral("Parabéns! Puzzle resolvido correctamente.");
     const QString resumo =
         QStringLiteral("Tempo: %1. %2.")

@@ -67,7 +67,36 @@ void TJogo::DefinirPodeJogar(bool APodeJogar) {
     Avisar();
 }
 
+std::vector<std::uint8_t> TJogo::Vista() const {
+    std::vector<std::uint8_t> vista;
+    if (!FBoard)
+        return vista;
+    const std::int32_t n = FBoard->Size();
+    vista.reserve(static_cast<std::size_t>(n * n));
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            vista.push_back(static_cast<std::uint8_t>(
+                (PretaVisivel(r, c) ? 1 : 0) | (Aspecto(r, c) << 1) | (Marcada(r, c) ? 16 : 0) |
+                (MudouDesdeOPonto(r, c) ? 32 : 0)));
+    return vista;
+}
+
 void TJogo::Avisar() {
+    std::vector<std::uint8_t> vista = Vista();
+    if (FVistaNova) {
+        FVistaNova = false;
+        FVistaAvisada = std::move(vista);
+        if (FOuvintes.NovoTabuleiro)
+            FOuvintes.NovoTabuleiro();
+    } else if (vista != FVistaAvisada) {
+        std::vector<std::int32_t> mudadas;
+        for (std::size_t i = 0; i < vista.size(); ++i)
+            if (i >= FVistaAvisada.size() || vista[i] != FVistaAvisada[i])
+                mudadas.push_back(static_cast<std::int32_t>(i));
+        FVistaAvisada = std::move(vista);
+        if (FOuvintes.Celulas)
+            FOuvintes.Celulas(mudadas);
+    }
     const bool corre = FBoard && FEstado != gsSolved && FPodeJogar;
     if (corre != FRelogio.ACorrer()) {
         FRelogio.Correr(corre);
@@ -140,6 +169,7 @@ void TJogo::AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificu
     FResolucaoContada = false;
     FResolucaoPorAvisar = false;
     FExplicacao = std::make_shared<TExplicacaoEmFundo>(*FBoard);
+    FVistaNova = true; // a new board: every cell is news
     const auto celulas = static_cast<std::size_t>(FBoard->Size() * FBoard->Size());
     FMarcas = FExtras.Marcas.size() == celulas ? FExtras.Marcas : TMarcas(celulas, false);
     FExtras.Marcas.clear();
@@ -156,6 +186,7 @@ void TJogo::AdoptarComExtras(std::unique_ptr<TOmbrixBoard> ABoard, TOmbrixDificu
 }
 
 void TJogo::MarcarPonto() {
+    const TAvisoNoFim aviso(*this);
     if (FBoard)
         FPonto = Quadro();
 }
@@ -308,6 +339,7 @@ std::vector<bool> TJogo::Conflitos() const {
 }
 
 void TJogo::DefinirAjudas(const TAjudasJogo& AAjudas) {
+    const TAvisoNoFim aviso(*this);
     FMostrarConflitos = AAjudas.ErrosAoJogar;
     if (FBoard)
         FConflitos = FMostrarConflitos ? Conflitos() : std::vector<bool>(FConflitos.size(), false);

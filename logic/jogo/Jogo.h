@@ -65,6 +65,10 @@ struct TAjudasJogo {
 
 // Whoever shows the session listens here; any may be left empty.
 struct TOuvintesJogo {
+    // A new board on (generated, opened, resumed, imported): every cell is new, and told here only.
+    std::function<void()> NovoTabuleiro;
+    // The cells of the board on whose look changed (row-major): colour, outline, mark.
+    std::function<void(const std::vector<std::int32_t>&)> Celulas;
     std::function<void(bool)> Modificado; // moves unsaved against the game's file, or none
     std::function<void(const TResolucao&)> Resolvido; // the move that completed the puzzle
     std::function<void(bool)> Relogio;                // the clock started or stopped
@@ -189,6 +193,7 @@ private:
     // Once a command is done: the clock set running or not, the record of a solved game kept,
     // and the listeners told what changed.
     void Avisar();
+    std::vector<std::uint8_t> Vista() const;
     // Calls Avisar when a command returns, whichever way.
     class TAvisoNoFim {
     public:
@@ -212,6 +217,9 @@ private:
     bool FResolucaoContada = false; // the solved game is in the record already
     bool FModificadoAvisado = false;
     bool FResolucaoPorAvisar = false;
+    // Each cell's look as last told (colour, look, mark, change since the checkpoint).
+    std::vector<std::uint8_t> FVistaAvisada;
+    bool FVistaNova = false;
     std::unique_ptr<TOmbrixBoard> FBoard;
     TOmbrixDificuldade FDificuldade = odMedio;
     TGameState FEstado = gsPlaying;

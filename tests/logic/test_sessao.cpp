@@ -41,6 +41,10 @@ protected:
         };
         ouvintes.Modificado = [this](bool AModificado) { Modificacoes.push_back(AModificado); };
         ouvintes.Relogio = [this](bool ACorre) { Relogios.push_back(ACorre); };
+        ouvintes.Celulas = [this](const std::vector<std::int32_t>& ACelulas) {
+            CelulasMudadas.push_back(ACelulas);
+        };
+        ouvintes.NovoTabuleiro = [this] { ++NovosTabuleiros; };
         jogo->DefinirOuvintes(std::move(ouvintes));
         return jogo;
     }
@@ -71,6 +75,8 @@ protected:
     std::vector<TResolucao> Resolucoes;
     std::vector<bool> Modificacoes;
     std::vector<bool> Relogios;
+    std::vector<std::vector<std::int32_t>> CelulasMudadas;
+    int NovosTabuleiros = 0;
 };
 
 } // namespace
@@ -295,4 +301,30 @@ TEST_F(Sessao, ListenersHearAChangeOnceWhenTheCommandIsDone) {
     jogo->Guardar((Pasta / "g.obx").string());
     jogo->Desfazer();
     EXPECT_EQ(Modificacoes, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(Sessao, ListenersHearWhichCellsChangedTheirLook) {
+    auto jogo = NovaSessao();
+    TLinhas avisos;
+    Comecar(*jogo, avisos);
+    EXPECT_EQ(NovosTabuleiros, 1); // a new board is told as one, not cell by cell
+    EXPECT_TRUE(CelulasMudadas.empty());
+    jogo->Alternar(1, 2);
+    jogo->AlternarMarca(3, 0);
+    jogo->MarcarPonto(); // nothing shows until a cell changes after it
+    jogo->Alternar(1, 2);
+    EXPECT_EQ(CelulasMudadas, (std::vector<std::vector<std::int32_t>>{{6}, {12}, {6}}));
+    CelulasMudadas.clear();
+    jogo->Verificar(); // nothing wrong on the board: no cell changes its look
+    EXPECT_TRUE(CelulasMudadas.empty());
+    // The solution's black cells, and the mark and the outline of the cell changed since the
+    // checkpoint hidden.
+    jogo->AlternarSolucao();
+    ASSERT_EQ(CelulasMudadas.size(), 1u);
+    const TOmbrixBoard& board = *jogo->Board();
+    std::vector<std::int32_t> esperadas;
+    for (std::int32_t i = 0; i < 16; ++i)
+        if (board.GetSolution(i / 4, i % 4) == csBlack || i == 12 || i == 6)
+            esperadas.push_back(i);
+    EXPECT_EQ(CelulasMudadas[0], esperadas);
 }
