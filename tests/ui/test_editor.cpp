@@ -17,6 +17,22 @@ using namespace ombrix;
 
 namespace {
 
+// The 7 × 7 puzzle the editor tests type, with its numbers row by row.
+struct TPuzzleDoEditor {
+    std::unique_ptr<TOmbrixBoard> Board;
+    TOmbrixResultadoGeracao Resultado;
+    std::vector<std::int32_t> Valores;
+};
+
+TPuzzleDoEditor PuzzleDoEditor() {
+    TPuzzleDoEditor exemplo;
+    exemplo.Board = TOmbrixGerador().Gerar(7, 35, exemplo.Resultado);
+    if (exemplo.Board)
+        for (const TOmbrixCell& c : exemplo.Board->Celulas())
+            exemplo.Valores.push_back(c.Value);
+    return exemplo;
+}
+
 class Editor : public JanelaTeste {
 protected:
     TFormEditor* Abrir(int ATamanho) {
@@ -92,13 +108,11 @@ TEST_F(Editor, TypesNumbersOfOneAndTwoDigits) {
 }
 
 TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    const auto puzzle = gerador.Gerar(7, 35, resultado);
-    ASSERT_TRUE(puzzle);
-    std::vector<std::int32_t> valores;
-    for (const TOmbrixCell& c : puzzle->Celulas())
-        valores.push_back(c.Value);
+    const TPuzzleDoEditor exemplo = PuzzleDoEditor();
+    ASSERT_TRUE(exemplo.Board);
+    const auto& puzzle = exemplo.Board;
+    const TOmbrixResultadoGeracao& resultado = exemplo.Resultado;
+    const std::vector<std::int32_t>& valores = exemplo.Valores;
 
     TFormEditor* editor = Abrir(7);
     EsperarContagem(*editor);
@@ -157,13 +171,11 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
 // From no solution straight to one: the change of kind is heard (the kind was once worked out
 // from a count already moved away, which read "uma" as "nenhuma" and said nothing).
 TEST_F(Editor, TheCountIsHeardGoingStraightFromNoneToOne) {
-    TOmbrixGerador gerador;
-    TOmbrixResultadoGeracao resultado;
-    const auto puzzle = gerador.Gerar(7, 35, resultado);
-    ASSERT_TRUE(puzzle);
-    std::vector<std::int32_t> valores;
-    for (const TOmbrixCell& c : puzzle->Celulas())
-        valores.push_back(c.Value);
+    const TPuzzleDoEditor exemplo = PuzzleDoEditor();
+    ASSERT_TRUE(exemplo.Board);
+    const auto& puzzle = exemplo.Board;
+    const TOmbrixResultadoGeracao& resultado = exemplo.Resultado;
+    const std::vector<std::int32_t>& valores = exemplo.Valores;
     // The first number that, changed, leaves the puzzle without a solution.
     std::vector<std::int32_t> semSolucao;
     for (std::size_t i = 0; i < valores.size() && semSolucao.empty(); ++i)
