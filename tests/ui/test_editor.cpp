@@ -173,7 +173,6 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
 TEST_F(Editor, TheCountIsHeardGoingStraightFromNoneToOne) {
     const TPuzzleDoEditor exemplo = PuzzleDoEditor();
     ASSERT_TRUE(exemplo.Board);
-    const auto& puzzle = exemplo.Board;
     const TOmbrixResultadoGeracao& resultado = exemplo.Resultado;
     const std::vector<std::int32_t>& valores = exemplo.Valores;
     // The first number that, changed, leaves the puzzle without a solution.
