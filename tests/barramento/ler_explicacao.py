@@ -13,7 +13,7 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
-from barramento import aplicacao  # noqa: E402
+from barramento import aplicacao, processo_vivo  # noqa: E402
 
 ESPERA = 30
 
@@ -54,7 +54,8 @@ def itens(arvore):
 
 
 falhas = []
-app = aplicacao("ombrix", ESPERA)
+app = aplicacao("ombrix", ESPERA,
+                vivo=lambda: processo_vivo(int(os.environ["OMBRIX_PID"])))
 if app is None:
     sys.exit("ombrix did not appear on the accessibility bus")
 # The window manager's part: the window gets the keyboard.

@@ -11,7 +11,7 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
-from barramento import aplicacao  # noqa: E402
+from barramento import aplicacao, processo_vivo  # noqa: E402
 
 
 def todos(objecto, saida):
@@ -24,7 +24,8 @@ def todos(objecto, saida):
 
 
 falhas = []
-app = aplicacao("ombrix")
+app = aplicacao("ombrix",
+                vivo=lambda: processo_vivo(int(os.environ["OMBRIX_PID"])))
 if app is None:
     sys.exit("ombrix did not appear on the accessibility bus")
 # The first puzzle is made off the window's thread: its cells come once it is on the board.

@@ -10,10 +10,10 @@ pasta="$(dirname "$0")"
 configuracao="$(mktemp -d)"
 trap 'rm -rf "$configuracao"' EXIT
 export XDG_CONFIG_HOME="$configuracao" XDG_DATA_HOME="$configuracao/dados"
-xvfb-run -a dbus-run-session -- bash -c '
+"$pasta/../comum/ecra_virtual.sh" dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" > /dev/null 2> "$2" &
   ombrix=$!
   trap "kill $ombrix 2> /dev/null" EXIT
-  /usr/bin/python3 "$1" || { echo "--- ombrix:"; cat "$2"; exit 1; }
+  OMBRIX_PID=$ombrix /usr/bin/python3 "$1" || { echo "--- ombrix:"; cat "$2"; exit 1; }
 ' "$programa" "$pasta/ler_janela.py" "$configuracao/ombrix.err" 2> >(grep -v "fd limit" >&2)

@@ -97,7 +97,7 @@ ambiente = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS
 ombrix = subprocess.Popen([programa], env=ambiente, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
 try:
-    app = aplicacao("ombrix", ESPERA)
+    app = aplicacao("ombrix", ESPERA, vivo=lambda: ombrix.poll() is None)
     if app is None:
         sys.exit("ombrix did not appear on the accessibility bus")
     ouvido.ler()

@@ -22,5 +22,5 @@ echo 'default_driver=null' > "$casa/.libao"
 export HOME="$casa" XDG_CONFIG_HOME="$casa/.config" XDG_DATA_HOME="$casa/.local/share" \
   XDG_CACHE_HOME="$casa/.cache" XDG_RUNTIME_DIR="$casa/run" \
   LANG=pt_PT.UTF-8 LC_ALL=pt_PT.UTF-8 LANGUAGE=pt_PT:pt
-xvfb-run -a dbus-run-session -- "$pasta/sessao_orca.sh" "$programa" \
+"$pasta/../comum/ecra_virtual.sh" dbus-run-session -- "$pasta/sessao_orca.sh" "$programa" \
   2> >(grep -v "fd limit\|dbus-daemon\|SpiRegistry" >&2)
