@@ -43,10 +43,14 @@ bool DicaDaExplicacao(const TOmbrixBoard& ABoard, const TExplicacao& explicacao,
             ADica.Outra = hipotese->Violacao.Segunda;
             JuntarEncaixadas(*hipotese, ADica.Encaixadas);
             ADica.Frase = ResumoContradicao(passo);
+            ADica.FraseSemCelula = "Aqui as regras simples não chegam: há na zona indicada uma "
+                                   "célula que, suposta branca, leva as regras a uma contradição "
+                                   "nas células contornadas.";
         } else {
             ADica.Relacionada = passo.Relacionada;
             ADica.Outra = passo.Outra;
             ADica.Frase = passo.Frase;
+            ADica.FraseSemCelula = passo.FraseSemCelula;
             // The rule leans on cells the player cannot see settled: say why they are so.
             for (const TCelula apoio : {passo.Relacionada, passo.Outra})
                 if (const TPassoExplicado* razao = PorContradicao(explicacao, apoio)) {
@@ -82,6 +86,7 @@ TOmbrixDica DarDica(const TOmbrixBoard& ABoard, TOmbrixMotorLogico& AMotor,
         dica.Relacionada = contada.Relacionada;
         dica.Outra = contada.Outra;
         dica.Frase = contada.Frase;
+        dica.FraseSemCelula = contada.FraseSemCelula;
         return dica;
     }
     // Only where the rules stall is the whole explanation wanted: the game keeps one a puzzle.
@@ -99,6 +104,8 @@ TOmbrixDica DarDica(const TOmbrixBoard& ABoard, TOmbrixMotorLogico& AMotor,
                 dica.Frase = Formatar("A célula da %s tem de ser preta — mas isto não se deduz só "
                                       "com as regras simples: é preciso experimentar hipóteses.",
                                       NomeCelula(r, c).c_str());
+                dica.FraseSemCelula = "Aqui as regras simples não chegam: há na zona indicada uma "
+                                      "célula preta que só se encontra experimentando hipóteses.";
                 return dica;
             }
         }

@@ -27,6 +27,8 @@ struct TOmbrixDica {
     TCelula Relacionada; // the cell that forces it, when the rules explain it
     TCelula Outra;       // the second cell of a pair that forces it
     std::string Frase;
+    // The rule at work without naming Celula: a graded hint's second stage, before it paints.
+    std::string FraseSemCelula;
     // Settled by contradiction: Relacionada and Outra are the broken rule's cells, and these the
     // assumptions nested inside, with the cells of the rules they break.
     std::vector<TCelula> Encaixadas;

@@ -29,6 +29,7 @@ TCorridaRegras CorrerRegras(TOmbrixMotorLogico& AMotor, TOmbrixBoard& ABoard,
         passo.Cor = jogada.NovoEstado;
         passo.Regra = FactosMotivos[jogada.Motivo].Regra;
         passo.Frase = contada.Frase;
+        passo.FraseSemCelula = contada.FraseSemCelula;
         passo.Relacionada = contada.Relacionada;
         passo.Outra = contada.Outra;
         corrida.Passos.push_back(std::move(passo));

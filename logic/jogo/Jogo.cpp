@@ -278,6 +278,9 @@ std::vector<bool> TJogo::Conflitos() const {
     const auto marcar = [&](std::int32_t r, std::int32_t c) {
         conflitos[static_cast<std::size_t>(r * n + c)] = true;
     };
+    const auto marcada = [&](std::int32_t r, std::int32_t c) {
+        return FBoard->GetState(r, c) != csBlack && FMarcas[static_cast<std::size_t>(r * n + c)];
+    };
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c) {
             if (FBoard->GetState(r, c) == csBlack) {
@@ -289,13 +292,14 @@ std::vector<bool> TJogo::Conflitos() const {
                     marcar(r, c);
                 continue;
             }
-            // A number repeated among the white cells of its row or column.
+            // A number repeated among the cells the player marked white in its row or column.
+            // Unmarked white cells repeat numbers in every unsolved puzzle: not yet an error.
+            if (!marcada(r, c))
+                continue;
             for (std::int32_t k = 0; k < n; ++k) {
-                if (k != c && FBoard->GetState(r, k) != csBlack &&
-                    FBoard->GetValue(r, k) == FBoard->GetValue(r, c))
+                if (k != c && marcada(r, k) && FBoard->GetValue(r, k) == FBoard->GetValue(r, c))
                     marcar(r, c);
-                if (k != r && FBoard->GetState(k, c) != csBlack &&
-                    FBoard->GetValue(k, c) == FBoard->GetValue(r, c))
+                if (k != r && marcada(k, c) && FBoard->GetValue(k, c) == FBoard->GetValue(r, c))
                     marcar(r, c);
             }
         }
@@ -512,7 +516,8 @@ TLinhas TJogo::Dica() {
         if (TLinhas erro = DicaDeErro(); !erro.empty())
             return erro;
     if (FDicasGraduais && FGrauDica < 2) {
-        // First where to look, then the rule; only the third hint paints.
+        // First where to look, then the rule at work; only the third hint names the cell and
+        // paints it.
         if (FGrauDica == 0) {
             FDicaPendente = FEngine.Dica(*FBoard, Explicada());
             if (!FDicaPendente.Encontrada)
@@ -521,10 +526,7 @@ TLinhas TJogo::Dica() {
             return {OndeOlhar(FDicaPendente)};
         }
         FGrauDica = 2;
-        FRealce.assign(FRealce.size(), false);
-        FDica = FDicaPendente;
-        FDicaVisivel = true;
-        return {FDica.Frase};
+        return {MostrarRegra(FDicaPendente)};
     }
     // Marks are the player's notes: the hint reads the board as it is, marks as white.
     const TOmbrixDica dica = FGrauDica == 2 ? FDicaPendente : FEngine.Dica(*FBoard, Explicada());
@@ -567,6 +569,18 @@ std::string TJogo::OndeOlhar(const TOmbrixDica& ADica) {
                         celula.Col + 1);
     return Formatar("Olhe para a linha %d e para a coluna %d: onde se cruzam há trabalho.",
                     celula.Row + 1, celula.Col + 1);
+}
+
+// The cells the rule leans on join the region already outlined; the hint's own cell stays as it
+// was, so the rule can be found at work before the cell is shown.
+std::string TJogo::MostrarRegra(const TOmbrixDica& ADica) {
+    const std::int32_t n = FBoard->Size();
+    std::vector<TCelula> apoios = ADica.Encaixadas;
+    apoios.insert(apoios.end(), {ADica.Relacionada, ADica.Outra});
+    for (const TCelula apoio : apoios)
+        if (FBoard->IsValidCoordinate(apoio.Row, apoio.Col) && !(apoio == ADica.Celula))
+            FRealce[static_cast<std::size_t>(apoio.Row * n + apoio.Col)] = true;
+    return ADica.FraseSemCelula;
 }
 
 TLinhas TJogo::DicaDeErro() {

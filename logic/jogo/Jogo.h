@@ -185,6 +185,7 @@ private:
     void VerSeResolveu();
     void LimparMarcas();
     std::string OndeOlhar(const TOmbrixDica& ADica);
+    std::string MostrarRegra(const TOmbrixDica& ADica);
     // The puzzle's explanation for a hint, from the one worked out in the background.
     TFonteExplicacao Explicada() const;
     TLinhas DicaDeErro();

@@ -38,13 +38,14 @@ TJogadaContada ContarJogada(const TOmbrixBoard& ANumeros, const TOmbrixJogada& A
     else if (AJogada.Motivo == mzSanduiche) // the related cell on one side, its twin on the other
         contada.Outra = {2 * AJogada.Row - AJogada.RelacionadaRow,
                          2 * AJogada.Col - AJogada.RelacionadaCol};
-    contada.Frase =
-        Preencher(motivo.Frase,
-                  {{"{celula}", NomeCelula(AJogada.Row, AJogada.Col)},
-                   {"{relacionada}", NomeCelula(AJogada.RelacionadaRow, AJogada.RelacionadaCol)},
-                   {"{outra}", NomeCelula(contada.Outra.Row, contada.Outra.Col)},
-                   {"{numero}", std::to_string(ANumeros.GetValue(AJogada.Row, AJogada.Col))},
-                   {"{linha}", mesmaLinha ? "linha" : "coluna"}});
+    const std::initializer_list<std::pair<std::string_view, std::string>> textos = {
+        {"{celula}", NomeCelula(AJogada.Row, AJogada.Col)},
+        {"{relacionada}", NomeCelula(AJogada.RelacionadaRow, AJogada.RelacionadaCol)},
+        {"{outra}", NomeCelula(contada.Outra.Row, contada.Outra.Col)},
+        {"{numero}", std::to_string(ANumeros.GetValue(AJogada.Row, AJogada.Col))},
+        {"{linha}", mesmaLinha ? "linha" : "coluna"}};
+    contada.Frase = Preencher(motivo.Frase, textos);
+    contada.FraseSemCelula = Preencher(motivo.FraseSemCelula, textos);
     return contada;
 }
 

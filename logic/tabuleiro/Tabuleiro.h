@@ -87,31 +87,40 @@ inline constexpr std::int32_t TamanhoMaximo = 15;
 // made: enumerator; the colour the rule decides; whether it counts as a pattern move; whether the
 // rule is justified by two neighbouring cells (the related cell and the one after it along the
 // line) rather than one; the hint's sentence for a black cell, with {celula}, {relacionada},
-// {outra}, {numero} and {linha} ("linha" or "coluna") filled in (none for a rule that whitens).
+// {outra}, {numero} and {linha} ("linha" or "coluna") filled in; the same rule at work told
+// without naming the decided cell, for a graded hint that teaches before it paints (both empty
+// for a rule that whitens: a hint only ever paints).
 //
 // The contract a new rule keeps, which is why the bit-mask closure and the logic engine agree
 // whatever order they apply the rules in: it only adds decisions that every solution consistent
 // with the cells decided so far shares, and once it applies it keeps applying as more cells are
 // decided. A new rule is one row here and its code in each engine (MotorLogico and Fecho).
-#define OMBRIX_MOTIVOS(X)                                                                          \
-    X(mzDuplicado, csBlack, false, false, "número repetido",                                       \
-      "A célula da {celula} tem de ser preta: a da {relacionada} tem o mesmo número ({numero}) " \
-      "e tem de ficar branca, e não pode haver dois {numero} brancos na mesma {linha}.")           \
-    X(mzVizinhoPreto, csWhite, false, false, "vizinha de uma preta",                               \
-      "A célula da {celula} tem de ser branca: é vizinha da célula da {relacionada}, que é "   \
-      "preta, e duas pretas não podem ser vizinhas.")                                              \
-    X(mzConectividade, csWhite, false, false, "brancas ligadas",                                   \
-      "A célula da {celula} tem de ser branca: se fosse preta, as células brancas ficavam "      \
-      "separadas umas das outras.")                                                                \
-    X(mzSanduiche, csWhite, true, false, "entre dois iguais",                                      \
-      "A célula da {celula} tem de ser branca: fica entre as da {relacionada} e da {outra}, que " \
-      "têm o mesmo número — uma delas será preta, e a do meio, vizinha de ambas, não pode ser.")   \
-    X(mzParAdjacente, csBlack, true, true, "par de iguais vizinhos",                               \
-      "A célula da {celula} tem de ser preta: as da {relacionada} e da {outra} são vizinhas e "  \
-      "têm ambas o {numero} — uma delas é o {numero} branco desta {linha}, por isso qualquer " \
-      "outro {numero} aí tem de ser preto.")
+#define OMBRIX_MOTIVOS(X)                                                                           \
+    X(mzDuplicado, csBlack, false, false, "número repetido",                                        \
+      "A célula da {celula} tem de ser preta: a da {relacionada} tem o mesmo número ({numero}) "  \
+      "e tem de ficar branca, e não pode haver dois {numero} brancos na mesma {linha}.",            \
+      "A célula da {relacionada} tem o {numero} e tem de ficar branca: nenhum outro {numero} "     \
+      "desta {linha} pode ficar branco.")                                                           \
+    X(mzVizinhoPreto, csWhite, false, false, "vizinha de uma preta",                                \
+      "A célula da {celula} tem de ser branca: é vizinha da célula da {relacionada}, que é "    \
+      "preta, e duas pretas não podem ser vizinhas.",                                               \
+      "")                                                                                           \
+    X(mzConectividade, csWhite, false, false, "brancas ligadas",                                    \
+      "A célula da {celula} tem de ser branca: se fosse preta, as células brancas ficavam "       \
+      "separadas umas das outras.",                                                                 \
+      "")                                                                                           \
+    X(mzSanduiche, csWhite, true, false, "entre dois iguais",                                       \
+      "A célula da {celula} tem de ser branca: fica entre as da {relacionada} e da {outra}, que "  \
+      "têm o mesmo número — uma delas será preta, e a do meio, vizinha de ambas, não pode ser.",    \
+      "")                                                                                           \
+    X(mzParAdjacente, csBlack, true, true, "par de iguais vizinhos",                                \
+      "A célula da {celula} tem de ser preta: as da {relacionada} e da {outra} são vizinhas e "   \
+      "têm ambas o {numero} — uma delas é o {numero} branco desta {linha}, por isso qualquer "  \
+      "outro {numero} aí tem de ser preto.",                                                        \
+      "As células da {relacionada} e da {outra} são vizinhas e têm ambas o {numero}: uma delas " \
+      "é o {numero} branco desta {linha}, e nenhum outro {numero} aí pode ficar branco.")
 
-#define OMBRIX_ENUMERADOR(AEnum, ACor, APadrao, APar, ARegra, AFrase) AEnum,
+#define OMBRIX_ENUMERADOR(AEnum, ACor, APadrao, APar, ARegra, AFrase, ASemCelula) AEnum,
 enum TOmbrixMotivo : std::uint8_t { OMBRIX_MOTIVOS(OMBRIX_ENUMERADOR) };
 #undef OMBRIX_ENUMERADOR
 
@@ -125,9 +134,10 @@ struct TFactosMotivo {
     bool Par;
     const char* Regra;
     const char* Frase;
+    const char* FraseSemCelula;
 };
-#define OMBRIX_FACTOS(AEnum, ACor, APadrao, APar, ARegra, AFrase)                                  \
-    TFactosMotivo{ACor, APadrao, APar, ARegra, AFrase},
+#define OMBRIX_FACTOS(AEnum, ACor, APadrao, APar, ARegra, AFrase, ASemCelula)                      \
+    TFactosMotivo{ACor, APadrao, APar, ARegra, AFrase, ASemCelula},
 inline constexpr std::array FactosMotivos = {OMBRIX_MOTIVOS(OMBRIX_FACTOS)};
 #undef OMBRIX_FACTOS
 inline constexpr std::size_t NumeroMotivos = FactosMotivos.size();

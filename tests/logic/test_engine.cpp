@@ -97,6 +97,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           -1,
           "A célula da linha 3, coluna 3 tem de ser preta: a da linha 3, coluna 4 tem o mesmo "
           "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma linha.",
+          "A célula da linha 3, coluna 4 tem o 4 e tem de ficar branca: nenhum outro 4 desta "
+          "linha pode ficar branco.",
           {}}},
         {"a pair in a column",
          "23451 14523 35142 21345 24513",
@@ -113,6 +115,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 1, coluna 1 tem de ser preta: as da linha 4, coluna 1 e da linha 5, "
           "coluna 1 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta coluna, por "
           "isso qualquer outro 2 aí tem de ser preto.",
+          "As células da linha 4, coluna 1 e da linha 5, coluna 1 são vizinhas e têm ambas o 2: "
+          "uma delas é o 2 branco desta coluna, e nenhum outro 2 aí pode ficar branco.",
           {}}},
         {"a duplicate in a column",
          "2433 1234 1142 2343",
@@ -128,6 +132,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           -1,
           "A célula da linha 3, coluna 3 tem de ser preta: a da linha 4, coluna 3 tem o mesmo "
           "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma coluna.",
+          "A célula da linha 4, coluna 3 tem o 4 e tem de ficar branca: nenhum outro 4 desta "
+          "coluna pode ficar branco.",
           {}}},
         {"a pair in a row",
          "21322 34514 45135 52441 13253",
@@ -144,6 +150,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 1, coluna 1 tem de ser preta: as da linha 1, coluna 4 e da linha 1, "
           "coluna 5 são vizinhas e têm ambas o 2 — uma delas é o 2 branco desta linha, por "
           "isso qualquer outro 2 aí tem de ser preto.",
+          "As células da linha 1, coluna 4 e da linha 1, coluna 5 são vizinhas e têm ambas o 2: "
+          "uma delas é o 2 branco desta linha, e nenhum outro 2 aí pode ficar branco.",
           {}}},
         {"the rules stall: a black settled by contradiction",
          "3243 2133 4421 4411",
@@ -160,6 +168,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 4, coluna 4 tem de ser preta: se fosse branca, a da linha 4, coluna 3 "
           "ficaria preta e a da linha 3, coluna 4 ficaria preta, e a célula da linha 4, coluna 4 "
           "ficaria separada das outras células que não são pretas.",
+          "Aqui as regras simples não chegam: há na zona indicada uma célula que, suposta branca, "
+          "leva as regras a uma contradição nas células contornadas.",
           {}}},
         {"the rules stall: a rule that leans on a white settled by contradiction",
          "2213 1233 4142 4311",
@@ -178,6 +188,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           "A célula da linha 1, coluna 3 tem de ser branca: se fosse preta, a da linha 2, coluna "
           "4 ficaria preta e mais 3 deduções, e a célula da linha 1, coluna 4 ficaria separada "
           "das outras células que não são pretas.",
+          "A célula da linha 1, coluna 3 tem o 1 e tem de ficar branca: nenhum outro 1 desta "
+          "coluna pode ficar branco.",
           {{0, 3}, {-1, -1}}}},
         {"the explanation skips blacks already painted, right or wrong",
          "2213 1233 4142 4311",
@@ -193,6 +205,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           -1,
           "A célula da linha 3, coluna 1 tem de ser preta: a da linha 3, coluna 3 tem o mesmo "
           "número (4) e tem de ficar branca, e não pode haver dois 4 brancos na mesma linha.",
+          "A célula da linha 3, coluna 3 tem o 4 e tem de ficar branca: nenhum outro 4 desta "
+          "linha pode ficar branco.",
           {}}},
         {"numbers of several solutions have no explanation: the solution is the fallback",
          "1234 2341 3412 4123",
@@ -208,6 +222,8 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           -1,
           "A célula da linha 1, coluna 1 tem de ser preta — mas isto não se deduz só com as "
           "regras simples: é preciso experimentar hipóteses.",
+          "Aqui as regras simples não chegam: há na zona indicada uma célula preta que só se "
+          "encontra experimentando hipóteses.",
           {}}},
         {"nothing missing",
          "2213 1233 4142 4311",
@@ -223,6 +239,7 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
           -1,
           "Não há pretas em falta. Se o puzzle ainda não estiver resolvido, há pretas mal "
           "colocadas — use Verificar.",
+          "",
           {}}},
     };
     TOmbrixEngine engine;
@@ -245,6 +262,7 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
         EXPECT_EQ(std::make_pair(dica.Outra.Row, dica.Outra.Col),
                   std::make_pair(e.Outra.Row, e.Outra.Col));
         EXPECT_EQ(dica.Frase, e.Frase);
+        EXPECT_EQ(dica.FraseSemCelula, e.FraseSemCelula);
         EXPECT_EQ(dica.Encaixadas, e.Encaixadas);
         EXPECT_EQ(EstadosDe(*board), EstadosDe(*antes)); // the hint never paints
     }

@@ -4,6 +4,7 @@
 #include "logic/jogo/FicheiroJogo.h"
 #include "logic/jogo/Jogo.h"
 #include "logic/sistema/Formatar.h"
+#include "logic/tabuleiro/FraseJogada.h"
 
 #include "TabuleiroTeste.h"
 #include "logic/tabuleiro/TextoRegras.h"
@@ -164,10 +165,17 @@ TEST_F(Ajudas, TheMoveThatCompletesThePuzzleIsNoticed) {
     EXPECT_EQ(Sessao.DicasUsadas(), 0);
 }
 
-// The example's numbers: 2213 / 1233 / 4142 / 4311.
-TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
+// The example's numbers: 2213 / 1233 / 4142 / 4311. Shown only when asked, and only what is
+// certainly wrong: every unsolved puzzle repeats numbers among cells not yet decided.
+TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAskedAndOnlyWhenCertain) {
+    Sessao.DefinirAjudas({.ErrosAoJogar = true});
+    for (std::int32_t i = 0; i < 16; ++i)
+        EXPECT_EQ(Sessao.Aspecto(i / 4, i % 4), acNormal) << i;
+    Sessao.DefinirAjudas({});
     for (const auto& [r, c] : {std::pair{0, 0}, {0, 1}, {3, 3}})
         Sessao.Alternar(r, c);
+    for (const auto& [r, c] : {std::pair{1, 2}, {1, 3}, {0, 2}, {3, 2}, {1, 1}})
+        Sessao.AlternarMarca(r, c);
     EXPECT_EQ(Sessao.Aspecto(0, 0), acNormal);
     Sessao.DefinirAjudas({.ErrosAoJogar = true});
     struct Caso {
@@ -175,9 +183,11 @@ TEST_F(Ajudas, TheCellsThatBreakARuleAreShownOnlyWhenAsked) {
         TAspectoCelula Aspecto;
     } const casos[] = {
         {0, 0, acConflito}, {0, 1, acConflito}, // two black neighbours
-        {1, 2, acConflito}, {1, 3, acConflito}, // two white 3s in a row
-        {0, 2, acConflito}, {3, 2, acConflito}, // two white 1s in a column
-        {1, 1, acNormal},   {3, 3, acNormal},   // a 2 alone; a black cell with no black beside
+        {1, 2, acConflito}, {1, 3, acConflito}, // two 3s marked white in a row
+        {0, 2, acConflito}, {3, 2, acConflito}, // two 1s marked white in a column
+        {1, 1, acNormal},                       // a marked 2 alone
+        {0, 3, acNormal},                       // a 3 not marked, below a marked 3
+        {3, 3, acNormal},                       // a black cell with no black beside
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(Sessao.Aspecto(caso.Row, caso.Col), caso.Aspecto) << caso.Row << caso.Col;
@@ -242,22 +252,85 @@ TEST_F(Ajudas, ACheckpointIsComeBackToInOneStepThatUndoTakesBack) {
     EXPECT_TRUE(Sessao.Marcada(3, 3));
 }
 
+// Each kind of hint in three stages, each saying something new: where to look; the rule at work,
+// with the cells it leans on outlined but not the hint's own cell; then that cell, painted.
 TEST_F(Ajudas, AGradedHintSaysWhereThenTheRuleThenPaints) {
+    struct Caso {
+        const char* Nome;
+        const char* Valores;
+        const char* Solucao;
+        TCelula Celula;
+        TCelula Apoio; // outlined from the second stage on, outside the first one's region
+        const char* Onde;
+        const char* Regra;
+    } const casos[] = {
+        {"a duplicate in a row",
+         "2112 4213 3344 3423",
+         "BWBW WWWW BWBW WWWB",
+         {2, 2},
+         {-1, -1},
+         "Olhe para a linha 3: há lá uma célula que tem de ser preta.",
+         "A célula da linha 3, coluna 4 tem o 4 e tem de ficar branca: nenhum outro 4 desta linha "
+         "pode ficar branco."},
+        {"a pair in a column",
+         "23451 14523 35142 21345 24513",
+         "BWWWW WWWWW WWWWW WWWWW WWWWW",
+         {0, 0},
+         {-1, -1},
+         "Olhe para a coluna 1: há lá uma célula que tem de ser preta.",
+         "As células da linha 4, coluna 1 e da linha 5, coluna 1 são vizinhas e têm ambas o 2: "
+         "uma delas é o 2 branco desta coluna, e nenhum outro 2 aí pode ficar branco."},
+        {"a black settled by contradiction",
+         "3243 2133 4421 4411",
+         "BWWW WWWB WBWW BWWB",
+         {3, 3},
+         {-1, -1},
+         "Olhe para a linha 4: há lá uma célula que tem de ser preta.",
+         "Aqui as regras simples não chegam: há na zona indicada uma célula que, suposta branca, "
+         "leva as regras a uma contradição nas células contornadas."},
+        {"a rule leaning on a white settled by contradiction",
+         "2213 1233 4142 4311",
+         "WBWW WWWB BWWW WWBW",
+         {3, 2},
+         {0, 3},
+         "Olhe para a coluna 3: há lá uma célula que tem de ser preta.",
+         "A célula da linha 1, coluna 3 tem o 1 e tem de ficar branca: nenhum outro 1 desta "
+         "coluna pode ficar branco."},
+    };
     Sessao.DefinirAjudas({.DicasGraduais = true});
-    const TLinhas onde = Sessao.Dica();
-    ASSERT_EQ(onde.size(), 1u);
-    EXPECT_EQ(onde[0].rfind("Olhe para a ", 0), 0u) << onde[0];
-    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
-    EXPECT_FALSE(Sessao.HaJogadasPorGravar());
-    const TLinhas regra = Sessao.Dica();
-    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
-    ASSERT_NE(Sessao.DicaVisivel(), nullptr);
-    const TCelula celula = Sessao.DicaVisivel()->Celula;
-    EXPECT_EQ(Sessao.Aspecto(celula.Row, celula.Col), acDica);
-    EXPECT_EQ(Sessao.Dica(), regra); // the third paints the same cell, as one step
-    EXPECT_EQ(Sessao.Board()->GetState(celula.Row, celula.Col), csBlack);
-    Sessao.Desfazer();
-    EXPECT_EQ(Estados(), "WWWW/WWWW/WWWW/WWWW");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        auto board = TabuleiroDeTexto(caso.Valores, caso.Solucao);
+        for (std::int32_t r = 0; r < board->Size(); ++r)
+            for (std::int32_t c = 0; c < board->Size(); ++c)
+                board->SetSolution(r, c, board->GetState(r, c));
+        board->LimparJogada();
+        Sessao.Adoptar(std::move(board), odFacil);
+        const std::string limpo = Estados();
+        const auto [r, c] = caso.Celula;
+
+        EXPECT_EQ(Sessao.Dica(), TLinhas{caso.Onde});
+        if (caso.Apoio.Row >= 0) {
+            EXPECT_EQ(Sessao.Aspecto(caso.Apoio.Row, caso.Apoio.Col), acNormal);
+        }
+        EXPECT_EQ(Sessao.Dica(), TLinhas{caso.Regra});
+        EXPECT_EQ(Estados(), limpo);
+        EXPECT_FALSE(Sessao.HaJogadasPorGravar());
+        EXPECT_EQ(Sessao.DicaVisivel(), nullptr); // nothing for the window to point at yet
+        EXPECT_NE(Sessao.Aspecto(r, c), acDica);
+        if (caso.Apoio.Row >= 0) {
+            EXPECT_EQ(Sessao.Aspecto(caso.Apoio.Row, caso.Apoio.Col), acRelacionada);
+        }
+
+        const TLinhas pinta = Sessao.Dica();
+        ASSERT_EQ(pinta.size(), 1u);
+        EXPECT_EQ(pinta[0].rfind("A célula da " + NomeCelula(r, c) + " tem de ser preta", 0), 0u)
+            << pinta[0];
+        EXPECT_EQ(Sessao.Board()->GetState(r, c), csBlack);
+        EXPECT_EQ(Sessao.Aspecto(r, c), acDica);
+        Sessao.Desfazer(); // painted as one step
+        EXPECT_EQ(Estados(), limpo);
+    }
     // A move in between starts the grading over.
     Sessao.Dica();
     Sessao.Alternar(3, 3);

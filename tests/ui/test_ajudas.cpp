@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -174,20 +175,30 @@ TEST_F(Ajudas, ErrorsAsYouPlayAreOutlinedHatchedAndNamed) {
     Form->Accao("AccaoErrosAoJogar")->trigger();
     EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acConflito);
     EXPECT_TRUE(DescricaoCelula(Form->Jogo(), 0, 1).endsWith(QStringLiteral(", quebra uma regra")));
-    // Not by colour alone: a white cell in conflict carries a hatch of lines.
+    // Two equal numbers of a lower row marked white: a white cell in conflict, which is not
+    // shown by colour alone but carries a hatch of lines.
+    const TOmbrixBoard& board = *Form->Jogo().Board();
+    QPoint branca(-1, -1);
+    for (int r = 2; r < 7 && branca.x() < 0; ++r)
+        for (int c = 0; c < 7 && branca.x() < 0; ++c)
+            for (int k = c + 1; k < 7; ++k)
+                if (board.GetValue(r, c) == board.GetValue(r, k)) {
+                    EXPECT_EQ(Form->Jogo().Aspecto(r, c), acNormal); // not until both are marked
+                    ClicarCelula(r, c, Qt::RightButton);
+                    ClicarCelula(r, k, Qt::RightButton);
+                    branca = QPoint(c, r);
+                    break;
+                }
+    ASSERT_GE(branca.x(), 0);
+    ASSERT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acConflito);
     Form->Grelha()->clearFocus();
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 7; ++c)
-            if (Estado(r, c) == csWhite && Form->Jogo().Aspecto(r, c) == acConflito) {
-                const QImage imagem = Form->Grelha()->grab().toImage();
-                const QRect rect = Form->Grelha()->RectCelula(r, c).adjusted(4, 4, -4, -4);
-                int vermelhos = 0;
-                for (int y = rect.top(); y < rect.top() + 8; ++y)
-                    vermelhos += imagem.pixelColor(rect.left(), y) == CoresCelula::Conflito;
-                EXPECT_GT(vermelhos, 0);
-                EXPECT_LT(vermelhos, 8);
-                r = c = 7;
-            }
+    const QImage imagem = Form->Grelha()->grab().toImage();
+    const QRect rect = Form->Grelha()->RectCelula(branca.y(), branca.x()).adjusted(4, 4, -4, -4);
+    int vermelhos = 0;
+    for (int y = rect.top(); y < rect.top() + 8; ++y)
+        vermelhos += imagem.pixelColor(rect.left(), y) == CoresCelula::Conflito;
+    EXPECT_GT(vermelhos, 0);
+    EXPECT_LT(vermelhos, 8);
     Form->Accao("AccaoErrosAoJogar")->trigger();
     EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acNormal);
 }
@@ -226,10 +237,17 @@ TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
     EXPECT_TRUE(relogio->isVisible());
 }
 
-TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzle) {
+TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzleAndSaysWhere) {
     const QString impresso = Caminho("impresso.pdf");
     Dialogos->Impressoes = {impresso};
     Form->Ficheiros().Imprimir();
+    EXPECT_EQ(Memo(), QStringLiteral("Puzzle gravado em \"%1\".").arg(impresso));
+    const QString semPasta = Caminho("nao-existe/impresso.pdf");
+    Dialogos->Impressoes = {semPasta};
+    Form->Ficheiros().Imprimir();
+    EXPECT_TRUE(Memo().startsWith(QStringLiteral("Não foi possível exportar o PDF.\n")))
+        << Memo().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(semPasta));
     const QString exportado = Caminho("exportado.pdf");
     Dialogos->Ficheiros = {exportado};
     Clicar("BitBtnExportarPuzzle");
