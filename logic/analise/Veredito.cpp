@@ -33,8 +33,8 @@ std::string FrasePassos(const TVeredito& AVeredito) {
     std::string frase = Formatar("A solução leva %s", Plural(c.Passos, "passo", "passos").c_str());
     if (c.PorContradicao == 0)
         return frase + ", nenhum deles por hipótese.";
-    frase +=
-        Formatar(", %d del%s por hipótese", c.PorContradicao, c.PorContradicao == 1 ? "e" : "es");
+    // "deles": the steps of which these are a part, plural even for one.
+    frase += Formatar(", %d deles por hipótese", c.PorContradicao);
     if (c.Encaixadas > 0)
         frase += Formatar(" (%d com uma hipótese dentro de outra)", c.Encaixadas);
     return frase + Formatar(". O passo mais difícil é o %d: %s, cuja cadeia leva %s até uma regra "

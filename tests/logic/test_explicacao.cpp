@@ -165,7 +165,11 @@ TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
         std::int32_t Tamanho;
         TOmbrixDificuldade Nivel;
         std::uint64_t Semente;
-    } casos[] = {{7, odFacil, 1}, {9, odMedio, 2}, {9, odDificil, 42}, {15, odMuitoDificil, 17}};
+    } casos[] = {{7, odFacil, 1},
+                 {9, odMedio, 2},
+                 {7, odDificil, 2}, // one step by contradiction
+                 {9, odDificil, 42},
+                 {15, odMuitoDificil, 17}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Tamanho * 1000 + caso.Nivel);
         const auto board = Puzzle(caso.Tamanho, caso.Nivel, caso.Semente);
@@ -186,6 +190,10 @@ TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
             continue;
         }
         ASSERT_GE(veredito.PassoMaisDificil, 0);
+        EXPECT_NE(veredito.Texto.find(
+                      Formatar(", %d deles por hipótese", veredito.Contagem.PorContradicao)),
+                  std::string::npos)
+            << veredito.Texto;
         const auto& maisDificil =
             explicacao.Passos[static_cast<std::size_t>(veredito.PassoMaisDificil)];
         ASSERT_TRUE(maisDificil.Hipotese);
