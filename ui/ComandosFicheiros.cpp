@@ -276,18 +276,22 @@ bool TComandosFicheiros::EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveD
     return !QFileInfo::exists(ADialogo.Ficheiro) || ConfirmarSubstituicao(ADialogo.Ficheiro);
 }
 
-void TComandosFicheiros::ExportarPuzzle() {
-    if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf, dfPastaPdf))
-        return;
-    const QString ficheiro = FSaveDialogPdf.Ficheiro;
+bool TComandosFicheiros::GravarPuzzlePdf(const QString& AFicheiro) {
     try {
-        ExportarPuzzlePdf(*FJogo.Board(), FJogo.Dificuldade(), CaminhoSistema(ficheiro));
+        ExportarPuzzlePdf(*FJogo.Board(), FJogo.Dificuldade(), CaminhoSistema(AFicheiro));
     } catch (const std::exception& e) {
         FJanela.Relatar({QStringLiteral("Não foi possível exportar o PDF."),
                          QString::fromStdString(MensagemDeErro(e))});
-        return;
+        return false;
     }
-    FJanela.Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(ficheiro)});
+    return true;
+}
+
+void TComandosFicheiros::ExportarPuzzle() {
+    if (!FJogo.Board() || !EscolherFicheiroPdf(FSaveDialogPdf, dfPastaPdf))
+        return;
+    if (GravarPuzzlePdf(FSaveDialogPdf.Ficheiro))
+        FJanela.Relatar({QStringLiteral("Puzzle exportado: ") + SoNome(FSaveDialogPdf.Ficheiro)});
 }
 
 void TComandosFicheiros::ExportarLote() {
@@ -346,6 +350,14 @@ void TComandosFicheiros::Imprimir() {
     PrepararImpressora(impressora);
     if (!FJanela.Dialogos().Imprimir(impressora))
         return;
+    // The dialog's file: written as "Exportar Puzzle" writes it, whole or not at all, and named
+    // in full, since the dialog, not the program, chose its folder.
+    if (const QString ficheiro = impressora.outputFileName(); !ficheiro.isEmpty()) {
+        if (GravarPuzzlePdf(ficheiro))
+            FJanela.Relatar({QStringLiteral("Puzzle gravado em \"%1\".")
+                                 .arg(QDir::toNativeSeparators(ficheiro))});
+        return;
+    }
     TDestinoImpressora destino(impressora);
     DesenharPuzzlePdf(destino, *FJogo.Board(), FJogo.Dificuldade());
     FJanela.Relatar({QStringLiteral("Puzzle enviado para a impressora.")});

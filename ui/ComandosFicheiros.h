@@ -40,7 +40,8 @@ public:
     void Colar();
     void ExportarPuzzle();
     void ExportarLote();
-    // Ctrl+P: the puzzle as "Exportar Puzzle" draws it, through the system's print dialog.
+    // Ctrl+P: the puzzle as "Exportar Puzzle" draws it, through the system's print dialog; a
+    // file chosen there is written as "Exportar Puzzle" writes it.
     void Imprimir();
 
 private:
@@ -48,6 +49,8 @@ private:
     // Runs a file dialog; a choice also becomes the folder it starts in next, kept as APasta.
     bool EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
     bool EscolherFicheiroPdf(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta);
+    // Writes the puzzle's PDF; a failure is reported, and false.
+    bool GravarPuzzlePdf(const QString& AFicheiro);
     bool GuardarPuzzle();
     bool EscolherEGravar();
     bool GravarJogo(const QString& AFicheiro);
