@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -9,6 +10,8 @@
 namespace ombrix {
 
 void InstalarTraducoes(QCoreApplication& AAplicacao) {
+    // Numbers as the words around them have it: a decimal comma, whatever the user's locale.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     // Installed last, searched first: ours, then the European catalogue, then the Brazilian one.
     const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const struct {

@@ -316,17 +316,16 @@ TEST_F(Janela, GenerateAsksBeforeLosingMoves) {
     EXPECT_NE(Form->Jogo().Board(), antes);
     EXPECT_FALSE(Form->Jogo().HaJogadasPorGravar());
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral(R"(^Puzzle gerado: 9x9 / Médio\. Tempo: \d+[.,]\ds\.$)"))
+        QRegularExpression(QStringLiteral(R"(^Puzzle gerado: 9x9 / Médio\. Tempo: \d+,\ds\.$)"))
             .match(Memo())
             .hasMatch())
         << Memo().toStdString();
 }
 
-TEST_F(Janela, ElapsedTimeUsesTheLocaleDecimalSeparator) {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+// Whatever the user's locale: the words around it are Portuguese.
+TEST_F(Janela, ElapsedTimeIsWrittenWithADecimalComma) {
     Clicar("BitBtnGerar");
     Esperar();
-    QLocale::setDefault(QLocale::c());
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(Tempo: \d+,\ds\.$)")).match(Memo()).hasMatch())
         << Memo().toStdString();
 }
