@@ -86,24 +86,37 @@ const std::array<TComandoJanela, 35> ComandosJanela = {{
      QKeySequence::UnknownKey, "Ctrl+T", "Ver os puzzles resolvidos e os melhores tempos", nullptr,
      "mostra os puzzles resolvidos e os melhores tempos, por tamanho e nível."},
     {"AccaoCoordenadas", "Mostrar coordenadas", -1, mjOpcoes, 10, false, cmOpcao, blLivre,
-     QKeySequence::UnknownKey, "", "Números das linhas e das colunas à volta do tabuleiro", nullptr,
+     QKeySequence::UnknownKey, "", "Números das linhas e das colunas à volta do tabuleiro",
+     "mostra os números das linhas e das colunas à volta do tabuleiro, para encontrar depressa a "
+     "célula de que uma dica ou a explicação falam.",
      nullptr, dfCoordenadas},
     {"AccaoErrosAoJogar", "Mostrar erros ao jogar", -1, mjOpcoes, 20, false, cmOpcao, blLivre,
-     QKeySequence::UnknownKey, "", "Assinalar logo as células que quebram uma regra", nullptr,
+     QKeySequence::UnknownKey, "", "Assinalar logo o que está certamente errado",
+     "assinala logo, às riscas vermelhas, o que está certamente errado: duas pretas vizinhas, "
+     "brancas separadas das outras, e números iguais na mesma linha ou coluna entre as células "
+     "que marcou como brancas (com um ponto). As células por decidir não contam: num puzzle por "
+     "resolver há sempre números repetidos.",
      nullptr, dfErrosAoJogar},
     {"AccaoRelogio", "Mostrar relógio", -1, mjOpcoes, 30, false, cmOpcao, blLivre,
-     QKeySequence::UnknownKey, "", "O tempo de jogo na barra de estado", nullptr, nullptr,
-     dfRelogio},
+     QKeySequence::UnknownKey, "", "O tempo de jogo na barra de estado",
+     "mostra o tempo de jogo na barra de estado.", nullptr, dfRelogio},
     {"AccaoContinuar", "Continuar o último jogo ao abrir", -1, mjOpcoes, 40, false, cmOpcao,
      blLivre, QKeySequence::UnknownKey, "", "Ao abrir o programa, retomar o jogo que ficou a meio",
-     nullptr, nullptr, dfContinuar},
+     "ao abrir o Ombrix, retoma o jogo que ficou a meio, com as jogadas, o tempo e as dicas; "
+     "desligada, começa sempre um puzzle novo.",
+     nullptr, dfContinuar},
     {"AccaoDicasGraduais", "Dicas graduais", -1, mjOpcoes, 42, true, cmOpcao, blLivre,
      QKeySequence::UnknownKey, "",
-     "Cada dica primeiro diz onde olhar, depois a regra, e só à terceira pinta", nullptr, nullptr,
-     dfDicasGraduais},
+     "Cada dica primeiro diz onde olhar, depois a regra, e só à terceira pinta",
+     "cada dica vem em três passos: o primeiro diz onde olhar (uma linha, uma coluna, ou onde se "
+     "cruzam); o segundo diz a regra em acção e contorna as células em que se apoia, sem dizer "
+     "qual é a célula; o terceiro pinta-a e explica porquê.",
+     nullptr, dfDicasGraduais},
     {"AccaoErrosPrimeiro", "Erros primeiro nas dicas", -1, mjOpcoes, 44, false, cmOpcao, blLivre,
      QKeySequence::UnknownKey, "", "Uma dica aponta primeiro uma preta mal colocada, se houver",
-     nullptr, nullptr, dfErrosPrimeiro},
+     "se houver uma preta mal colocada, a dica aponta-a primeiro, com a regra que quebra, em vez "
+     "de pintar outra.",
+     nullptr, dfErrosPrimeiro},
     {"AccaoMarcarPonto", "Marcar ponto", -1, mjJogo, 72, true, cmMarcarPonto,
      blDuranteNovoTabuleiro, QKeySequence::UnknownKey, "Ctrl+M",
      "Lembrar o tabuleiro antes de arriscar uma hipótese", nullptr,

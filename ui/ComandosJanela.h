@@ -68,7 +68,8 @@ struct TComandoJanela {
     QKeySequence::StandardKey AtalhoPadrao;
     const char* AtalhosProprios;
     const char* Dica;        // the tooltip, before its keys
-    const char* Ajuda;       // the help's entry under the buttons; none for those it leaves out
+    const char* Ajuda;       // the help's entry, under the buttons or the options; none for those
+                             // it leaves out
     const char* AjudaAtalho; // the keys' line in the help; the caption when none
     // A setting the command turns on and off (a checkable command), or -1.
     int Opcao = -1;

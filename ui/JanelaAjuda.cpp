@@ -86,15 +86,18 @@ void TFormAjuda::ConstruirTextoAjuda() {
                                   "alternam a célula seleccionada."));
     escritor.Linha(QString());
     escritor.Tabela(LinhasPistas);
-    escritor.Linha(QStringLiteral("BOTÕES"), true);
-    escritor.Linha(QString());
-    for (const TComandoJanela& comando : ComandosJanela) {
-        if (!comando.Ajuda)
-            continue;
-        escritor.Pedaco(QString::fromUtf8(comando.Legenda), true);
-        escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(comando.Ajuda));
+    // The buttons and the menu's commands, then the options (the menu "Opções").
+    for (const bool opcoes : {false, true}) {
+        escritor.Linha(opcoes ? QStringLiteral("OPÇÕES") : QStringLiteral("BOTÕES"), true);
+        escritor.Linha(QString());
+        for (const TComandoJanela& comando : ComandosJanela) {
+            if (!comando.Ajuda || (comando.Opcao >= 0) != opcoes)
+                continue;
+            escritor.Pedaco(QString::fromUtf8(comando.Legenda), true);
+            escritor.Linha(QStringLiteral(" : ") + QString::fromUtf8(comando.Ajuda));
+        }
+        escritor.Linha(QString());
     }
-    escritor.Linha(QString());
     escritor.Linha(QStringLiteral("ATALHOS DE TECLADO"), true);
     escritor.Linha(QString());
     for (const TComandoJanela& comando : ComandosJanela) {

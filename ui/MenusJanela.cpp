@@ -27,6 +27,8 @@ void TFormMain::CriarComandos() {
         accao->setObjectName(QString::fromUtf8(c.Nome));
         accao->setShortcuts(AtalhosDe(c));
         accao->setToolTip(DicaDe(c));
+        // Menus show no tooltips: what an item does shows in the status bar as the pointer passes.
+        accao->setStatusTip(QString::fromUtf8(c.Dica));
         if (c.Opcao >= 0) {
             // The setting changes first: its command then reads it where it is used.
             const auto chave = static_cast<TChaveDefinicao>(c.Opcao);

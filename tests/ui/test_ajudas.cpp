@@ -5,6 +5,7 @@
 #include "logic/jogo/Estatisticas.h"
 #include "logic/jogo/FicheiroJogo.h"
 #include "render/Texto.h"
+#include "ui/ComandosJanela.h"
 #include "ui/Estilo.h"
 #include "ui/JanelaEstatisticas.h"
 
@@ -12,9 +13,12 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTableWidget>
 
 using namespace ombrix;
@@ -201,6 +205,27 @@ TEST_F(Ajudas, ErrorsAsYouPlayAreOutlinedHatchedAndNamed) {
     EXPECT_LT(vermelhos, 8);
     Form->Accao("AccaoErrosAoJogar")->trigger();
     EXPECT_EQ(Form->Jogo().Aspecto(0, 0), acNormal);
+}
+
+// Menus show no tooltips: each item says what it does in the status bar as the pointer passes
+// over it.
+TEST_F(Ajudas, EveryMenuItemExplainsItselfInTheStatusBar) {
+    QStatusBar* barra = Form->statusBar();
+    int itens = 0;
+    for (QAction* titulo : Form->menuBar()->actions())
+        for (QAction* accao : titulo->menu()->actions()) {
+            if (accao->isSeparator())
+                continue;
+            ++itens;
+            accao->showStatusText(Form->menuBar()); // as a menu does, from its menu bar
+            EXPECT_FALSE(barra->currentMessage().isEmpty()) << accao->text().toStdString();
+            EXPECT_EQ(barra->currentMessage(), accao->statusTip());
+        }
+    EXPECT_EQ(itens, static_cast<int>(ComandosJanela.size()));
+    Form->Accao("AccaoDicasGraduais")->showStatusText(Form.get());
+    EXPECT_EQ(barra->currentMessage(),
+              QStringLiteral("Cada dica primeiro diz onde olhar, depois a regra, e só à terceira "
+                             "pinta"));
 }
 
 TEST_F(Ajudas, ZoomGrowsCellsPastTheCapAndIsKept) {

@@ -227,10 +227,22 @@ TEST_F(JanelaAjuda, HelpTextStartsWithTheRulesHeadingInBoldCapitals) {
         EXPECT_TRUE(linhas.contains(QStringLiteral("BOTÕES")));
         EXPECT_TRUE(linhas.contains(QStringLiteral(
             "Sair : fecha a aplicação; se houver jogadas por gravar, pergunta antes.")));
-        // Everything before the shortcuts section stays as it was: 11 buttons explained.
+        // 11 buttons explained, then the six options of the menu "Opções", each with its own
+        // line and graded hints told stage by stage.
         const qsizetype atalhos = linhas.indexOf(QStringLiteral("ATALHOS DE TECLADO"));
-        EXPECT_GT(atalhos, linhas.indexOf(QStringLiteral("BOTÕES")));
-        EXPECT_EQ(linhas.mid(0, atalhos).filter(QStringLiteral(" : ")).size(), 11);
+        const qsizetype opcoes = linhas.indexOf(QStringLiteral("OPÇÕES"));
+        EXPECT_GT(opcoes, linhas.indexOf(QStringLiteral("BOTÕES")));
+        EXPECT_GT(atalhos, opcoes);
+        EXPECT_EQ(linhas.mid(0, opcoes).filter(QStringLiteral(" : ")).size(), 11);
+        const QStringList explicadas = linhas.mid(opcoes, atalhos - opcoes);
+        for (const char* opcao : {"Mostrar coordenadas : ", "Mostrar erros ao jogar : ",
+                                  "Mostrar relógio : ", "Continuar o último jogo ao abrir : ",
+                                  "Dicas graduais : ", "Erros primeiro nas dicas : "})
+            EXPECT_EQ(explicadas.filter(QString::fromUtf8(opcao)).size(), 1) << opcao;
+        EXPECT_EQ(explicadas.filter(QStringLiteral(" : ")).size(), 6);
+        EXPECT_TRUE(explicadas.filter(QStringLiteral("Mostrar erros ao jogar : "))
+                        .constFirst()
+                        .contains(QStringLiteral("marcou como brancas")));
         const QStringList fim = linhas.mid(atalhos);
         for (const char* linha :
              {"Ctrl+N : Gerar Puzzle", "Ctrl+S : Guardar", "F1 : Ajuda",
