@@ -50,7 +50,7 @@ const std::array<TComandoJanela, 35> ComandosJanela = {{
      "Shift+F1", "Sobre o Ombrix", nullptr, nullptr},
     {"BitBtnSair", "Sair", 2, mjFicheiro, 90, true, cmSair, blLivre, QKeySequence::Quit, "Ctrl+Q",
      "Sair do Ombrix", "fecha a aplicação; se houver jogadas por gravar, pergunta antes.", nullptr},
-    {"AccaoDesfazer", "Desfazer", -1, mjJogo, 20, true, cmDesfazer, blDuranteNovoTabuleiro,
+    {"AccaoDesfazer", "Desfazer", -1, mjJogo, 20, false, cmDesfazer, blDuranteNovoTabuleiro,
      QKeySequence::Undo, "Ctrl+Z", "Desfazer a última jogada", nullptr,
      "desfaz a última jogada (também a pintada por uma dica, ou a limpeza do tabuleiro "
      "inteiro)."},
@@ -68,7 +68,7 @@ const std::array<TComandoJanela, 35> ComandosJanela = {{
     {"AccaoGuardarComo", "Guardar como…", -1, mjFicheiro, 30, false, cmGuardarComo, blLivre,
      QKeySequence::SaveAs, "Ctrl+Shift+S", "Guardar o jogo noutro ficheiro", nullptr,
      "grava o jogo num ficheiro escolhido, mesmo que já tenha um."},
-    {"AccaoMarcar", "Marcar como branca", -1, mjJogo, 25, true, cmMarcar, blDuranteNovoTabuleiro,
+    {"AccaoMarcar", "Marcar como branca", -1, mjJogo, 18, true, cmMarcar, blDuranteNovoTabuleiro,
      QKeySequence::UnknownKey, ".", "Marcar a célula actual como branca", nullptr,
      "marca a célula actual como branca (um ponto), ou tira a marca; o botão direito do rato "
      "faz o mesmo."},
@@ -181,7 +181,7 @@ QString TituloMenu(TMenuJanela AMenu) {
     case mjOpcoes:
         return QStringLiteral("&Opções");
     case mjAjuda:
-        return QStringLiteral("A&juda");
+        return QStringLiteral("&Ajuda");
     }
     return {};
 }

@@ -19,7 +19,6 @@ namespace ombrix {
 TOuvinteJogo::TOuvinteJogo(TFormMain& AJanela) : QObject(&AJanela), FJanela(AJanela) {
     FLabelRelogio = new QLabel(&FJanela);
     FLabelRelogio->setObjectName(QStringLiteral("LabelRelogio"));
-    FLabelRelogio->setAccessibleName(QStringLiteral("Tempo de jogo"));
     FTemporizadorRelogio = new QTimer(this);
     FTemporizadorRelogio->setInterval(250);
     connect(FTemporizadorRelogio, &QTimer::timeout, this, &TOuvinteJogo::ActualizarRelogio);
@@ -90,7 +89,12 @@ void TOuvinteJogo::ActualizarRelogio() {
 
 void TOuvinteJogo::MostrarRelogio() {
     FLabelRelogio->setVisible(FJanela.Definicoes().Inteiro(dfRelogio) != 0);
-    FLabelRelogio->setText(QString::fromStdString(TempoRelogio(FJanela.Jogo().TempoJogado())));
+    const QString tempo = QString::fromStdString(TempoRelogio(FJanela.Jogo().TempoJogado()));
+    if (tempo == FLabelRelogio->text())
+        return;
+    FLabelRelogio->setText(tempo);
+    // The name is what a screen reader says of the label: the time with it.
+    FLabelRelogio->setAccessibleName(QStringLiteral("Tempo de jogo: ") + tempo);
 }
 
 void TOuvinteJogo::GuardarEmCurso() {

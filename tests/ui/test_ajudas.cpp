@@ -228,6 +228,35 @@ TEST_F(Ajudas, EveryMenuItemExplainsItselfInTheStatusBar) {
                              "pinta"));
 }
 
+// Alt and a letter opens one menu, and within a menu a letter chooses one item.
+TEST_F(Ajudas, EveryMnemonicIsUniqueInItsMenu) {
+    const auto letras = [](const QList<QAction*>& AAccoes) {
+        QStringList vistas;
+        for (const QAction* accao : AAccoes)
+            if (const qsizetype i = accao->text().indexOf(QLatin1Char('&'));
+                i >= 0 && i + 1 < accao->text().size()) {
+                const QString letra = accao->text().mid(i + 1, 1).toLower();
+                EXPECT_FALSE(vistas.contains(letra)) << accao->text().toStdString();
+                vistas << letra;
+            }
+        return vistas.size();
+    };
+    EXPECT_EQ(letras(Form->menuBar()->actions()), 4);
+    for (QAction* titulo : Form->menuBar()->actions())
+        letras(titulo->menu()->actions());
+}
+
+// Undo and redo side by side, the mark beside the moves it joins.
+TEST_F(Ajudas, TheGameMenuKeepsTheMovesTogether) {
+    QStringList nomes;
+    for (const QAction* accao : Form->menuBar()->actions().constFirst()->menu()->actions())
+        nomes << (accao->isSeparator() ? QStringLiteral("|") : accao->objectName());
+    const qsizetype desfazer = nomes.indexOf(QStringLiteral("AccaoDesfazer"));
+    EXPECT_EQ(nomes.mid(desfazer - 2, 4),
+              QStringList({QStringLiteral("|"), QStringLiteral("AccaoMarcar"),
+                           QStringLiteral("AccaoDesfazer"), QStringLiteral("AccaoRefazer")}));
+}
+
 TEST_F(Ajudas, ZoomGrowsCellsPastTheCapAndIsKept) {
     PorPuzzle(7, 1);
     auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
@@ -247,6 +276,8 @@ TEST_F(Ajudas, TheClockShowsTheTimePlayedAndCanBeHidden) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")).match(relogio->text()).hasMatch())
         << relogio->text().toStdString();
+    // A screen reader says a label's name: the time is in it.
+    EXPECT_EQ(relogio->accessibleName(), QStringLiteral("Tempo de jogo: ") + relogio->text());
     // Minimised, the clock waits for the player.
     Form->setWindowState(Qt::WindowMinimized);
     const qint64 parado = Form->Jogo().TempoJogado();
