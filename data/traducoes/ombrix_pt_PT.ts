@@ -593,7 +593,7 @@ Desligue uma delas.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Pré-visualização</translation>
+        <translation>Antevisão</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1049,7 +1049,7 @@ Desligue uma delas.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Pré-visualização da impressão</translation>
+        <translation>Antevisão da impressão</translation>
     </message>
     <message>
         <source>Next page</source>

@@ -7,40 +7,12 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
-from barramento import aplicacao, processo_vivo  # noqa: E402
-
-ESPERA = 30
-
-
-def premir(tecla):
-    subprocess.run(["xdotool", "key", tecla], check=True, timeout=ESPERA)
-    time.sleep(0.3)
-
-
-def esperar(condicao, segundos=ESPERA):
-    """The first true value of condicao() within segundos, or None."""
-    for _ in range(int(segundos / 0.25)):
-        valor = condicao()
-        if valor:
-            return valor
-        time.sleep(0.25)
-    return None
-
-
-def procurar(objecto, papel, nome):
-    if objecto.getRoleName() == papel and objecto.name == nome:
-        return objecto
-    for i in range(objecto.childCount):
-        achado = procurar(objecto.getChildAtIndex(i), papel, nome)
-        if achado is not None:
-            return achado
-    return None
+from barramento import ESPERA, aplicacao, esperar, premir, procurar, processo_vivo  # noqa: E402
 
 
 def itens(arvore):

@@ -1,8 +1,12 @@
-# The accessibility bus as the tests reach it: an application found by name once it appears. A
-# loaded machine (the suite runs two tests at a time) can take well over 15 s to start one.
+# The accessibility bus as the tests reach it: an application found by name once it appears, keys
+# pressed on the virtual screen, objects found by role and name. A loaded machine (the suite runs
+# two tests at a time) can take well over 15 s to start one.
+import subprocess
 import time
 
 import pyatspi
+
+ESPERA = 30
 
 
 def processo_vivo(pid):
@@ -26,4 +30,32 @@ def aplicacao(nome, segundos=60, vivo=lambda: True):
         if not vivo():
             return None
         time.sleep(0.25)
+    return None
+
+
+def premir(tecla):
+    subprocess.run(["xdotool", "key", tecla], check=True, timeout=ESPERA)
+    time.sleep(0.3)
+
+
+def esperar(condicao, segundos=ESPERA):
+    """The first true value of condicao() within segundos, or None."""
+    for _ in range(int(segundos / 0.25)):
+        valor = condicao()
+        if valor:
+            return valor
+        time.sleep(0.25)
+    return None
+
+
+def procurar(objecto, papel, nome):
+    """The first object with role papel and name nome in objecto's tree, or None."""
+    if objecto is None:  # an item of a view being filled again
+        return None
+    if objecto.getRoleName() == papel and objecto.name == nome:
+        return objecto
+    for i in range(objecto.childCount):
+        achado = procurar(objecto.getChildAtIndex(i), papel, nome)
+        if achado is not None:
+            return achado
     return None

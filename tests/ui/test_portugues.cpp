@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -27,19 +28,22 @@ using namespace ombrix;
 
 namespace {
 
-// Whole words, compared in lower case.
-const std::set<QString> Estrangeiras = {
-    // English
-    "open", "save", "cancel", "close", "folder", "file", "files", "name", "size", "type", "kind",
-    "date", "modified", "look", "directory", "back", "forward", "parent", "detail", "view", "list",
-    "new", "delete", "rename", "show", "hidden", "undo", "redo", "cut", "copy", "paste", "select",
-    "all", "clear", "yes", "no", "help", "step", "up", "down", "insert", "control", "character",
-    "drive", "computer", "recent", "places", "are", "you", "sure", "the", "of", "and", "to", "text",
-    "document", "plain", "dec", "jan", "tes", "kib", "mib", "apply", "reset", "discard",
-    // Brazilian Portuguese where European Portuguese says otherwise
-    "arquivo", "arquivos", "salvar", "excluir", "diretório", "diretórios", "recortar", "tela",
-    "usuário", "renomear", "visualização", "deletar", "atual", "selecionar", "selecionado",
-    "selecionados", "contato", "ação", "tipos"};
+// Whole words in lower case, one a line, shared with the reading of the dialogs through the
+// accessibility bus.
+std::set<QString> LerEstrangeiras() {
+    QFile ficheiro(QStringLiteral(OMBRIX_PALAVRAS_ESTRANGEIRAS));
+    std::set<QString> palavras;
+    if (!ficheiro.open(QIODevice::ReadOnly | QIODevice::Text))
+        return palavras;
+    for (const QByteArray& linha : ficheiro.readAll().split('\n')) {
+        const QString palavra = QString::fromUtf8(linha).trimmed();
+        if (!palavra.isEmpty() && !palavra.startsWith(QLatin1Char('#')))
+            palavras.insert(palavra);
+    }
+    return palavras;
+}
+
+const std::set<QString> Estrangeiras = LerEstrangeiras();
 
 struct TTexto {
     QString Onde;
@@ -131,6 +135,7 @@ std::vector<TTexto> TextosVisiveis(QWidget& AJanela) {
 
 void ExpectPortugues(const std::vector<TTexto>& ATextos) {
     static const QRegularExpression palavra(QStringLiteral("\\p{L}+"));
+    ASSERT_FALSE(Estrangeiras.empty()) << "no words read from " OMBRIX_PALAVRAS_ESTRANGEIRAS;
     for (const TTexto& texto : ATextos) {
         QString limpo = texto.Texto;
         limpo.remove(QLatin1Char('&'));
