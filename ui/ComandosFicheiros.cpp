@@ -35,7 +35,11 @@ TComandosFicheiros::TComandosFicheiros(TFormMain& AJanela)
     : FJanela(AJanela), FJogo(AJanela.Jogo()) {
     const TDefinicoes& d = FJanela.Definicoes();
     const QString imagens = FiltroImagens();
-    FOpenDialog1 = {QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;") +
+    // Every kind it opens at first, then each kind alone.
+    FOpenDialog1 = {(imagens.isEmpty()
+                         ? QStringLiteral("Puzzles (*.obx *.txt);;")
+                         : QStringLiteral("Puzzles (*.obx *.txt *.png *.jpg *.jpeg);;")) +
+                        QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;") +
                         (imagens.isEmpty() ? QString() : imagens + QStringLiteral(";;")) +
                         QStringLiteral("Todos os ficheiros (*)"),
                     false,
@@ -81,7 +85,16 @@ bool TComandosFicheiros::PodeSair() {
         QStringLiteral("Há jogadas por gravar. Guardar antes de sair?"));
 }
 
+QString TComandosFicheiros::PastaParaGravar(TChaveDefinicao AUltima) const {
+    if (!FJogo.Ficheiro().empty())
+        return QFileInfo(NomeQt(FJogo.Ficheiro())).absolutePath();
+    return FJanela.Definicoes().Texto(AUltima);
+}
+
 bool TComandosFicheiros::EscolherFicheiro(TDialogoFicheiro& ADialogo, TChaveDefinicao APasta) {
+    if (ADialogo.Gravar)
+        if (const QString pasta = PastaParaGravar(APasta); !pasta.isEmpty())
+            ADialogo.Pasta = pasta;
     if (!FJanela.Dialogos().EscolherFicheiro(ADialogo))
         return false;
     // The next showing, in this run or the next, starts where this choice was made.

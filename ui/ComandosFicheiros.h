@@ -43,6 +43,9 @@ public:
     // Ctrl+P: the puzzle as "Exportar Puzzle" draws it, through the system's print dialog; a
     // file chosen there is written as "Exportar Puzzle" writes it.
     void Imprimir();
+    // Where a save dialog opens: the current game's folder, else the last folder chosen for
+    // that kind of file (AUltima), else none.
+    QString PastaParaGravar(TChaveDefinicao AUltima) const;
 
 private:
     bool ConfirmarSubstituicao(const QString& AFicheiro);

@@ -52,6 +52,7 @@ TFormEditor& TComandosImagem::EditorAberto() {
         QObject::connect(FEditor, &TFormEditor::ContagemMudou, &FJanela.Anunciador(),
                          &TAnunciador::Anunciar);
     }
+    FEditor->DefinirPastaInicial(FJanela.Ficheiros().PastaParaGravar(dfPastaJogos));
     FEditor->show();
     FEditor->raise();
     FEditor->activateWindow();

@@ -374,9 +374,15 @@ void TFormEditor::Informar(const QString& ATexto) {
     QAccessible::updateAccessibility(&mudou);
 }
 
+void TFormEditor::DefinirPastaInicial(const QString& APasta) {
+    FDialogoObx.Pasta = APasta;
+    FDialogoPdf.Pasta = APasta;
+}
+
 bool TFormEditor::EscolherOndeGravar(TDialogoFicheiro& ADialogo) {
     if (!FDialogos.EscolherFicheiro(ADialogo))
         return false;
+    ADialogo.Pasta = QFileInfo(ADialogo.Ficheiro).absolutePath(); // the next save starts there
     return !QFileInfo::exists(ADialogo.Ficheiro) ||
            FDialogos.Perguntar(QStringLiteral("O ficheiro \"%1\" já existe. Substituir?")
                                    .arg(SoNome(ADialogo.Ficheiro)),

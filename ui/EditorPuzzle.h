@@ -70,6 +70,8 @@ public:
     void Comecar(int ATamanho, const std::vector<std::int32_t>& AValores, TFotoNoEditor AFoto);
 
     TGrelhaEditor* Grelha() const { return FGrelha; }
+    // The folder its save dialogs open in.
+    void DefinirPastaInicial(const QString& APasta);
     // The count's line, as shown and spoken.
     QString TextoSolucoes() const;
     // From a change until the count of the last numbers is shown.

@@ -114,6 +114,7 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     const TOmbrixResultadoGeracao& resultado = exemplo.Resultado;
     const std::vector<std::int32_t>& valores = exemplo.Valores;
 
+    Form->Definicoes().DefinirTexto(dfPastaJogos, Caminho("ultima"));
     TFormEditor* editor = Abrir(7);
     EsperarContagem(*editor);
     EXPECT_EQ(editor->TextoSolucoes(),
@@ -150,9 +151,13 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
                                                  "1 casa."),
                                   uma}));
 
-    // Saved and exported from the editor, then played in the window.
+    // Saved and exported from the editor, then played in the window; its save dialog opens
+    // where the window's last one chose, as it was when the editor opened.
+    EXPECT_EQ(Dialogos->FicheirosPedidos.size(), 0u);
     Dialogos->Ficheiros = {Caminho("mao.obx")};
     QTest::mouseClick(BotaoDe(*editor, "BotaoGuardar"), Qt::LeftButton);
+    ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 1u);
+    EXPECT_EQ(QDir(Dialogos->FicheirosPedidos[0].Pasta), QDir(Caminho("ultima")));
     EXPECT_TRUE(QFileInfo::exists(Caminho("mao.obx")));
     Dialogos->Ficheiros = {Caminho("mao.pdf")};
     QTest::mouseClick(BotaoDe(*editor, "BotaoExportar"), Qt::LeftButton);

@@ -330,6 +330,23 @@ TEST_F(Janela, ElapsedTimeIsWrittenWithADecimalComma) {
         << Memo().toStdString();
 }
 
+// After a game is opened, "Guardar como…" and the PDF's dialog open in the game's folder, not in
+// the last one chosen for their kind.
+TEST_F(Janela, SaveDialogsStartInTheOpenGamesFolder) {
+    ASSERT_TRUE(QDir(Pasta.path()).mkpath(QStringLiteral("jogos")));
+    const QString jogo = Caminho("jogos/aberto.obx");
+    Form->Jogo().Guardar(CaminhoSistema(jogo));
+    Form->Definicoes().DefinirTexto(dfPastaPdf, Caminho("outra"));
+    Form->Ficheiros().AbrirFicheiroIndicado(jogo);
+    ASSERT_EQ(Form->Jogo().Ficheiro(), CaminhoSistema(jogo));
+    Dialogos->Ficheiros = {QString(), QString()}; // both dialogs cancelled
+    Form->Accao("AccaoGuardarComo")->trigger();
+    Clicar("BitBtnExportarPuzzle");
+    ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 2u);
+    for (const TDialogoFicheiro& pedido : Dialogos->FicheirosPedidos)
+        EXPECT_EQ(QDir(pedido.Pasta), QDir(Caminho("jogos"))) << pedido.Filtro.toStdString();
+}
+
 TEST_F(Janela, SaveOpenAndTheirFailures) {
     ClicarCelula(1, 1);
     const QString ficheiro = Caminho("jogo.obx");
@@ -449,9 +466,12 @@ TEST_F(Janela, ImportsGridsFromTextFilesAndTheClipboard) {
     Dialogos->Ficheiros = {grelha.fileName()};
     Clicar("BitBtnAbrir");
     EXPECT_EQ(Dialogos->Perguntas.back().Texto, Replace);
-    // The pictures' filter, when the program reads them, stands between (test_editor_foto.cpp).
+    // Every kind it opens first, then each alone; the pictures' filter, when the program reads
+    // them, stands between (test_editor_foto.cpp).
     EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.startsWith(
-        QStringLiteral("Ombrix (*.obx);;Grelha de números (*.txt);;")));
+        QStringLiteral("Puzzles (*.obx *.txt")));
+    EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.contains(
+        QStringLiteral(");;Ombrix (*.obx);;Grelha de números (*.txt);;")));
     EXPECT_TRUE(Dialogos->FicheirosPedidos.back().Filtro.endsWith(
         QStringLiteral(";;Todos os ficheiros (*)")));
     EXPECT_EQ(Memo(), QStringLiteral("Grelha importada: grelha.txt (9x9 / Difícil)"));
