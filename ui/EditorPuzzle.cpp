@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -135,28 +136,50 @@ void TGrelhaEditor::keyPressEvent(QKeyEvent* AEvento) {
         return QTableWidget::keyPressEvent(AEvento);
     const int n = rowCount();
     const QString texto = AEvento->text();
-    std::int32_t novo = -1;
     if (texto.size() == 1 && texto[0].isDigit()) {
         const std::int32_t digito = texto[0].digitValue();
-        const std::int32_t junto = Valor(r, c) * 10 + digito;
-        novo = FPrimeiroDigito && junto <= n ? junto : digito;
-        // A 1 on a board of 10 or more may become 10 to 15 with the next digit.
-        FPrimeiroDigito = novo > 0 && novo * 10 <= n;
-        if (novo == 0)
-            novo = Valor(r, c);
+        if (FPrimeiroDigito && Valor(r, c) * 10 + digito <= n) {
+            Mudar(Valor(r, c) * 10 + digito);
+        } else if (digito > 0) {
+            // A digit that cannot join the number before it starts the next cell's.
+            if (FPrimeiroDigito)
+                IrPara(r * n + c + 1); // at the last cell, the number starts anew there
+            Mudar(digito);
+        }
     } else if (AEvento->key() == Qt::Key_Backspace) {
-        novo = Valor(r, c) / 10;
-        FPrimeiroDigito = novo > 0;
+        // An empty cell goes back to the one before and takes its last digit.
+        if (Valor(r, c) == 0 && !IrPara(r * n + c - 1))
+            return;
+        Mudar(Valor(currentRow(), currentColumn()) / 10);
     } else if (AEvento->key() == Qt::Key_Delete) {
-        novo = 0;
+        Mudar(0);
         FPrimeiroDigito = false;
     } else {
         return QTableWidget::keyPressEvent(AEvento);
     }
+}
+
+bool TGrelhaEditor::IrPara(int ACelula) {
+    const int n = rowCount();
+    if (ACelula < 0 || ACelula >= n * n)
+        return false;
+    setCurrentCell(ACelula / n, ACelula % n);
+    return true;
+}
+
+void TGrelhaEditor::Mudar(std::int32_t AValor) {
+    const int r = currentRow();
+    const int c = currentColumn();
     // A number typed over an unsure reading is the author's own.
     item(r, c)->setData(PapelInsegura, false);
-    Escrever(r, c, novo);
+    Escrever(r, c, AValor);
     emit ValoresMudaram();
+    const int n = rowCount();
+    // A number that can take no other digit is done: the next cell follows, the row after the
+    // last column. A 1 on a board of 10 or more may still become 10 to 15.
+    FPrimeiroDigito = AValor > 0 && AValor * 10 <= n;
+    if (AValor > 0 && !FPrimeiroDigito)
+        IrPara(r * n + c + 1);
 }
 
 // ------------------------------------------------------------------ the window
@@ -242,6 +265,18 @@ TFormEditor::TFormEditor(TDialogos& ADialogos, TJogar AJogar, QWidget* APai)
     connect(FBotaoJogar, &QPushButton::clicked, this, &TFormEditor::JogarClick);
     connect(FBotaoGuardar, &QPushButton::clicked, this, &TFormEditor::GuardarClick);
     connect(FBotaoExportar, &QPushButton::clicked, this, &TFormEditor::ExportarClick);
+    resize(TamanhoInicial(false));
+}
+
+QSize TFormEditor::TamanhoInicial(bool AComFoto) const {
+    // A cell of about two lines of text, room for the largest grid, and for a picture as large
+    // beside it; the lines and buttons below take some more.
+    const int grelha = LadoMaximo * fontMetrics().height() * 2;
+    const int abaixo = fontMetrics().height() * 10;
+    QSize tamanho(grelha * (AComFoto ? 2 : 1) + 40, grelha + abaixo);
+    if (const QScreen* ecra = screen())
+        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
+    return tamanho;
 }
 
 TFormEditor::~TFormEditor() {
@@ -268,6 +303,10 @@ void TFormEditor::Comecar(int ATamanho, const std::vector<std::int32_t>& AValore
     FVista->Mostrar(std::move(AFoto), ATamanho);
     FVista->Realcar(0, 0);
     FVista->show();
+    // Widened to show the picture beside the grid, as large.
+    const QSize alvo = TamanhoInicial(true);
+    if (width() < alvo.width())
+        resize(alvo.width(), std::max(height(), alvo.height()));
     FInformacao->clear();
     FTipoContagem = -1;  // a new board's first count is spoken
     FGrelha->setFocus(); // numbers can be typed at once
@@ -321,11 +360,11 @@ void TFormEditor::MostrarContagem(TContagem& AContagem) {
     if (AContagem.PorPreencher > 0)
         texto = QString::fromStdString(
             Formatar("Soluções: por contar; falta escrever o número de %s.",
-                     Contagem(AContagem.PorPreencher, "casa", "casas").c_str()));
+                     Contagem(AContagem.PorPreencher, "célula", "células").c_str()));
     else if (importacao.Unica())
         texto = QStringLiteral("Soluções: uma. Nível: %1.").arg(NomeNivel(importacao.Dificuldade));
     else if (importacao.Solucoes > 1)
-        texto = QStringLiteral("Soluções: duas ou mais; as casas contornadas mudam de uma para "
+        texto = QStringLiteral("Soluções: duas ou mais; as células contornadas mudam de uma para "
                                "a outra.");
     else if (importacao.Desistiu)
         texto = QStringLiteral("Soluções: a procura desistiu.");

@@ -51,6 +51,10 @@ protected:
 
 private:
     void Escrever(int ARow, int ACol, std::int32_t AValor);
+    // The current cell becomes AValor, as typed; a number complete moves on to the next cell.
+    void Mudar(std::int32_t AValor);
+    // Makes cell ACelula (row-major) current; false when there is none.
+    bool IrPara(int ACelula);
     // The number being typed in the current cell can take a second digit.
     bool FPrimeiroDigito = false;
 };
@@ -94,6 +98,9 @@ private:
     std::unique_ptr<TOmbrixBoard> Jogo() const;
     bool EscolherOndeGravar(TDialogoFicheiro& ADialogo);
     void Informar(const QString& ATexto);
+    // The first size: a 15 × 15 grid whole, and a picture beside it when there is one, within
+    // the screen.
+    QSize TamanhoInicial(bool AComFoto) const;
 
     TDialogos& FDialogos;
     TJogar FJogar;

@@ -156,22 +156,24 @@ try:
     ouvido.premir("ctrl+alt+n")
     verificar("the editor's first count is not spoken",
               lambda d: any(frase(x).startswith("Soluções: por contar; falta escrever o número "
-                                                "de 81 casas") for x in d), ouvido)
+                                                "de 81 células") for x in d), ouvido)
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Novo puzzle",
                     "windowfocus", "--sync"], check=True, timeout=ESPERA)
     ouvido.premir("Right")
     verificar("a move in the editor names no cell",
               lambda d: any("linha 1, coluna 2: vazia" in x for x in d), ouvido)
-    # A number typed is in the cell's name when the cell is met again (Orca may say the
-    # column's header first).
+    # A number that can take no other digit moves on to the next cell, which is named; the
+    # number typed is in its cell's name when the cell is met again (Orca may say the column's
+    # header first).
     ouvido.premir("7")
-    ouvido.esperar(lambda d: False, 1)
+    verificar("a number typed does not move on to the next cell",
+              lambda d: any("linha 1, coluna 3: vazia" in x for x in d), ouvido)
+    ouvido.premir("Left")
+    verificar("a typed number is not in the cell's name",
+              lambda d: any("linha 1, coluna 2: 7" in x for x in d), ouvido)
     ouvido.premir("Left")
     verificar("a move back in the editor names no cell",
               lambda d: any("linha 1, coluna 1: vazia" in x for x in d), ouvido)
-    ouvido.premir("Right")
-    verificar("a typed number is not in the cell's name",
-              lambda d: any("linha 1, coluna 2: 7" in x for x in d), ouvido)
     # Back to the main window, where the game goes on.
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
                     "windowfocus", "--sync"], check=True, timeout=ESPERA)

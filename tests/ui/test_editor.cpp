@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -68,30 +69,43 @@ TEST_F(Editor, TypesNumbersOfOneAndTwoDigits) {
     TGrelhaEditor* grelha = editor->Grelha();
     struct Caso {
         const char* Nome;
-        const char* Teclas; // typed in cell (0, 0) after it was emptied; '<' is Backspace
-        std::int32_t Valor;
+        const char* Teclas; // typed from cell (0, 0), the row emptied; '<' is Backspace
+        std::vector<std::int32_t> Valores; // of cells (0, 0) to (0, 2)
+        int Coluna;                        // of the current cell, in row 0, at the end
     };
     const Caso casos[] = {
-        {"one digit", "7", 7},
-        {"two digits up to N", "12", 12},
-        {"past N the second digit starts anew", "13", 3},
-        {"a digit after a two-digit number starts anew", "125", 5},
-        {"a zero alone is nothing", "0", 0},
-        {"Backspace takes the last digit", "12<", 1},
-        {"and then the number", "12<<", 0},
-        {"after Backspace a digit joins again", "12<1", 11},
+        {"one digit that can take no other moves on", "7", {7, 0, 0}, 1},
+        {"two digits up to N", "12", {12, 0, 0}, 1},
+        {"a 1 waits for a second digit", "1", {1, 0, 0}, 0},
+        {"past N the second digit starts the next cell", "13", {1, 3, 0}, 2},
+        {"a digit after a two-digit number starts the next cell", "125", {12, 5, 0}, 2},
+        {"a zero alone is nothing", "0", {0, 0, 0}, 0},
+        {"Backspace in an empty cell goes back and takes the last digit", "12<", {1, 0, 0}, 0},
+        {"and then the number", "12<<", {0, 0, 0}, 0},
+        {"after Backspace a digit joins again", "12<1", {11, 0, 0}, 1},
+        {"Backspace at the first cell stays there", "<", {0, 0, 0}, 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        grelha->setCurrentCell(0, 0);
-        QTest::keyClick(grelha, Qt::Key_Delete);
+        for (int c = 2; c >= 0; --c) {
+            grelha->setCurrentCell(0, c);
+            QTest::keyClick(grelha, Qt::Key_Delete);
+        }
         for (const char* tecla = caso.Teclas; *tecla; ++tecla)
             if (*tecla == '<')
                 QTest::keyClick(grelha, Qt::Key_Backspace);
             else
                 QTest::keyClicks(grelha, QString(QLatin1Char(*tecla)));
-        EXPECT_EQ(grelha->Valor(0, 0), caso.Valor);
+        EXPECT_EQ(std::vector<std::int32_t>(
+                      {grelha->Valor(0, 0), grelha->Valor(0, 1), grelha->Valor(0, 2)}),
+                  caso.Valores);
+        EXPECT_EQ(std::pair(grelha->currentRow(), grelha->currentColumn()),
+                  std::pair(0, caso.Coluna));
     }
+    // The last column's number done, the next row follows.
+    grelha->setCurrentCell(0, 11);
+    QTest::keyClicks(grelha, QStringLiteral("9"));
+    EXPECT_EQ(std::pair(grelha->currentRow(), grelha->currentColumn()), std::pair(1, 0));
     // Moving to another cell ends the number: "1", Right, "2" are two numbers.
     grelha->setCurrentCell(1, 0);
     QTest::keyClick(grelha, Qt::Key_1);
@@ -107,6 +121,22 @@ TEST_F(Editor, TypesNumbersOfOneAndTwoDigits) {
     EsperarContagem(*editor);
 }
 
+// Its first size shows the largest grid whole, cells tall enough for their numbers, no scrolling.
+TEST_F(Editor, AFifteenByFifteenGridShowsWholeAtTheFirstSize) {
+    TFormEditor* editor = Abrir(15);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    TGrelhaEditor* grelha = editor->Grelha();
+    EXPECT_FALSE(grelha->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grelha->horizontalScrollBar()->isVisible());
+    EXPECT_LE(grelha->rowViewportPosition(14) + grelha->rowHeight(14),
+              grelha->viewport()->height());
+    EXPECT_GE(grelha->rowHeight(14), grelha->fontMetrics().height() + 4);
+    EXPECT_GE(grelha->columnWidth(14),
+              grelha->fontMetrics().horizontalAdvance(QStringLiteral("15")));
+    editor->close();
+    EsperarContagem(*editor);
+}
+
 TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     const TPuzzleDoEditor exemplo = PuzzleDoEditor();
     ASSERT_TRUE(exemplo.Board);
@@ -118,7 +148,7 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     TFormEditor* editor = Abrir(7);
     EsperarContagem(*editor);
     EXPECT_EQ(editor->TextoSolucoes(),
-              QStringLiteral("Soluções: por contar; falta escrever o número de 49 casas."));
+              QStringLiteral("Soluções: por contar; falta escrever o número de 49 células."));
     // Spoken for screen readers: each change of kind, not each number typed.
     QSignalSpy faladas(editor, &TFormEditor::ContagemMudou);
     // Typed without waiting: the count shown at the end is the count of the last numbers.
@@ -137,7 +167,7 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     EXPECT_FALSE(BotaoDe(*editor, "BotaoJogar")->isEnabled()) << "at once, while it counts";
     EsperarContagem(*editor);
     EXPECT_EQ(editor->TextoSolucoes(),
-              QStringLiteral("Soluções: por contar; falta escrever o número de 1 casa."));
+              QStringLiteral("Soluções: por contar; falta escrever o número de 1 célula."));
     QTest::keyClicks(grelha, QString::number(valores[0]));
     EsperarContagem(*editor);
     ASSERT_TRUE(BotaoDe(*editor, "BotaoJogar")->isEnabled());
@@ -148,7 +178,7 @@ TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
         QStringLiteral("Soluções: uma. Nível: %1.").arg(NomeNivel(resultado.Dificuldade));
     EXPECT_EQ(ditas, QStringList({uma,
                                   QStringLiteral("Soluções: por contar; falta escrever o número de "
-                                                 "1 casa."),
+                                                 "1 célula."),
                                   uma}));
 
     // Saved and exported from the editor, then played in the window; its save dialog opens
@@ -219,7 +249,7 @@ TEST_F(Editor, OutlinesTheCellsWhereTwoSolutionsDiffer) {
             latino.push_back((r + c) % 5 + 1);
     Escrever(*editor, latino);
     EsperarContagem(*editor);
-    EXPECT_EQ(editor->TextoSolucoes(), QStringLiteral("Soluções: duas ou mais; as casas "
+    EXPECT_EQ(editor->TextoSolucoes(), QStringLiteral("Soluções: duas ou mais; as células "
                                                       "contornadas mudam de uma para a outra."));
     TOmbrixBoard numeros(5);
     numeros.SetValues(latino);
