@@ -207,9 +207,33 @@ bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
 
 void TFormMain::showEvent(QShowEvent* AEvento) {
     QMainWindow::showEvent(AEvento);
+    // The window manager adds its frame after the window is shown: the whole window, frame and
+    // status bar included, is brought within the screen once the frame is known.
+    if (!AEvento->spontaneous())
+        for (const int espera : {0, 250, 1000})
+            QTimer::singleShot(espera, this, &TFormMain::TrazerParaOEcra);
     FOuvinte->ActualizarRelogio(); // the clock runs from the moment the board can be seen
     AjustarGrelha();
     FGrelha->Actualizar();
+}
+
+void TFormMain::TrazerParaOEcra() {
+    const QScreen* ecra = screen();
+    if (!ecra || isMaximized() || isFullScreen())
+        return;
+    const QRect livre = ecra->availableGeometry();
+    const QSize moldura = frameGeometry().size() - geometry().size();
+    const QSize cabe = (livre.size() - moldura).expandedTo(minimumSizeHint());
+    if (width() > cabe.width() || height() > cabe.height())
+        resize(size().boundedTo(cabe));
+    const QSize inteira = size() + moldura;
+    const QPoint canto = frameGeometry().topLeft();
+    const QPoint dentro(std::clamp(canto.x(), livre.left(),
+                                   std::max(livre.left(), livre.right() + 1 - inteira.width())),
+                        std::clamp(canto.y(), livre.top(),
+                                   std::max(livre.top(), livre.bottom() + 1 - inteira.height())));
+    if (dentro != canto)
+        move(dentro); // a window's position is its frame's
 }
 
 void TFormMain::MostrarNovoTabuleiro() {

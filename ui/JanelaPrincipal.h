@@ -86,6 +86,9 @@ public:
     void ActualizarIdentificacao();
     // The side panel's size and level of the next puzzle.
     void ActualizarLabelTamanho();
+    // The whole window, its frame included, within the screen's free area: smaller if it does
+    // not fit (not below its minimum), then moved in.
+    void TrazerParaOEcra();
 
 protected:
     void changeEvent(QEvent* AEvento) override;

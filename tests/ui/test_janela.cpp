@@ -10,9 +10,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 using namespace ombrix;
 
@@ -135,6 +138,57 @@ TEST_F(Janela, GridCellsFollowThePanelBetweenTwentyAndSixtyFour) {
     const int topo = painel->verticalScrollBar()->value();
     EXPECT_GE(ultima.top(), topo);
     EXPECT_LE(ultima.bottom(), topo + painel->viewport()->height());
+}
+
+// The rows' and columns' numbers on a 15 × 15 board, in a roomy view and at the smallest cells:
+// their digits stand at least as tall as the same digits in the window's font, whole inside
+// their margin, and the board with its margin still fits the view where the cells can shrink.
+TEST_F(Janela, CoordinatesAreAtLeastAsTallAsTheWindowsText) {
+    const QColor fundo = Form->Grelha()->palette().color(QPalette::Window);
+    // The ink's bounding box within ARect of AImagem.
+    const auto tinta = [&](const QImage& AImagem, const QRect& ARect) {
+        QRect caixa;
+        for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+            for (int x = ARect.left(); x <= ARect.right(); ++x)
+                if (AImagem.pixelColor(x, y) != fundo)
+                    caixa |= QRect(x, y, 1, 1);
+        return caixa;
+    };
+    // "15" in the window's own font, as a label would show it.
+    QImage referencia(200, 100, QImage::Format_RGB32);
+    referencia.fill(fundo);
+    {
+        QPainter canvas(&referencia);
+        canvas.setFont(Form->font());
+        canvas.setPen(Form->Grelha()->palette().color(QPalette::WindowText));
+        canvas.drawText(referencia.rect(), Qt::AlignCenter, QStringLiteral("15"));
+    }
+    const int alturaJanela = tinta(referencia, referencia.rect()).height();
+    ASSERT_GT(alturaJanela, 0);
+
+    auto* painel = Form->findChild<QScrollArea*>(QStringLiteral("PanelGrelha"));
+    PorPuzzle(15, 1);
+    ASSERT_TRUE(Form->Grelha()->Coordenadas());
+    for (const QSize tamanho : {QSize(724, 698), QSize(724, 100)}) {
+        SCOPED_TRACE(tamanho.height());
+        painel->resize(tamanho);
+        const int celula = Form->Grelha()->TamanhoCelula();
+        const int margem = Form->Grelha()->RectCelula(0, 0).left();
+        if (tamanho.height() < 15 * 20) {
+            EXPECT_EQ(celula, 20);
+        } else {
+            EXPECT_LE(Form->Grelha()->Lado(celula), std::min(tamanho.width(), tamanho.height()));
+        }
+        const QImage grelha = Form->Grelha()->grab().toImage();
+        const QRect sobreColuna(margem + 14 * celula, 0, celula, margem);
+        const QRect aoLadoDaLinha(0, margem + 14 * celula, margem, celula);
+        for (const QRect& lugar : {sobreColuna, aoLadoDaLinha}) {
+            const QRect numero = tinta(grelha, lugar);
+            EXPECT_GE(numero.height(), alturaJanela) << celula;
+            // Whole: clear of every edge of its place, so nothing was clipped.
+            EXPECT_TRUE(lugar.adjusted(1, 1, -1, -1).contains(numero)) << celula;
+        }
+    }
 }
 
 TEST_F(Janela, MouseAndKeyboardToggleCells) {
@@ -345,6 +399,31 @@ TEST_F(Janela, SaveDialogsStartInTheOpenGamesFolder) {
     ASSERT_EQ(Dialogos->FicheirosPedidos.size(), 2u);
     for (const TDialogoFicheiro& pedido : Dialogos->FicheirosPedidos)
         EXPECT_EQ(QDir(pedido.Pasta), QDir(Caminho("jogos"))) << pedido.Filtro.toStdString();
+}
+
+// A size or place kept from a larger screen, or a window too large for this one, is brought
+// within the screen's free area whole, the status bar included.
+TEST_F(Janela, TheWholeWindowIsBroughtWithinTheScreen) {
+    const QRect livre = Form->screen()->availableGeometry();
+    ASSERT_TRUE(QRect(livre.topLeft(), Form->minimumSizeHint()).height() <= livre.height());
+    const struct {
+        QPoint Canto;
+        QSize Tamanho;
+    } casos[] = {
+        {{0, 0}, livre.size() + QSize(900, 700)},
+        {livre.bottomRight() - QPoint(100, 100), {600, 400}},
+        {{-500, -300}, {600, 400}},
+    };
+    for (const auto& caso : casos) {
+        Form->resize(caso.Tamanho);
+        Form->move(caso.Canto);
+        Form->TrazerParaOEcra();
+        EXPECT_TRUE(livre.contains(Form->frameGeometry()))
+            << Form->frameGeometry().x() << "," << Form->frameGeometry().y() << " "
+            << Form->frameGeometry().width() << "x" << Form->frameGeometry().height();
+        EXPECT_TRUE(
+            livre.contains(Form->statusBar()->geometry().translated(Form->geometry().topLeft())));
+    }
 }
 
 TEST_F(Janela, SaveOpenAndTheirFailures) {
