@@ -10,14 +10,20 @@
 
 namespace ombrix {
 
-int MargemCoordenadas(int ACelula) {
-    return std::max(16, ACelula * 2 / 5);
+int MargemCoordenadas(int ACelula, int APixeisMinimos) {
+    // The smallest margin whose numbers (three fifths of it) reach APixeisMinimos.
+    const int paraAFonte = (APixeisMinimos * 5 + 2) / 3;
+    return std::max({16, ACelula * 2 / 5, paraAFonte});
+}
+
+int PixeisCoordenadas(int AMargem) {
+    return std::max(9, AMargem * 3 / 5);
 }
 
 void DesenharCoordenadas(QPainter& ACanvas, const QPoint& AOrigem, int AN, int ACelula, int AMargem,
                          const QFont& AFonte, const QColor& ACor) {
     QFont fonte = AFonte;
-    fonte.setPixelSize(std::max(9, AMargem * 3 / 5));
+    fonte.setPixelSize(PixeisCoordenadas(AMargem));
     ACanvas.save();
     ACanvas.setFont(fonte);
     ACanvas.setPen(ACor);

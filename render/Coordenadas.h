@@ -9,8 +9,12 @@ class QPoint;
 
 namespace ombrix {
 
-// The margin that cells of side ACelula leave above and left of the board for the numbers.
-int MargemCoordenadas(int ACelula);
+// The margin that cells of side ACelula leave above and left of the board for the numbers,
+// grown where needed so that the numbers are at least APixeisMinimos pixels tall.
+int MargemCoordenadas(int ACelula, int APixeisMinimos = 0);
+
+// The pixel size of the numbers in a margin of AMargem pixels.
+int PixeisCoordenadas(int AMargem);
 
 // Numbers 1 to AN centred over each column and beside each row of AN × AN cells of side ACelula
 // whose first cell's top-left corner is AOrigem, in the AMargem pixels above and left of them;

@@ -3,6 +3,7 @@
 #include "render/Coordenadas.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,8 +97,9 @@ void TGrelhaOmbrix::DefinirCoordenadas(bool AMostrar) {
     update();
 }
 
+// Numbers never smaller than the window's own text, however small the cells.
 int TGrelhaOmbrix::Margem(int ACelula) const {
-    return FCoordenadas ? MargemCoordenadas(ACelula) : 0;
+    return FCoordenadas ? MargemCoordenadas(ACelula, QFontInfo(font()).pixelSize()) : 0;
 }
 
 QRect TGrelhaOmbrix::RectCelula(int ARow, int ACol) const {

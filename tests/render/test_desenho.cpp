@@ -116,6 +116,21 @@ TEST(CellPainter, HintOutlinesTwoUnitsInside) {
     EXPECT_EQ(Em(relacionada, 13, 30), CoresCelula::FundoBranca);
 }
 
+// A minimum size for the numbers grows the margin just enough: the numbers reach it, and one
+// pixel less of margin would not, unless the cells alone ask for that margin.
+TEST(Coordinates, AMinimumSizeGrowsTheMarginJustEnough) {
+    for (const int celula : {20, 46, 64, 100})
+        for (int pixeis = 0; pixeis <= 40; ++pixeis) {
+            SCOPED_TRACE(testing::Message() << celula << " " << pixeis);
+            const int margem = MargemCoordenadas(celula, pixeis);
+            EXPECT_GE(margem, MargemCoordenadas(celula));
+            EXPECT_GE(PixeisCoordenadas(margem), pixeis);
+            if (margem > MargemCoordenadas(celula)) {
+                EXPECT_LT(PixeisCoordenadas(margem - 1), pixeis);
+            }
+        }
+}
+
 // The rows' and columns' numbers: a margin of at least 16 pixels, two fifths of a cell beyond;
 // each number centred over its column and beside its row, and nothing drawn in the corner or
 // over the cells.
