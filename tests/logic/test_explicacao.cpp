@@ -68,6 +68,19 @@ std::unique_ptr<TOmbrixBoard> Puzzle(std::int32_t ATamanho, int ANivel, std::uin
 
 } // namespace
 
+namespace {
+
+// How deep an assumption's nesting goes: 1 for one alone, 2 with another inside it.
+std::int32_t ProfundidadeDe(const THipoteseExplicada& AHipotese) {
+    std::int32_t dentro = 0;
+    for (const TPassoExplicado& deducao : AHipotese.Deducoes)
+        if (deducao.Hipotese)
+            dentro = std::max(dentro, ProfundidadeDe(*deducao.Hipotese));
+    return dentro + 1;
+}
+
+} // namespace
+
 TEST(Explicacao, EveryStepIsTrueAndEveryContradictionBreaksItsRule) {
     struct Caso {
         std::int32_t Tamanho;
@@ -198,11 +211,14 @@ TEST(Explicacao, TheVerdictGivesTheLevelItsMeasuresAndTheHardestStep) {
             explicacao.Passos[static_cast<std::size_t>(veredito.PassoMaisDificil)];
         ASSERT_TRUE(maisDificil.Hipotese);
         EXPECT_EQ(veredito.Cadeia, ComprimentoCadeia(*maisDificil.Hipotese));
-        for (const TPassoExplicado& passo : explicacao.Passos) {
-            if (passo.Hipotese && veredito.Profundidade == 1) {
-                EXPECT_LE(ComprimentoCadeia(*passo.Hipotese), veredito.Cadeia);
+        // The hardest: the deepest assumption, then the longest chain among the deepest.
+        EXPECT_EQ(veredito.Profundidade, ProfundidadeDe(*maisDificil.Hipotese));
+        for (const TPassoExplicado& passo : explicacao.Passos)
+            if (passo.Hipotese) {
+                EXPECT_LE(
+                    std::pair(ProfundidadeDe(*passo.Hipotese), ComprimentoCadeia(*passo.Hipotese)),
+                    std::pair(veredito.Profundidade, veredito.Cadeia));
             }
-        }
         EXPECT_NE(veredito.Texto.find(
                       Formatar("O passo mais difícil é o %d: ", veredito.PassoMaisDificil + 1)),
                   std::string::npos);

@@ -310,8 +310,14 @@ TEST_F(Ajudas, PrintingToAFileGivesThePagesOfExportarPuzzleAndSaysWhere) {
     const QString texto = TextoPdf(exportado);
     ASSERT_FALSE(texto.isEmpty());
     EXPECT_EQ(TextoPdf(impresso), texto);
-    Dialogos->Impressoes = {QString()}; // cancelled: nothing printed
+    // Cancelled: nothing printed, nothing written, nothing said.
+    const QString antes = Memo();
+    const QStringList ficheiros = QDir(Pasta.path()).entryList(QDir::Files);
+    Dialogos->Impressoes = {QString()};
     Form->Ficheiros().Imprimir();
+    EXPECT_TRUE(Dialogos->Impressoes.empty()); // the print dialog was asked
+    EXPECT_EQ(Memo(), antes);
+    EXPECT_EQ(QDir(Pasta.path()).entryList(QDir::Files), ficheiros);
 }
 
 TEST_F(Ajudas, APuzzleByItsNumberIsTheCommandLinesPuzzleOfThatSeed) {

@@ -25,13 +25,14 @@ namespace {
 
 using Definicoes = JanelaTeste;
 
+// The zoom: -6 to 10, 0 by default, so that each bound reads back as itself, not the default.
 TEST(DefinicoesLidas, OnlyAWholeNumberInRangeCounts) {
     struct Caso {
         const char* Escrito; // nullptr: absent
         std::int32_t Lido;
     } const casos[] = {
-        {nullptr, 40}, {"17", 17}, {"1", 1},  {"40", 40},   {"0", 40},
-        {"41", 40},    {"-3", 40}, {"x", 40}, {"12.5", 40}, {"", 40},
+        {nullptr, 0}, {"7", 7}, {"-6", -6}, {"10", 10}, {"11", 0},
+        {"-7", 0},    {"x", 0}, {"2.5", 0}, {"", 0},
     };
     QTemporaryDir pasta;
     for (const Caso& caso : casos) {
@@ -40,11 +41,11 @@ TEST(DefinicoesLidas, OnlyAWholeNumberInRangeCounts) {
         QFile::remove(ficheiro);
         if (caso.Escrito) {
             QSettings escrita(ficheiro, QSettings::IniFormat);
-            escrita.setValue(QString::fromLatin1(Definicao(dfQuantidadeLote).Chave),
+            escrita.setValue(QString::fromLatin1(Definicao(dfZoom).Chave),
                              QString::fromLatin1(caso.Escrito));
         }
         const TDefinicoes definicoes(std::make_unique<QSettings>(ficheiro, QSettings::IniFormat));
-        EXPECT_EQ(definicoes.Inteiro(dfQuantidadeLote), caso.Lido);
+        EXPECT_EQ(definicoes.Inteiro(dfZoom), caso.Lido);
     }
 }
 
