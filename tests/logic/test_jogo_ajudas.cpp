@@ -143,6 +143,13 @@ TEST_F(Ajudas, TheMoveThatCompletesThePuzzleIsNoticed) {
              j.AcabarTraco();
          }},
         {"a hint", [](TJogo& j) { j.Dica(); }},
+        {"a mark that whitens a black too many",
+         [](TJogo& j) {
+             j.Alternar(3, 3);
+             j.Alternar(3, 2);
+             EXPECT_FALSE(j.AcabouDeResolver());
+             j.AlternarMarca(3, 3);
+         }},
         {"a redo",
          [](TJogo& j) {
              j.Alternar(3, 2);
@@ -216,12 +223,16 @@ TEST(Estatisticas, BestMedianAndUnaidedPerSizeAndLevelAndADamagedRecordRefused) 
     estatisticas.Juntar({9, odMedio, 200000, 0, true});
     estatisticas.Juntar({9, odMedio, 500000, 0, false});
     estatisticas.Juntar({15, odMedio, 50000, 0, false});
+    estatisticas.Juntar({9, odFacil, 40000, 0, false}); // same size, another level
+    estatisticas.Juntar({9, odDificil, 900000, 5, false});
     const TEstatisticas lidas = TEstatisticas::Ler(estatisticas.Texto());
     const TResumoEstatisticas resumo = lidas.Resumo(9, odMedio);
     EXPECT_EQ(resumo.Resolvidos, 4);
     EXPECT_EQ(resumo.SemAjuda, 2);
     EXPECT_EQ(resumo.MelhorMs, 100000);
     EXPECT_EQ(resumo.MedianaMs, 250000);
+    EXPECT_EQ(lidas.Resumo(9, odFacil).Resolvidos, 1);
+    EXPECT_EQ(lidas.Resumo(9, odFacil).MelhorMs, 40000);
     EXPECT_EQ(lidas.Resumo(7, odFacil).Resolvidos, 0);
     EXPECT_EQ(lidas.Resumo(7, odFacil).MelhorMs, -1);
 
@@ -229,6 +240,15 @@ TEST(Estatisticas, BestMedianAndUnaidedPerSizeAndLevelAndADamagedRecordRefused) 
          {"", "OMBRIX-ESTATISTICAS 1\n9 1 100\n", "OMBRIX-ESTATISTICAS 1\n9 7 100 0 0\n",
           "OMBRIX-ESTATISTICAS 1\n9 1 100 0 0 extra\n", "lixo\n"})
         EXPECT_THROW(TEstatisticas::Ler(estragado), EOmbrixFicheiro) << estragado;
+}
+
+// A black shown wrong by "Verificar" and then marked white is no longer shown wrong.
+TEST_F(Ajudas, AWrongBlackMarkedWhiteLosesItsRed) {
+    Sessao.Alternar(3, 3);
+    Sessao.Verificar();
+    ASSERT_EQ(Sessao.Aspecto(3, 3), acErrada);
+    Sessao.AlternarMarca(3, 3);
+    EXPECT_EQ(Sessao.Aspecto(3, 3), acNormal);
 }
 
 TEST_F(Ajudas, ACheckpointIsComeBackToInOneStepThatUndoTakesBack) {

@@ -40,20 +40,27 @@ TEST_F(Ajudas, AStrokePaintsEveryCellItPassesAsOneStep) {
     PorPuzzle(7, 11);
     TGrelhaOmbrix* grelha = Form->Grelha();
     QTest::mousePress(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 0).center());
-    // One event for (2, 1), then a jump to (2, 3): the cell between is painted too.
-    for (const int c : {1, 3}) {
-        QMouseEvent movimento(QEvent::MouseMove, grelha->RectCelula(2, c).center(),
-                              grelha->mapToGlobal(grelha->RectCelula(2, c).center()), Qt::NoButton,
+    // One event for (2, 1), a jump to (2, 3), then a turn down to (4, 3): the cells between are
+    // painted too, each leg from where the last one ended.
+    const QPoint passos[] = {{1, 2}, {3, 2}, {3, 4}};
+    for (const QPoint& passo : passos) {
+        const QPoint centro = grelha->RectCelula(passo.y(), passo.x()).center();
+        QMouseEvent movimento(QEvent::MouseMove, centro, grelha->mapToGlobal(centro), Qt::NoButton,
                               Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grelha, &movimento);
     }
-    QTest::mouseRelease(grelha, Qt::LeftButton, {}, grelha->RectCelula(2, 3).center());
-    for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(Estado(2, c), csBlack) << c;
+    QTest::mouseRelease(grelha, Qt::LeftButton, {}, grelha->RectCelula(4, 3).center());
+    QStringList pretas;
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c)
+            if (Estado(r, c) == csBlack)
+                pretas << QStringLiteral("%1,%2").arg(r).arg(c);
+    EXPECT_EQ(pretas, QStringList({"2,0", "2,1", "2,2", "2,3", "3,3", "4,3"}));
     Form->Jogadas().Desfazer();
-    for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(Estado(2, c), csWhite) << c;
-    EXPECT_EQ(Memo(), QStringLiteral("Traço desfeito: 4 células voltaram ao que eram."));
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(Estado(r, c), csWhite) << r << c;
+    EXPECT_EQ(Memo(), QStringLiteral("Traço desfeito: 6 células voltaram ao que eram."));
 }
 
 TEST_F(Ajudas, MarksAreSavedWithTheGameAndOpenedAgain) {
