@@ -48,9 +48,15 @@ protected:
 // Games already in the folder are never replaced without a word: the run stops before writing
 // anything and names the first; --substituir replaces them.
 TEST_F(GerarNaPasta, GamesAlreadyInTheFolderStopTheRunUnlessReplacingIsAsked) {
-    std::ofstream(Jogos / "puzzle-2.obx") << "antigo";
-    std::ofstream(Jogos / "puzzle-3.obx") << "antigo";
+    std::ofstream(Jogos / "puzzle-3.obx") << "antigo";              // the run's last name
     std::ofstream(Jogos / "puzzle-9.obx") << "de outra quantidade"; // not a name of this run
+    const Execucao ultima = Correr(Gerar("3"));
+    EXPECT_EQ(ultima.Codigo, 1);
+    EXPECT_NE(ultima.Erro.find((Jogos / "puzzle-3.obx").string()), std::string::npos)
+        << ultima.Erro;
+    EXPECT_EQ(NomesJogos(), (std::vector<std::string>{"puzzle-3.obx", "puzzle-9.obx"}));
+
+    std::ofstream(Jogos / "puzzle-2.obx") << "antigo";
     const Execucao recusada = Correr(Gerar("3"));
     EXPECT_EQ(recusada.Codigo, 1);
     EXPECT_EQ(recusada.Erro, "Não foi possível escrever \"" + (Jogos / "puzzle-2.obx").string() +
