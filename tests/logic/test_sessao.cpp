@@ -113,7 +113,10 @@ TEST_F(Sessao, AResumedOrOpenedGameKeepsItsClockAndItsFile) {
         jogo->AlternarMarca(2, 2); // a game with a mark keeps its time in its file
         Agora += 120000;           // two minutes played
         jogo->Guardar(ficheiro);
+        // Autosaved without a mark: the session's time, hints and file are kept all the same.
+        jogo->AlternarMarca(2, 2);
         jogo->Alternar(1, 1);
+        jogo->Dica();
         Agora += 3000;
         jogo->GuardarEmCurso();
     } // closed, or killed after the autosave
@@ -124,6 +127,7 @@ TEST_F(Sessao, AResumedOrOpenedGameKeepsItsClockAndItsFile) {
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(retomado->TempoJogado(), 123000);
     EXPECT_EQ(retomado->Ficheiro(), ficheiro);
+    EXPECT_EQ(retomado->DicasUsadas(), 1);
     EXPECT_TRUE(retomado->HaJogadasPorGravar()); // (1, 1) is not in the file
     Agora += 1000;
     EXPECT_EQ(retomado->TempoJogado(), 124000);
