@@ -8,13 +8,47 @@
 #include "ui/JanelaSobre.h"
 #include "ui/Trabalho.h"
 
+#include <QScreen>
+
+#include <algorithm>
 #include <memory>
 
 namespace ombrix {
 
+namespace {
+
+// Puts AJanela's frame beside APrincipal's, level with its top: on its right where the screen
+// has room for it, else on its left, else leaves it where it is. Before AJanela is first shown
+// its frame is unknown: the main window's frame stands in for it.
+void ColocarAoLado(QWidget& AJanela, const QWidget& APrincipal) {
+    const QScreen* ecra = APrincipal.screen();
+    if (!ecra)
+        return;
+    const QRect livre = ecra->availableGeometry();
+    const QRect principal = APrincipal.frameGeometry();
+    const QRect interior = APrincipal.geometry();
+    const QMargins moldura(interior.left() - principal.left(), interior.top() - principal.top(),
+                           principal.right() - interior.right(),
+                           principal.bottom() - interior.bottom());
+    const QSize tamanho = AJanela.size().grownBy(moldura);
+    int x = 0;
+    if (principal.right() + tamanho.width() <= livre.right())
+        x = principal.right() + 1;
+    else if (principal.left() - tamanho.width() >= livre.left())
+        x = principal.left() - tamanho.width();
+    else
+        return;
+    const int y = std::clamp(principal.top(), livre.top(),
+                             std::max(livre.top(), livre.bottom() + 1 - tamanho.height()));
+    AJanela.move(x, y); // a window's position is its frame's
+}
+
+} // namespace
+
 void TOutrasJanelas::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
                                     TFormSobre* ASobre) {
     FFormAjuda = AAjuda;
+    FAjudaColocada = false;
     FFormConfiguracao = AConfiguracao;
     FFormSobre = ASobre;
 }
@@ -41,6 +75,7 @@ void TOutrasJanelas::MostrarExplicacao() {
             QObject::connect(FFormExplicacao, &TFormExplicacao::DoMeuTabuleiroPedido, &FJanela,
                              [this] { ExplicarDoMeuTabuleiro(); });
             FJanela.MostrarNaInformacao({});
+            ColocarAoLado(*FFormExplicacao, FJanela);
             FFormExplicacao->show();
             FFormExplicacao->raise();
             FFormExplicacao->activateWindow();
@@ -89,6 +124,11 @@ void TOutrasJanelas::Ajuda() {
     // Beside the board, not over it: the player plays while reading.
     if (!FFormAjuda)
         return;
+    // Only the first time: later it opens where the reader left it.
+    if (!FAjudaColocada) {
+        ColocarAoLado(*FFormAjuda, FJanela);
+        FAjudaColocada = true;
+    }
     FFormAjuda->show();
     FFormAjuda->raise();
     FFormAjuda->activateWindow();

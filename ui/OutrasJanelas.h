@@ -20,11 +20,13 @@ public:
     // The windows that "Ajuda", "Configurar" and "Sobre" show; created after the main window.
     void DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao, TFormSobre* ASobre);
     TFormConfiguracao* Configuracao() const { return FFormConfiguracao; }
-    // Beside the board, not over it: the player plays while reading.
+    // Beside the main window, not over it, where the screen has room: the player plays while
+    // reading.
     void Ajuda();
     void Sobre();
-    // The explained solution of the puzzle on screen, in a window of its own beside the board:
-    // the one the session worked out in the background, waited for when not ready yet.
+    // The explained solution of the puzzle on screen, in a window of its own beside the main
+    // window where the screen has room: the one the session worked out in the background, waited
+    // for when not ready yet.
     void MostrarExplicacao();
     // The explanation window's "Do meu tabuleiro": the rest of the solution from the player's
     // right cells, the wrong ones named first.
@@ -34,6 +36,7 @@ public:
 private:
     TFormMain& FJanela;
     TFormAjuda* FFormAjuda = nullptr;
+    bool FAjudaColocada = false; // placed beside the main window at its first opening
     TFormConfiguracao* FFormConfiguracao = nullptr;
     TFormSobre* FFormSobre = nullptr;
     QPointer<TFormExplicacao> FFormExplicacao;

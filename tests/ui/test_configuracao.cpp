@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -198,6 +199,60 @@ TEST_F(Configurar, CancelLeavesEverySetting) {
     });
     Clicar("BitBtnConfigurar");
     EXPECT_EQ(Form->Jogo().Board()->Size(), 9);
+}
+
+// At its first opening the help stands beside the main window, level with its top and within
+// the screen: on the right where there is room, else on the left, else where Qt puts a dialog;
+// later it opens where the reader left it.
+TEST_F(JanelaAjuda, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
+    enum TLado { ldDireita, ldEsquerda, ldNenhum };
+    struct Caso {
+        QRect Principal;
+        QSize Ajuda;
+        TLado Lado;
+    } const casos[] = {
+        {{0, 0, 420, 500}, {300, 400}, ldDireita},
+        {{20, 300, 420, 480}, {300, 600}, ldDireita}, // too tall to stand level with it
+        {{380, 50, 420, 500}, {300, 400}, ldEsquerda},
+        {{200, 50, 420, 500}, {300, 400}, ldNenhum},
+    };
+    const QRect ecra = Form->screen()->availableGeometry();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Principal.x());
+        Form->setGeometry(caso.Principal);
+        ASSERT_EQ(Form->geometry(), caso.Principal);
+        auto* ajuda = new TFormAjuda(Form.get());
+        ajuda->resize(caso.Ajuda);
+        Form->Janelas().DefinirJanelas(ajuda, Configuracao, Sobre);
+        Clicar("BitBtnAjuda");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ajuda));
+        const QRect principal = Form->frameGeometry();
+        const QRect aberta = ajuda->frameGeometry();
+        EXPECT_TRUE(ecra.contains(aberta)) << aberta.x() << "," << aberta.y();
+        if (caso.Lado != ldNenhum) {
+            EXPECT_FALSE(aberta.intersects(principal));
+            // Level with the main window's frame, or as near as the screen allows.
+            if (principal.top() + aberta.height() <= ecra.bottom() + 1) {
+                EXPECT_EQ(aberta.top(), std::max(principal.top(), ecra.top()));
+            } else {
+                EXPECT_EQ(aberta.bottom(), ecra.bottom());
+            }
+        }
+        if (caso.Lado == ldDireita) {
+            EXPECT_GE(aberta.left(), principal.right() + 1);
+        } else if (caso.Lado == ldEsquerda) {
+            EXPECT_LE(aberta.right(), principal.left() - 1);
+        }
+        ajuda->close();
+    }
+    // Moved by the reader, closed and opened again: where it was left.
+    Form->setGeometry(casos[0].Principal);
+    Clicar("BitBtnAjuda");
+    auto* ajuda = Form->findChildren<TFormAjuda*>().constLast();
+    ajuda->move(30, 40);
+    ajuda->close();
+    Clicar("BitBtnAjuda");
+    EXPECT_EQ(ajuda->pos(), QPoint(30, 40));
 }
 
 // Each opening starts at the rules, wherever the reader left the text the time before.
