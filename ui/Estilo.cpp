@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -34,6 +35,11 @@ QFont FonteJanelaPixeis(int APixeis) {
     QFont fonte = FonteJanela();
     fonte.setPixelSize(APixeis);
     return fonte;
+}
+
+QSize DentroDoEcra(const QSize& ATamanho) {
+    const QScreen* ecra = QGuiApplication::primaryScreen();
+    return ecra ? ATamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10) : ATamanho;
 }
 
 bool PaletaEscura(const QPalette& APaleta) {

@@ -7,6 +7,7 @@ class QApplication;
 class QDialog;
 class QPalette;
 class QPushButton;
+class QSize;
 class QString;
 class QWidget;
 
@@ -27,6 +28,9 @@ bool PaletaEscura(const QPalette& APaleta);
 // what the layout asks unless ARedimensionavel.
 void PrepararDialogo(QDialog& ADialogo, const QString& ANome, const QString& ATitulo,
                      bool ARedimensionavel = false);
+
+// A dialog's first size, brought within nine tenths of the screen's available area.
+QSize DentroDoEcra(const QSize& ATamanho);
 
 // Whether the OK button carries the style's check-mark glyph.
 enum class TGlifoOk { Nenhum, Visto };

@@ -5,10 +5,8 @@
 #include "ui/ComandosJanela.h"
 #include "ui/Estilo.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -67,10 +65,7 @@ TFormAjuda::TFormAjuda(QWidget* APai) : QDialog(APai) {
     disposicao->addWidget(FTexto, 1);
     disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignRight);
     // Its first size, brought within a small screen; the reader may resize it.
-    QSize tamanho(753, 459);
-    if (const QScreen* ecra = QGuiApplication::primaryScreen())
-        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
-    resize(tamanho);
+    resize(DentroDoEcra(QSize(753, 459)));
     ConstruirTextoAjuda();
 }
 

@@ -43,10 +43,12 @@ TFormEstatisticas::TFormEstatisticas(const TEstatisticas& AEstatisticas, QWidget
         }
     tabela->resizeColumnsToContents();
     tabela->horizontalHeader()->setStretchLastSection(true);
+    // The table asks for room for all its rows and columns; the dialog's layout passes that on.
+    tabela->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(tabela, 1);
     disposicao->addWidget(BotaoOk(*this, TGlifoOk::Visto), 0, Qt::AlignRight);
-    resize(560, 460);
+    resize(DentroDoEcra(sizeHint()));
 }
 
 } // namespace ombrix

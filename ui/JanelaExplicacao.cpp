@@ -6,12 +6,10 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,10 +100,7 @@ TFormExplicacao::TFormExplicacao(const TOmbrixBoard& ANumeros, TExplicacao AExpl
     disposicao->addWidget(FFim);
     disposicao->addLayout(andar);
     // Its first size, brought within a small screen.
-    QSize tamanho(940, 560);
-    if (const QScreen* ecra = QGuiApplication::primaryScreen())
-        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
-    resize(tamanho);
+    resize(DentroDoEcra(QSize(940, 560)));
 
     connect(FLista, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* AItem) { MostrarItem(AItem); });

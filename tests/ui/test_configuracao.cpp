@@ -1,11 +1,13 @@
 #include "JanelaTeste.h"
 #include "ui/Anunciador.h"
+#include "ui/JanelaEstatisticas.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -253,6 +256,24 @@ TEST_F(JanelaAjuda, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
     ajuda->close();
     Clicar("BitBtnAjuda");
     EXPECT_EQ(ajuda->pos(), QPoint(30, 40));
+}
+
+// The statistics open at their table's size: every column and row in sight without scrolling,
+// the dialog whole within the screen, as it is shown.
+TEST(JanelaEstatisticas, OpensAtItsTablesSizeWithinTheScreen) {
+    TEstatisticas estatisticas;
+    TFormEstatisticas janela(estatisticas);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    auto* tabela = janela.findChild<QTableWidget*>(QStringLiteral("TabelaEstatisticas"));
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(tabela->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(tabela->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(tabela->viewport()->width(), tabela->horizontalHeader()->length());
+    EXPECT_GE(tabela->viewport()->height(), tabela->verticalHeader()->length());
+    const QRect ecra = janela.screen()->availableGeometry();
+    EXPECT_LE(janela.frameGeometry().width(), ecra.width());
+    EXPECT_LE(janela.frameGeometry().height(), ecra.height());
 }
 
 // Each opening starts at the rules, wherever the reader left the text the time before.
