@@ -24,7 +24,7 @@ struct TPassoExplicado {
     std::string Regra; // the rule's short name, or "hipótese"
     std::string Frase;
     std::string FraseSemCelula; // a rule's deduction told without naming the step's cell
-    TCelula Relacionada; // the cells that justify a rule's deduction
+    TCelula Relacionada;        // the cells that justify a rule's deduction
     TCelula Outra;
     std::shared_ptr<const THipoteseExplicada> Hipotese; // for a step by contradiction
 };

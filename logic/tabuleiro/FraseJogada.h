@@ -15,8 +15,8 @@ std::string NomeCelula(std::int32_t ARow, std::int32_t ACol);
 struct TJogadaContada {
     std::string Frase;
     std::string FraseSemCelula; // the rule at work, the decided cell unnamed
-    TCelula Relacionada; // the cell that forces it, when there is one
-    TCelula Outra;       // the pair's second cell, or the sandwich's far side
+    TCelula Relacionada;        // the cell that forces it, when there is one
+    TCelula Outra;              // the pair's second cell, or the sandwich's far side
 };
 
 TJogadaContada ContarJogada(const TOmbrixBoard& ANumeros, const TOmbrixJogada& AJogada);
