@@ -487,6 +487,26 @@ TEST_F(PdfFile, BatchFileTextsPageByPage) {
 }
 
 // On paper: every word of a long title within the page, and one puzzle said in the singular.
+// Grown a word at a time, the longest title that still fits is set at the smallest size.
+TEST(PdfText, TheLongestTitleThatFitsIsSetAtTheSmallestSize) {
+    const QImage pagina = ImagemBranca(LarguraPagina, AlturaPagina);
+    QString titulo;
+    TTituloCapa maior;
+    for (int palavras = 1; palavras < 1000; ++palavras) {
+        const QString mais =
+            titulo.isEmpty() ? QStringLiteral("Férias") : titulo + QStringLiteral(" Férias");
+        const TTituloCapa capa = ArranjarTituloCapa(mais, pagina);
+        if (capa.Linhas.isEmpty())
+            break;
+        titulo = mais;
+        maior = capa;
+    }
+    ASSERT_FALSE(maior.Linhas.isEmpty());
+    EXPECT_EQ(maior.Pontos, 16);
+    EXPECT_TRUE(MotivoTituloRecusado(titulo).isEmpty());
+    EXPECT_FALSE(MotivoTituloRecusado(titulo + QStringLiteral(" Férias")).isEmpty());
+}
+
 TEST_F(PdfFile, ALongTitleStaysOnTheCover) {
     const QString ficheiro = Caminho("lote.pdf");
     ExportarLotePdf(Varios(9, 1), {odFacil},
