@@ -137,6 +137,27 @@ TEST_F(Editor, AFifteenByFifteenGridShowsWholeAtTheFirstSize) {
     EsperarContagem(*editor);
 }
 
+// A number read from a picture larger than the grid's side is no number of this grid: its cell
+// is still to be written, and nothing is counted.
+TEST_F(Editor, ANumberLargerThanTheSideIsStillToBeWritten) {
+    TFormEditor* editor = Abrir(5);
+    std::vector<std::int32_t> valores(25);
+    for (int i = 0; i < 25; ++i)
+        valores[i] = (i / 5 + i % 5) % 5 + 1;
+    valores[7] = 8;
+    TFotoNoEditor foto;
+    foto.Imagem = QImage(100, 100, QImage::Format_RGB32);
+    foto.Imagem.fill(Qt::white);
+    foto.Inseguras.assign(25, false);
+    editor->Comecar(5, valores, std::move(foto));
+    EsperarContagem(*editor);
+    EXPECT_EQ(editor->TextoSolucoes(),
+              QStringLiteral("Soluções: por contar; falta escrever o número de 1 célula."));
+    EXPECT_FALSE(BotaoDe(*editor, "BotaoJogar")->isEnabled());
+    editor->close();
+    EsperarContagem(*editor);
+}
+
 TEST_F(Editor, TheCountFollowsTheTypingAndAUniquePuzzleIsPlayed) {
     const TPuzzleDoEditor exemplo = PuzzleDoEditor();
     ASSERT_TRUE(exemplo.Board);
