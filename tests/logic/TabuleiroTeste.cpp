@@ -106,6 +106,15 @@ std::unique_ptr<TOmbrixBoard> TabuleiroDeTexto(std::string_view AValores,
     return board;
 }
 
+std::unique_ptr<TOmbrixBoard> PuzzleDeTexto(std::string_view AValores, std::string_view ASolucao) {
+    auto board = TabuleiroDeTexto(AValores, ASolucao);
+    for (std::int32_t r = 0; r < board->Size(); ++r)
+        for (std::int32_t c = 0; c < board->Size(); ++c)
+            board->SetSolution(r, c, board->GetState(r, c));
+    board->LimparJogada();
+    return board;
+}
+
 void DefinirEstados(TOmbrixBoard& ABoard, std::string_view AEstados) {
     const std::vector<std::string> linhas = Linhas(AEstados);
     const std::int32_t n = ABoard.Size();

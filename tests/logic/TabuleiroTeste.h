@@ -17,6 +17,9 @@ namespace ombrix {
 std::unique_ptr<TOmbrixBoard> TabuleiroDeTexto(std::string_view AValores,
                                                std::string_view AEstados = {});
 
+// The numbers with the given shading as their solution, every cell white: a puzzle to play.
+std::unique_ptr<TOmbrixBoard> PuzzleDeTexto(std::string_view AValores, std::string_view ASolucao);
+
 // The states written back in that layout, rows separated by '/'.
 std::string EstadosDe(const TOmbrixBoard& ABoard);
 

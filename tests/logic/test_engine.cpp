@@ -245,10 +245,7 @@ TEST(Hints, ExplainTheEarliestMissingBlackOfTheDeduction) {
     TOmbrixEngine engine;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        auto board = TabuleiroDeTexto(caso.Valores, caso.Solucao);
-        for (std::int32_t r = 0; r < board->Size(); ++r)
-            for (std::int32_t c = 0; c < board->Size(); ++c)
-                board->SetSolution(r, c, board->GetState(r, c));
+        auto board = PuzzleDeTexto(caso.Valores, caso.Solucao);
         DefinirEstados(*board, caso.Estados);
         const auto antes = board->Clone();
         const TOmbrixDica dica = engine.Dica(*board);

@@ -320,12 +320,7 @@ TEST_F(Ajudas, AGradedHintSaysWhereThenTheRuleThenPaints) {
     Sessao.DefinirAjudas({.DicasGraduais = true});
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        auto board = TabuleiroDeTexto(caso.Valores, caso.Solucao);
-        for (std::int32_t r = 0; r < board->Size(); ++r)
-            for (std::int32_t c = 0; c < board->Size(); ++c)
-                board->SetSolution(r, c, board->GetState(r, c));
-        board->LimparJogada();
-        Sessao.Adoptar(std::move(board), odFacil);
+        Sessao.Adoptar(PuzzleDeTexto(caso.Valores, caso.Solucao), odFacil);
         const std::string limpo = Estados();
         const auto [r, c] = caso.Celula;
 
