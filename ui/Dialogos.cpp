@@ -38,6 +38,10 @@ void PrepararInformacao(QMessageBox& ACaixa, const QString& ATexto) {
     ACaixa.setIcon(QMessageBox::Information);
     ACaixa.setWindowTitle(QStringLiteral("Informação"));
     ACaixa.setText(ATexto);
+    // A screen reader names an alert as it opens and reads its text only if it finds the text
+    // laid out by then: the name carries the text, so the alert is always heard whole, and once
+    // (a reader leaves out a label already in the name).
+    ACaixa.setAccessibleName(QStringLiteral("Informação: ") + ATexto);
     ACaixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
 }
 

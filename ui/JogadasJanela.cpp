@@ -92,9 +92,14 @@ void TJogadasJanela::VerSolucao() {
 
 void TJogadasJanela::Verificar() {
     const TLinhas linhas = FJogo.Verificar();
-    FJanela.MostrarJogada(linhas);
-    if (FJogo.Estado() == gsSolved)
-        FJanela.Dialogos().Informar(QString::fromStdString(linhas.front())); // congratulations
+    if (FJogo.Estado() != gsSolved) {
+        FJanela.MostrarJogada(linhas);
+        return;
+    }
+    // The congratulations' box is what a screen reader says: the lines are shown, not announced.
+    FJanela.MostrarNaInformacao(Linhas(linhas));
+    FJanela.MostrarJogada({});
+    FJanela.Dialogos().Informar(QString::fromStdString(linhas.front()));
 }
 
 void TJogadasJanela::Limpar() {

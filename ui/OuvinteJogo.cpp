@@ -75,9 +75,11 @@ void TOuvinteJogo::Parabens(const TResolucao& AResolucao) {
     QStringList linhas{parabens, resumo};
     for (const std::string& aviso : AResolucao.Avisos)
         linhas << QString::fromStdString(aviso);
-    FJanela.Relatar(linhas);
+    // The box that follows is what a screen reader says, whole: announced as well, the lines
+    // would be heard twice, or cut off by the box.
+    FJanela.MostrarNaInformacao(linhas);
     FTemporizadorEmCurso->stop();
-    FJanela.Dialogos().Informar(parabens + QLatin1Char('\n') + resumo);
+    FJanela.Dialogos().Informar(linhas.join(QLatin1Char('\n')));
 }
 
 void TOuvinteJogo::ActualizarRelogio() {

@@ -17,7 +17,8 @@ from barramento import aplicacao  # noqa: E402
 
 programa, registo = sys.argv[1], sys.argv[2]
 ESPERA = 30  # seconds; the program may run under a sanitizer
-FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# A speech may span lines: a label's text keeps its line breaks.
+FALA = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{[^\n]*\n", re.DOTALL)
 CELULA = re.compile(r"linha \d+, coluna \d+: \d+, (branca|preta)")
 
 falhas = []
@@ -39,12 +40,16 @@ class Ouvido:
 
     def ler(self):
         self.resto += self.ficheiro.read()
-        *linhas, self.resto = self.resto.split("\n")
-        self.linhas += linhas
-        for linha in linhas:
-            encontrada = FALA.search(linha)
-            if encontrada:
-                self.ditas.append(encontrada.group(1).strip())
+        lido = 0
+        for encontrada in FALA.finditer(self.resto):
+            self.ditas.append(" ".join(encontrada.group(1).split()))
+            lido = encontrada.end()
+        # Kept for the next read: a speech whose line has not ended, else the last line.
+        aberta = self.resto.find("SPEECH OUTPUT: '", lido)
+        corte = aberta if aberta >= 0 else self.resto.rfind("\n") + 1
+        corte = self.resto.rfind("\n", 0, corte) + 1
+        self.linhas += self.resto[:corte].splitlines()
+        self.resto = self.resto[corte:]
 
     def esperar(self, condicao, segundos=ESPERA):
         limite = time.time() + segundos
@@ -189,8 +194,10 @@ try:
             time.sleep(0.05)
         if informacao(app) == antes:
             break  # no hint came: the check below says so
-    verificar("the congratulations are not spoken",
-              lambda d: any(frase(x).startswith("Parabéns! Puzzle resolvido") for x in d), ouvido)
+    # The information box that follows says them too, whatever Orca had time to say before.
+    verificar("the congratulations are not spoken with their box",
+              lambda d: any(x.startswith("alerta Informação: Parabéns! Puzzle resolvido "
+                                         "correctamente. Tempo: ") for x in d), ouvido)
 
 finally:
     ombrix.terminate()

@@ -3,10 +3,12 @@
 // controls.
 #include "JanelaTeste.h"
 #include "ui/ComandosJanela.h"
+#include "ui/Dialogos.h"
 
 #include <QAccessible>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
@@ -314,6 +316,12 @@ TEST_F(Acessibilidade, WindowsAndControlsHavePortugueseNames) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Form->Grelha())
                      ->text(QAccessible::Description)
                      .isEmpty());
+    // An information box is named with its text: a reader that names the box as it opens says
+    // the text with it, whether or not it finds the text laid out yet.
+    QMessageBox caixa(Form.get());
+    PrepararInformacao(caixa, QStringLiteral("Parabéns!\nTempo: 0:05."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&caixa)->text(QAccessible::Name),
+              QStringLiteral("Informação: Parabéns!\nTempo: 0:05."));
 
     // Every control the keyboard reaches is named, in every window.
     for (QWidget* w : std::initializer_list<QWidget*>{Form.get(), Configuracao, Ajuda, Sobre}) {

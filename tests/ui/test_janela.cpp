@@ -1,6 +1,7 @@
 #include "JanelaTeste.h"
 
 #include "render/PintorCelula.h"
+#include "ui/Anunciador.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 
 using namespace ombrix;
@@ -282,7 +284,10 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
     ClicarCelula(branca.y(), branca.x()); // toggling clears that mark
     EXPECT_EQ(Form->Jogo().Aspecto(branca.y(), branca.x()), acNormal);
 
-    // The move that completes the puzzle is congratulated at once, with the time and hints.
+    // The move that completes the puzzle is congratulated at once, with the time and hints, by
+    // the box alone: a screen reader hears the box, and would hear the lines twice if they were
+    // announced as well.
+    QSignalSpy anunciadas(Form->findChild<TAnunciador*>(), &TAnunciador::Anunciado);
     PintarSolucao();
     EXPECT_EQ(Form->Jogo().Estado(), gsSolved);
     ASSERT_EQ(Dialogos->Informacoes.size(), 1u);
@@ -297,6 +302,9 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
     ASSERT_EQ(Dialogos->Informacoes.size(), 2u);
     EXPECT_EQ(Dialogos->Informacoes[1],
               QStringLiteral("Parabéns! Puzzle resolvido correctamente."));
+    for (const QList<QVariant>& anunciada : anunciadas)
+        EXPECT_FALSE(anunciada.front().toString().contains(QStringLiteral("Parabéns")))
+            << anunciada.front().toString().toStdString();
 
     // Solved with unsaved moves: a new puzzle comes without a question...
     Clicar("BitBtnGerar");
