@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foto/Glifos.h"
+#include "foto/LerFoto.h"
 
 #include <array>
 #include <cstdint>
@@ -29,12 +30,6 @@ struct TAtivacoes {
     std::array<float, ClassesRede> Probabilidades;
 };
 TAtivacoes Avaliar(const TRedeDigitos& ARede, const TGlifo& AGlifo);
-
-struct TDigitoLido {
-    std::int32_t Digito = 0; // the likeliest digit
-    float Confianca = 0;     // the network's probability of that digit
-    bool Nenhum = false;     // "no digit" is likelier than any digit
-};
 
 // By the shipped network.
 TDigitoLido ClassificarGlifo(const TGlifo& AGlifo);

@@ -24,28 +24,33 @@ namespace {
 constexpr float ConfiancaSegura = 0.9f;
 
 TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
-    const std::vector<TGlifo> glifos = GlifosDaCelula(ACelula);
+    std::vector<TDigitoLido> digitos;
+    for (const TGlifo& glifo : GlifosDaCelula(ACelula))
+        digitos.push_back(ClassificarGlifo(glifo));
+    return NumeroDaCelula(digitos, ATamanho);
+}
+
+} // namespace
+
+TCelulaLida NumeroDaCelula(const std::vector<TDigitoLido>& ADigitos, std::int32_t ATamanho) {
     TCelulaLida celula;
-    if (glifos.empty() || glifos.size() > 2)
+    if (ADigitos.empty() || ADigitos.size() > 2)
         return celula;
     celula.Confianca = 1;
-    for (const TGlifo& glifo : glifos) {
-        const TDigitoLido digito = ClassificarGlifo(glifo);
+    for (const TDigitoLido& digito : ADigitos) {
         // What the network takes for no digit at all (a blot) is shown as nothing, not a guess.
         if (digito.Nenhum)
             return {};
         celula.Valor = celula.Valor * 10 + digito.Digito;
         celula.Confianca = std::min(celula.Confianca, digito.Confianca);
     }
-    const bool valido =
-        celula.Valor >= 1 && celula.Valor <= ATamanho && (glifos.size() == 1 || celula.Valor >= 10);
+    const bool valido = celula.Valor >= 1 && celula.Valor <= ATamanho &&
+                        (ADigitos.size() == 1 || celula.Valor >= 10);
     if (!valido)
         celula.Confianca = 0;
     celula.Segura = celula.Confianca >= ConfiancaSegura;
     return celula;
 }
-
-} // namespace
 
 std::vector<std::int32_t> TFotoLida::Inseguras() const {
     std::vector<std::int32_t> inseguras;

@@ -26,6 +26,16 @@ struct TCelulaLida {
     bool Segura = false;    // sure enough to become a game's number
 };
 
+struct TDigitoLido {
+    std::int32_t Digito = 0; // the likeliest digit
+    float Confianca = 0;     // the network's probability of that digit
+    bool Nenhum = false;     // "no digit" is likelier than any digit
+};
+
+// A cell's number from its digits as the network read them, left to right: sure only when each
+// digit is sure and the number lies between 1 and N (two digits only from 10).
+TCelulaLida NumeroDaCelula(const std::vector<TDigitoLido>& ADigitos, std::int32_t ATamanho);
+
 struct TFotoLida {
     // Empty when a grid was read, else why not (for the user).
     std::string Motivo;

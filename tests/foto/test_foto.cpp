@@ -284,6 +284,40 @@ TEST(DimensoesImagem, AreReadFromTheHeaderOfEveryFormatTheReaderDecodes) {
     }
 }
 
+// A cell's number is as sure as its least sure digit, and only a number of the grid is sure.
+TEST(NumeroDaCelula, IsAsSureAsItsLeastSureDigitAndOnlyFromOneToN) {
+    const TDigitoLido um{1, 0.99f, false}, dois{2, 0.97f, false}, zero{0, 0.99f, false},
+        duvidoso{2, 0.6f, false}, mancha{8, 0.3f, true};
+    struct Caso {
+        const char* Nome;
+        std::vector<TDigitoLido> Digitos;
+        std::int32_t Tamanho;
+        std::int32_t Valor;
+        bool Segura;
+    } const casos[] = {
+        {"one sure digit", {dois}, 9, 2, true},
+        {"two sure digits", {um, dois}, 12, 12, true},
+        {"one digit in doubt", {duvidoso}, 9, 2, false},
+        {"the second of two in doubt", {um, duvidoso}, 12, 12, false},
+        {"the first of two in doubt", {TDigitoLido{1, 0.6f, false}, dois}, 12, 12, false},
+        {"a blot", {mancha}, 9, 0, false},
+        {"a blot beside a digit", {um, mancha}, 12, 0, false},
+        {"zero", {zero}, 9, 0, false},
+        {"over N", {um, dois}, 11, 12, false},
+        {"a leading zero", {zero, dois}, 12, 2, false},
+        {"no digit", {}, 9, 0, false},
+        {"three digits", {um, um, um}, 15, 0, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const TCelulaLida lida = NumeroDaCelula(caso.Digitos, caso.Tamanho);
+        EXPECT_EQ(lida.Valor, caso.Valor);
+        EXPECT_EQ(lida.Segura, caso.Segura);
+        if (!caso.Segura)
+            EXPECT_LT(lida.Confianca, 0.9f);
+    }
+}
+
 // A number covered by a blot is unsure and named; the picture then makes no game even though the
 // numbers drawn had exactly one solution. The same picture unblotted is a game.
 TEST(ImportarFoto, AnUnsureNumberNeverBecomesAGame) {
