@@ -1,8 +1,9 @@
 // Reading puzzles from pictures: the reading rate on pictures drawn in fonts and conditions that
 // neither the digit network nor the tests used (the set the reader's design was checked against,
 // the set first read once it was finished, and the set kept back in font families nothing else
-// uses), the wrong numbers taken as sure and the games they would make (there must be none), and
-// the time to read a 15 × 15 picture of 2 megapixels on one thread.
+// uses), each also turned a quarter, a half and three quarters, the wrong numbers taken as sure
+// and the games they would make (there must be none), and the time to read a 15 × 15 picture of
+// 2 megapixels on one thread.
 //   build/bench/ombrix_bench_foto [ROUNDS]
 #include "EstilosFoto.h"
 #include "FotoSintetica.h"
@@ -32,15 +33,17 @@ double MilissegundosCpu(const std::function<void()>& AObra) {
            static_cast<double>(depois.tv_nsec - antes.tv_nsec) / 1e6;
 }
 
-// Each style draws a puzzle of its own size (5 to 15 in turn) and seed.
+// Each style draws a puzzle of its own size (5 to 15 in turn) and seed, turned AVolta degrees
+// more than the style has it.
 void MedirConjunto(const char* ANome, const std::vector<TEstiloFoto>& AEstilos,
-                   std::uint64_t ASemente) {
+                   std::uint64_t ASemente, int AVolta) {
     TOmbrixGerador gerador;
     int certas = 0, inseguras = 0, erradasSeguras = 0, jogosErrados = 0, semGrelha = 0;
     std::vector<double> tempos;
-    std::printf("%s:\n", ANome);
+    std::printf(AVolta ? "%s, virados %d°:\n" : "%s:\n", ANome, AVolta);
     for (std::size_t i = 0; i < AEstilos.size(); ++i) {
-        const TEstiloFoto& estilo = AEstilos[i];
+        TEstiloFoto estilo = AEstilos[i];
+        estilo.Rotacao += AVolta;
         const std::int32_t tamanho = 5 + static_cast<std::int32_t>(i % 11);
         TOmbrixResultadoGeracao resultado;
         const auto board = gerador.Gerar(tamanho, ASemente + i, resultado);
@@ -94,10 +97,14 @@ int main(int argc, char** argv) {
     QGuiApplication aplicacao(argc, argv);
     const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    MedirConjunto("Estilos com que o leitor foi afinado", EstilosValidacao(), 9000);
-    MedirConjunto("Estilos novos (lidos só com o leitor acabado)", EstilosNovos(), 12000);
-    MedirConjunto("Estilos reservados (famílias de letra que nada mais usa)", EstilosReservados(),
-                  15000);
+    // Each set the right way up, then turned as a picture taken sideways or upside down is.
+    for (const int volta : {0, 90, 180, 270}) {
+        MedirConjunto("Estilos com que o leitor foi afinado", EstilosValidacao(), 9000, volta);
+        MedirConjunto("Estilos novos (lidos só com o leitor acabado)", EstilosNovos(), 12000,
+                      volta);
+        MedirConjunto("Estilos reservados (famílias de letra que nada mais usa)",
+                      EstilosReservados(), 15000, volta);
+    }
 
     // 15 × 15 at about 2 megapixels, as a phone takes it.
     TOmbrixGerador gerador;

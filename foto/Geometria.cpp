@@ -145,6 +145,20 @@ std::optional<TGrelhaEncontrada> EncontrarGrelha(const cv::Mat& ACinza, std::int
     return std::nullopt;
 }
 
+TGrelhaEncontrada VirarUmQuarto(const TGrelhaEncontrada& AGrelha) {
+    TGrelhaEncontrada virada;
+    virada.Tamanho = AGrelha.Tamanho;
+    cv::rotate(AGrelha.Direita, virada.Direita, cv::ROTATE_90_CLOCKWISE);
+    // A point (x, y) of a square of side L goes to (L - y, x).
+    const auto lado = static_cast<float>(AGrelha.Direita.rows);
+    virada.Linhas = AGrelha.Colunas;
+    for (auto linha = AGrelha.Linhas.rbegin(); linha != AGrelha.Linhas.rend(); ++linha)
+        virada.Colunas.push_back(lado - *linha);
+    const auto& c = AGrelha.Cantos;
+    virada.Cantos = {c[3], c[0], c[1], c[2]};
+    return virada;
+}
+
 cv::Mat CelulaDe(const TGrelhaEncontrada& AGrelha, std::int32_t ARow, std::int32_t ACol) {
     const auto de = [](float v) { return static_cast<int>(std::lround(v)); };
     const int x = de(AGrelha.Colunas[ACol]);

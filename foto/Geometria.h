@@ -23,6 +23,10 @@ struct TGrelhaEncontrada {
 std::optional<TGrelhaEncontrada> EncontrarGrelha(const cv::Mat& ACinza, std::int32_t AMinimo,
                                                  std::int32_t AMaximo);
 
+// The grid found turned a quarter clockwise: its straightened picture, lines and corners, so that
+// what was its left edge is its top.
+TGrelhaEncontrada VirarUmQuarto(const TGrelhaEncontrada& AGrelha);
+
 // The cell (ARow, ACol) of the straightened grid, between its lines.
 cv::Mat CelulaDe(const TGrelhaEncontrada& AGrelha, std::int32_t ARow, std::int32_t ACol);
 

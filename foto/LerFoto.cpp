@@ -1,6 +1,6 @@
-// The picture decoded in grey, the grid found and straightened, then every cell's digits
-// classified and put together into its number; a number is sure only when each of its digits is
-// and it lies between 1 and N.
+// The picture decoded in grey, the grid found, straightened and turned the right way up, then
+// every cell's digits classified and put together into its number; a number is sure only when each
+// of its digits is and it lies between 1 and N.
 #include "foto/LerFoto.h"
 
 #include "foto/Classificador.h"
@@ -13,6 +13,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace ombrix {
 
@@ -28,6 +29,29 @@ TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
     for (const TGlifo& glifo : GlifosDaCelula(ACelula))
         digitos.push_back(ClassificarGlifo(glifo));
     return NumeroDaCelula(digitos, ATamanho);
+}
+
+std::vector<TCelulaLida> LerCelulas(const TGrelhaEncontrada& AGrelha) {
+    std::vector<TCelulaLida> celulas;
+    for (std::int32_t r = 0; r < AGrelha.Tamanho; ++r)
+        for (std::int32_t c = 0; c < AGrelha.Tamanho; ++c)
+            celulas.push_back(LerCelula(CelulaDe(AGrelha, r, c), AGrelha.Tamanho));
+    return celulas;
+}
+
+bool TodasSeguras(const std::vector<TCelulaLida>& ACelulas) {
+    return std::all_of(ACelulas.begin(), ACelulas.end(),
+                       [](const TCelulaLida& ACelula) { return ACelula.Segura; });
+}
+
+// How well a way up reads: its sure cells, then its confidence.
+std::pair<std::size_t, double> Pontos(const std::vector<TCelulaLida>& ACelulas) {
+    std::pair<std::size_t, double> pontos{0, 0.0};
+    for (const TCelulaLida& celula : ACelulas) {
+        pontos.first += celula.Segura ? 1 : 0;
+        pontos.second += celula.Confianca;
+    }
+    return pontos;
 }
 
 } // namespace
@@ -122,12 +146,24 @@ TFotoLida LerFotoDecidida(std::string_view ABytes) {
                                TamanhoMinimoFoto, TamanhoMaximoFoto);
         return foto;
     }
-    foto.Tamanho = grelha->Tamanho;
+    // A picture turned a quarter or a half with no tag to say so reads unsure, or worse, sure and
+    // wrong (a 6 upside down is a 9): of the four ways up, the one with the most sure cells is
+    // taken, the surer on a tie, the picture's own way first.
+    TGrelhaEncontrada direita = *grelha;
+    std::vector<TCelulaLida> celulas = LerCelulas(direita);
+    TGrelhaEncontrada virada = *grelha;
+    for (int quartos = 1; quartos < 4 && !TodasSeguras(celulas); ++quartos) {
+        virada = VirarUmQuarto(virada);
+        std::vector<TCelulaLida> lidas = LerCelulas(virada);
+        if (Pontos(lidas) > Pontos(celulas)) {
+            celulas = std::move(lidas);
+            direita = virada;
+        }
+    }
+    foto.Tamanho = direita.Tamanho;
     for (std::size_t i = 0; i < 4; ++i)
-        foto.Cantos[i] = {grelha->Cantos[i].x, grelha->Cantos[i].y};
-    for (std::int32_t r = 0; r < foto.Tamanho; ++r)
-        for (std::int32_t c = 0; c < foto.Tamanho; ++c)
-            foto.Celulas.push_back(LerCelula(CelulaDe(*grelha, r, c), foto.Tamanho));
+        foto.Cantos[i] = {direita.Cantos[i].x, direita.Cantos[i].y};
+    foto.Celulas = std::move(celulas);
     return foto;
 }
 

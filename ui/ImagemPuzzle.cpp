@@ -1,7 +1,9 @@
 #include "ui/ImagemPuzzle.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #ifdef OMBRIX_COM_FOTO
 #include "foto/ImportarFoto.h"
@@ -34,8 +36,14 @@ TImagemLida LerImagem(const std::string& ABytes) {
     }
     for (std::size_t i = 0; i < 4; ++i)
         lida.Foto.Cantos[i] = QPointF(foto.Cantos[i].X, foto.Cantos[i].Y);
-    lida.Foto.Imagem = QImage::fromData(reinterpret_cast<const uchar*>(ABytes.data()),
-                                        static_cast<int>(ABytes.size()));
+    // Shown the way its orientation tag says, as the reader read it: the outlines then fall on
+    // their cells.
+    QByteArray bytes =
+        QByteArray::fromRawData(ABytes.data(), static_cast<qsizetype>(ABytes.size()));
+    QBuffer fonte(&bytes);
+    QImageReader leitor(&fonte);
+    leitor.setAutoTransform(true);
+    lida.Foto.Imagem = leitor.read();
     return lida;
 }
 #else

@@ -182,6 +182,44 @@ TEST(GlifosDaCelula, FindsFaintDigitsAndStandsItalicsUpright) {
 }
 
 // The outer corners found lie on the grid drawn: a turned picture's corners are turned too.
+// A picture turned a quarter, a half or three quarters with no tag to say so reads as the same
+// picture the right way up: the same numbers, all sure, and the grid's top left corner the same
+// point of the drawing.
+TEST(LerFoto, ReadsAPictureTurnedAnyWayUp) {
+    const std::string png = DesenharFoto(*Puzzle(9, 77), TEstiloFoto());
+    const TFotoLida direita = LerFoto(png);
+    ASSERT_TRUE(direita.Lida()) << direita.Motivo;
+    ASSERT_TRUE(direita.Inseguras().empty());
+    const cv::Mat imagem =
+        cv::imdecode(cv::Mat(1, static_cast<int>(png.size()), CV_8U, const_cast<char*>(png.data())),
+                     cv::IMREAD_GRAYSCALE);
+    const float l = static_cast<float>(imagem.cols - 1), a = static_cast<float>(imagem.rows - 1);
+    const TPontoFoto canto = direita.Cantos[0];
+    const struct Caso {
+        cv::RotateFlags Rodar;
+        TPontoFoto Canto; // where the turn takes the top left corner
+    } casos[] = {
+        {cv::ROTATE_90_CLOCKWISE, {a - canto.Y, canto.X}},
+        {cv::ROTATE_180, {l - canto.X, a - canto.Y}},
+        {cv::ROTATE_90_COUNTERCLOCKWISE, {canto.Y, l - canto.X}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.Rodar));
+        cv::Mat virada;
+        cv::rotate(imagem, virada, caso.Rodar);
+        std::vector<uchar> bytes;
+        ASSERT_TRUE(cv::imencode(".png", virada, bytes));
+        const TFotoLida lida = LerFoto(std::string(bytes.begin(), bytes.end()));
+        ASSERT_TRUE(lida.Lida()) << lida.Motivo;
+        EXPECT_TRUE(lida.Inseguras().empty());
+        ASSERT_EQ(lida.Celulas.size(), direita.Celulas.size());
+        for (std::size_t i = 0; i < lida.Celulas.size(); ++i)
+            EXPECT_EQ(lida.Celulas[i].Valor, direita.Celulas[i].Valor) << i;
+        EXPECT_NEAR(lida.Cantos[0].X, caso.Canto.X, 3);
+        EXPECT_NEAR(lida.Cantos[0].Y, caso.Canto.Y, 3);
+    }
+}
+
 TEST(LerFoto, FindsTheCornersOfATurnedGrid) {
     const auto board = Puzzle(7, 3);
     TEstiloFoto estilo;
@@ -313,8 +351,9 @@ TEST(NumeroDaCelula, IsAsSureAsItsLeastSureDigitAndOnlyFromOneToN) {
         const TCelulaLida lida = NumeroDaCelula(caso.Digitos, caso.Tamanho);
         EXPECT_EQ(lida.Valor, caso.Valor);
         EXPECT_EQ(lida.Segura, caso.Segura);
-        if (!caso.Segura)
+        if (!caso.Segura) {
             EXPECT_LT(lida.Confianca, 0.9f);
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "FotoSintetica.h"
 #include "JanelaTeste.h"
 #include "ui/EditorPuzzle.h"
+#include "ui/ImagemPuzzle.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
@@ -105,6 +107,37 @@ TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
     QDragEnterEvent recusada(QPoint(10, 10), Qt::CopyAction, texto.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(Form.get(), &recusada);
     EXPECT_FALSE(recusada.isAccepted());
+}
+
+// A phone stores its picture as the sensor saw it, with a tag saying how to turn it: the editor
+// shows it turned as the tag says, upright as it was read, the grid's outline on the grid.
+TEST_F(EditorFoto, APictureIsShownTheWayItsOrientationTagSays) {
+    const std::string png = Imagem(-1);
+    const QImage direita =
+        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+    // Stored turned a quarter clockwise, tagged 8: turn it a quarter back to see it.
+    QByteArray jpeg;
+    QBuffer saida(&jpeg);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(direita.transformed(QTransform().rotate(90)).save(&saida, "JPEG", 95));
+    const QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08"               // the TIFF header, big-endian
+                          "\0\x01\x01\x12\0\x03\0\0\0\x01\0\x08\0\0" // orientation 8
+                          "\0\0\0\0",
+                          6 + 8 + 2 + 12 + 4);
+    QByteArray segmento("\xff\xe1", 2);
+    segmento.append(static_cast<char>((exif.size() + 2) >> 8));
+    segmento.append(static_cast<char>((exif.size() + 2) & 0xff));
+    jpeg.insert(2, segmento + exif); // after the start of image
+
+    const TImagemLida lida = LerImagem(jpeg.toStdString());
+    ASSERT_TRUE(lida.Motivo.empty()) << lida.Motivo;
+    EXPECT_EQ(lida.Foto.Imagem.size(), direita.size());
+    ASSERT_EQ(lida.Tamanho, 9);
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(lida.Valores[static_cast<std::size_t>(i)], Puzzle->Celulas()[i].Value) << i;
+    // The top left corner lies in the picture's top left quarter, as the picture is shown.
+    EXPECT_LT(lida.Foto.Cantos[0].x(), direita.width() / 2);
+    EXPECT_LT(lida.Foto.Cantos[0].y(), direita.height() / 2);
 }
 
 } // namespace
