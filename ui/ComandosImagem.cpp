@@ -76,7 +76,9 @@ void TComandosImagem::AbrirImagem(std::function<std::string()> ALerBytes, const 
             try {
                 return LerImagem(ALerBytes());
             } catch (const std::exception& e) {
-                return TImagemLida{MensagemDeErro(e), 0, {}, {}};
+                TImagemLida falhada;
+                falhada.Motivo = MensagemDeErro(e);
+                return falhada;
             }
         },
         [this, AOrigem](TImagemLida& ALida) {
@@ -99,6 +101,8 @@ void TComandosImagem::AbrirImagem(std::function<std::string()> ALerBytes, const 
                 linhas << QStringLiteral(
                               "Casas de leitura insegura (a confirmar no editor, a laranja): %1.")
                               .arg(inseguras);
+            if (!ALida.Duvida.empty())
+                linhas << QString::fromStdString(ALida.Duvida);
             FJanela.Relatar(linhas);
         });
 }

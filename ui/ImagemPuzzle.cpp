@@ -24,7 +24,10 @@ bool EImagem(const std::string& ABytes) {
 
 TImagemLida LerImagem(const std::string& ABytes) {
     TImagemLida lida;
-    const TFotoLida foto = LerFoto(ABytes);
+    const TFotoImportada importada = ImportarFoto(ABytes);
+    const TFotoLida& foto = importada.Foto;
+    if (importada.LeituraEmDuvida)
+        lida.Duvida = importada.Motivo();
     if (!foto.Lida()) {
         lida.Motivo = foto.Motivo;
         return lida;

@@ -23,6 +23,8 @@ bool EFicheiroImagem(const QString& AFicheiro);
 
 struct TImagemLida {
     std::string Motivo; // empty when a grid was read
+    // Why a grid read surely is in doubt (its numbers make no puzzle), else empty.
+    std::string Duvida;
     int Tamanho = 0;
     std::vector<std::int32_t> Valores; // row-major, 0 where nothing was read
     TFotoNoEditor Foto;

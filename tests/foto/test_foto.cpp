@@ -378,17 +378,43 @@ TEST(ImportarFoto, AnUnsureNumberNeverBecomesAGame) {
     EXPECT_EQ(manchada.Motivo(), "A leitura da imagem não é segura em 1 casa: linha 4, coluna 5.");
 }
 
-// Read surely but not a puzzle: the count says why.
-TEST(ImportarFoto, NamesHowManySolutionsAGridReadSurelyHas) {
+// Read surely but not a puzzle: a printed puzzle has one solution, so the reading is in doubt,
+// not the puzzle, and the cells read least surely are opened to be checked.
+TEST(ImportarFoto, NumbersReadSurelyThatMakeNoPuzzlePutTheReadingInDoubt) {
     TOmbrixBoard latino(5); // no number repeats: all white is a solution, and so are others
+    TOmbrixBoard uns(5);    // all 1: no way to leave one 1 a line with no two blacks touching
     for (std::int32_t r = 0; r < 5; ++r)
-        for (std::int32_t c = 0; c < 5; ++c)
+        for (std::int32_t c = 0; c < 5; ++c) {
             latino.SetValue(r, c, (r + c) % 5 + 1);
-    const TFotoImportada importada = ImportarFoto(DesenharFoto(latino, TEstiloFoto()));
-    EXPECT_TRUE(importada.Foto.Inseguras().empty());
-    EXPECT_TRUE(importada.Contada);
-    EXPECT_FALSE(importada.Jogo());
-    EXPECT_EQ(importada.Motivo(), "Este puzzle tem mais de uma solução.");
+            uns.SetValue(r, c, 1);
+        }
+    const struct Caso {
+        const TOmbrixBoard* Numeros;
+        std::int32_t Solucoes;
+        const char* Inicio;
+    } casos[] = {
+        {&latino, 2,
+         "Os números lidos na imagem têm mais de uma solução: a leitura pode estar "
+         "errada. Confira as casas de leitura menos segura: linha "},
+        {&uns, 0,
+         "Os números lidos na imagem não têm solução: a leitura pode estar errada. "
+         "Confira as casas de leitura menos segura: linha "},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Solucoes);
+        const TFotoImportada importada = ImportarFoto(DesenharFoto(*caso.Numeros, TEstiloFoto()));
+        ASSERT_TRUE(importada.Contada);
+        EXPECT_EQ(importada.Importacao.Solucoes, caso.Solucoes);
+        EXPECT_TRUE(importada.LeituraEmDuvida);
+        EXPECT_FALSE(importada.Jogo());
+        EXPECT_TRUE(importada.Motivo().starts_with(caso.Inicio)) << importada.Motivo();
+        // The five least sure, and every one of them read as drawn.
+        const std::vector<std::int32_t> aConferir = importada.Foto.Inseguras();
+        EXPECT_EQ(aConferir.size(), 5u);
+        for (const std::int32_t i : aConferir)
+            EXPECT_EQ(importada.Foto.Celulas[static_cast<std::size_t>(i)].Valor,
+                      caso.Numeros->Celulas()[static_cast<std::size_t>(i)].Value);
+    }
 }
 
 } // namespace

@@ -79,8 +79,11 @@ TEST_F(ImportarFotoCli, FailsNamingUnsureCellsTheCountOrTheMissingGrid) {
         {"a number blotted", DesenharFoto(*puzzle, manchada),
          "A leitura da imagem não é segura em 1 casa: linha 3, coluna 6.\n",
          nlohmann::json::array({{{"Linha", 3}, {"Coluna", 6}}}), nullptr},
+        // A printed puzzle has one solution: the reading is in doubt, its least sure cells named.
         {"read surely, many solutions", DesenharFoto(latino, TEstiloFoto()),
-         "Este puzzle tem mais de uma solução.\n", nlohmann::json::array(), 2},
+         "Os números lidos na imagem têm mais de uma solução: a leitura pode estar errada. "
+         "Confira as casas de leitura menos segura: linha ",
+         nlohmann::json::array({{}, {}, {}, {}, {}}), 2},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -88,7 +91,7 @@ TEST_F(ImportarFotoCli, FailsNamingUnsureCellsTheCountOrTheMissingGrid) {
         const auto jogo = Pasta / "nao-criado.obx";
         const Execucao texto = Correr({"importar", foto, "--saida", jogo.string()});
         EXPECT_EQ(texto.Codigo, 1);
-        EXPECT_EQ(texto.Erro, caso.Erro);
+        EXPECT_TRUE(texto.Erro.starts_with(caso.Erro)) << texto.Erro;
         EXPECT_FALSE(std::filesystem::exists(jogo));
         const Execucao json = Correr({"importar", foto, "--json"});
         EXPECT_EQ(json.Codigo, 1);
@@ -96,6 +99,8 @@ TEST_F(ImportarFotoCli, FailsNamingUnsureCellsTheCountOrTheMissingGrid) {
         EXPECT_EQ(saida["Solucoes"], caso.Solucoes);
         ASSERT_EQ(saida["Inseguras"].size(), caso.Inseguras.size());
         for (std::size_t i = 0; i < caso.Inseguras.size(); ++i) {
+            if (caso.Inseguras[i].empty())
+                continue; // a cell named by how sure its reading was
             EXPECT_EQ(saida["Inseguras"][i]["Linha"], caso.Inseguras[i]["Linha"]);
             EXPECT_EQ(saida["Inseguras"][i]["Coluna"], caso.Inseguras[i]["Coluna"]);
         }

@@ -109,6 +109,29 @@ TEST_F(EditorFoto, APastedOrDroppedPictureOpensInTheEditor) {
     EXPECT_FALSE(recusada.isAccepted());
 }
 
+// Numbers read surely that make no puzzle: the reading is said to be in doubt, and its least sure
+// cells are left to check in the editor.
+TEST_F(EditorFoto, APictureReadSurelyWithoutAPuzzleOpensItsDoubtfulCells) {
+    TOmbrixBoard latino(5); // all white is a solution, and so are others
+    for (std::int32_t r = 0; r < 5; ++r)
+        for (std::int32_t c = 0; c < 5; ++c)
+            latino.SetValue(r, c, (r + c) % 5 + 1);
+    Dialogos->Ficheiros = {Gravar("latino.png", DesenharFoto(latino, TEstiloFoto()))};
+    Clicar("BitBtnAbrir");
+    Esperar();
+    const QStringList linhas = Memo().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 3) << Memo().toStdString();
+    EXPECT_EQ(linhas[1],
+              QStringLiteral("Casas de leitura insegura (a confirmar no editor, a laranja): 5."));
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral(
+        "Os números lidos na imagem têm mais de uma solução: a leitura pode estar errada.")));
+    TGrelhaEditor* grelha = Form->Imagens().Editor()->Grelha();
+    int inseguras = 0;
+    for (int i = 0; i < 25; ++i)
+        inseguras += grelha->Insegura(i / 5, i % 5) ? 1 : 0;
+    EXPECT_EQ(inseguras, 5);
+}
+
 // A phone stores its picture as the sensor saw it, with a tag saying how to turn it: the editor
 // shows it turned as the tag says, upright as it was read, the grid's outline on the grid.
 TEST_F(EditorFoto, APictureIsShownTheWayItsOrientationTagSays) {
