@@ -279,9 +279,9 @@ void TFormMain::Relatar(const QStringList& ALinhas) {
 }
 
 void TFormMain::MostrarNaInformacao(const QStringList& ALinhas) {
-    FMemo->clear();
-    for (const QString& linha : ALinhas)
-        FMemo->appendPlainText(linha);
+    // Shown from its start: a box of a few lines would otherwise show a long sentence's end,
+    // without the cell it names.
+    FMemo->setPlainText(ALinhas.join(QLatin1Char('\n')));
 }
 
 void TFormMain::BloquearDuranteTrabalho(TBloqueio ATrabalho) {

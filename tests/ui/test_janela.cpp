@@ -4,6 +4,7 @@
 #include "ui/Anunciador.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -311,6 +313,20 @@ TEST_F(Janela, VerifyMarksWrongBlacksAndCongratulates) {
     Esperar();
     EXPECT_TRUE(Dialogos->Perguntas.empty());
     EXPECT_TRUE(Memo().startsWith(QStringLiteral("Puzzle gerado: 9x9 / Médio. Tempo: ")));
+}
+
+// A report longer than the box is shown from its start, where a hint names its cell.
+TEST_F(Janela, ALongReportIsShownFromItsStart) {
+    auto* memo = Form->findChild<QPlainTextEdit*>(QStringLiteral("MemoInformacao"));
+    memo->setFixedHeight(memo->minimumHeight());
+    QApplication::processEvents();
+    const QString longa = QStringLiteral("A célula da linha 2, coluna 3 tem de ser preta. ") +
+                          QStringLiteral("E mais uma razão que a explica. ").repeated(30);
+    Form->Relatar({QStringLiteral("Primeira linha."), longa});
+    QApplication::processEvents();
+    ASSERT_GT(memo->verticalScrollBar()->maximum(), 0) << "the case needs a report to scroll";
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Primeira linha.\n") + longa);
 }
 
 TEST_F(Janela, HintPaintsTheCellAndOutlinesItsReasons) {
