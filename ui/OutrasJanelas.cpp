@@ -18,7 +18,8 @@ namespace ombrix {
 namespace {
 
 // Puts AJanela's frame beside APrincipal's, level with its top: on its right where the screen
-// has room for it, else on its left, else leaves it where it is. Before AJanela is first shown
+// has room for it, else on its left, else against the edge of the roomier side. Before AJanela
+// is first shown
 // its frame is unknown: the main window's frame stands in for it.
 void ColocarAoLado(QWidget& AJanela, const QWidget& APrincipal) {
     const QScreen* ecra = APrincipal.screen();
@@ -36,8 +37,12 @@ void ColocarAoLado(QWidget& AJanela, const QWidget& APrincipal) {
         x = principal.right() + 1;
     else if (principal.left() - tamanho.width() >= livre.left())
         x = principal.left() - tamanho.width();
+    else if (livre.right() - principal.right() >= principal.left() - livre.left())
+        // No room: against the screen's edge on the roomier side, over as little of the main
+        // window as can be.
+        x = std::max(livre.left(), livre.right() + 1 - tamanho.width());
     else
-        return;
+        x = livre.left();
     const int y = std::clamp(principal.top(), livre.top(),
                              std::max(livre.top(), livre.bottom() + 1 - tamanho.height()));
     AJanela.move(x, y); // a window's position is its frame's

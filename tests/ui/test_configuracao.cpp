@@ -205,10 +205,10 @@ TEST_F(Configurar, CancelLeavesEverySetting) {
 }
 
 // At its first opening the help stands beside the main window, level with its top and within
-// the screen: on the right where there is room, else on the left, else where Qt puts a dialog;
-// later it opens where the reader left it.
+// the screen: on the right where there is room, else on the left, else against the screen's edge
+// on the roomier side; later it opens where the reader left it.
 TEST_F(JanelaAjuda, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
-    enum TLado { ldDireita, ldEsquerda, ldNenhum };
+    enum TLado { ldDireita, ldEsquerda, ldBordaDireita, ldBordaEsquerda };
     struct Caso {
         QRect Principal;
         QSize Ajuda;
@@ -217,7 +217,8 @@ TEST_F(JanelaAjuda, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
         {{0, 0, 420, 500}, {300, 400}, ldDireita},
         {{20, 300, 420, 480}, {300, 600}, ldDireita}, // too tall to stand level with it
         {{380, 50, 420, 500}, {300, 400}, ldEsquerda},
-        {{200, 50, 420, 500}, {300, 400}, ldNenhum},
+        {{200, 50, 420, 500}, {300, 400}, ldBordaEsquerda},
+        {{150, 50, 420, 500}, {300, 400}, ldBordaDireita},
     };
     const QRect ecra = Form->screen()->availableGeometry();
     for (const Caso& caso : casos) {
@@ -232,19 +233,23 @@ TEST_F(JanelaAjuda, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
         const QRect principal = Form->frameGeometry();
         const QRect aberta = ajuda->frameGeometry();
         EXPECT_TRUE(ecra.contains(aberta)) << aberta.x() << "," << aberta.y();
-        if (caso.Lado != ldNenhum) {
+        if (caso.Lado == ldDireita || caso.Lado == ldEsquerda) {
             EXPECT_FALSE(aberta.intersects(principal));
-            // Level with the main window's frame, or as near as the screen allows.
-            if (principal.top() + aberta.height() <= ecra.bottom() + 1) {
-                EXPECT_EQ(aberta.top(), std::max(principal.top(), ecra.top()));
-            } else {
-                EXPECT_EQ(aberta.bottom(), ecra.bottom());
-            }
+        }
+        // Level with the main window's frame, or as near as the screen allows.
+        if (principal.top() + aberta.height() <= ecra.bottom() + 1) {
+            EXPECT_EQ(aberta.top(), std::max(principal.top(), ecra.top()));
+        } else {
+            EXPECT_EQ(aberta.bottom(), ecra.bottom());
         }
         if (caso.Lado == ldDireita) {
             EXPECT_GE(aberta.left(), principal.right() + 1);
         } else if (caso.Lado == ldEsquerda) {
             EXPECT_LE(aberta.right(), principal.left() - 1);
+        } else if (caso.Lado == ldBordaDireita) {
+            EXPECT_EQ(aberta.right(), ecra.right());
+        } else {
+            EXPECT_EQ(aberta.left(), ecra.left());
         }
         ajuda->close();
     }
