@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
     QGuiApplication aplicacao(argc, argv);
     const int rondas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
+    MedirConjunto("Como os telemóveis as tiram", EstilosTelemovel(), 18000, 0);
+    MedirConjunto("Como os telemóveis as tiram, reservadas", EstilosTelemovelReservados(), 21000,
+                  0);
     // Each set the right way up, then turned as a picture taken sideways or upside down is.
     for (const int volta : {0, 90, 180, 270}) {
         MedirConjunto("Estilos com que o leitor foi afinado", EstilosValidacao(), 9000, volta);

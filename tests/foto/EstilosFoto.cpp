@@ -179,4 +179,74 @@ std::vector<TEstiloFoto> EstilosReservados() {
                     true);
 }
 
+namespace {
+
+std::vector<TEstiloFoto> ComoTelemovel(const std::vector<TFonte>& AFontes) {
+    std::vector<TEstiloFoto> estilos;
+    std::uint64_t semente = 101;
+    for (const TFonte& f : AFontes)
+        for (int condicao = 0; condicao < 4; ++condicao) {
+            TEstiloFoto e;
+            e.Fonte = f.Nome;
+            e.Negrito = f.Negrito;
+            e.Italico = f.Italico;
+            e.Peso = f.Peso;
+            e.Semente = semente++;
+            switch (condicao) {
+            case 0: // a book's page
+                e.Texto = true;
+                e.Curva = 0.035;
+                e.Sombra = 0.3;
+                e.Brilho = 0.35;
+                e.Desfoque = 1.2;
+                e.Jpeg = 70;
+                e.Rotacao = 2;
+                break;
+            case 1: // small and rough
+                e.LadoCelula = 32;
+                e.Jpeg = 40;
+                e.Desfoque = 0.8;
+                e.Rotacao = -3;
+                break;
+            case 2: // thin grey lines, no frame, at a slant
+                e.CinzaLinhas = 150;
+                e.SemMoldura = true;
+                e.LinhaFina = 0.012;
+                e.Inclinacao = 0.11;
+                e.Rotacao = 4;
+                e.Jpeg = 75;
+                break;
+            default: // a screen
+                e.Moire = 0.15;
+                e.Desfoque = 1.0;
+                e.Jpeg = 60;
+                e.Rotacao = -2;
+                e.Inclinacao = 0.05;
+                break;
+            }
+            estilos.push_back(e);
+        }
+    return estilos;
+}
+
+} // namespace
+
+std::vector<TEstiloFoto> EstilosTelemovel() {
+    return ComoTelemovel({{"FreeSans", false, false},
+                          {"Nimbus Roman", false, false},
+                          {"URW Bookman", false, false},
+                          {"P052", true, false},
+                          {"FreeSerif", false, false},
+                          {"Nimbus Sans Narrow", false, false}});
+}
+
+std::vector<TEstiloFoto> EstilosTelemovelReservados() {
+    return ComoTelemovel({{"Open Sans", false, false},
+                          {"Lato", true, false},
+                          {"Carlito", false, false},
+                          {"Caladea", false, false},
+                          {"Linux Libertine O", true, false},
+                          {"Roboto Condensed", false, false}});
+}
+
 } // namespace ombrix

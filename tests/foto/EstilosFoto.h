@@ -18,5 +18,12 @@ std::vector<TEstiloFoto> EstilosValidacao();
 std::vector<TEstiloFoto> EstilosNovos();
 // Each font in four conditions like the two above.
 std::vector<TEstiloFoto> EstilosReservados();
+// As phones take pictures, each font in four conditions: a page curved over a spine with a shadow
+// and a glare; a small picture (about 200 to 650 pixels across) at JPEG quality 40; thin grey
+// lines without an outer frame, seen at a slant; a screen photographed, with moiré. The first set
+// in fonts of the sets above, looked at while the reader was made; the second in families of the
+// kept-back set only, read only to measure.
+std::vector<TEstiloFoto> EstilosTelemovel();
+std::vector<TEstiloFoto> EstilosTelemovelReservados();
 
 } // namespace ombrix

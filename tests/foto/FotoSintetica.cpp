@@ -86,14 +86,15 @@ QImage Pagina(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
         p.setBrush(Qt::NoBrush);
     }
     const double fina = std::max(1.0, celula * AEstilo.LinhaFina);
-    p.setPen(QPen(Qt::black, fina));
+    const QColor tinta(AEstilo.CinzaLinhas, AEstilo.CinzaLinhas, AEstilo.CinzaLinhas);
+    p.setPen(QPen(tinta, fina));
     for (int i = 1; i < n; ++i) {
         p.drawLine(QPointF(margemX + i * celula, margemY),
                    QPointF(margemX + i * celula, margemY + grelha));
         p.drawLine(QPointF(margemX, margemY + i * celula),
                    QPointF(margemX + grelha, margemY + i * celula));
     }
-    p.setPen(QPen(Qt::black, std::max(fina, celula * AEstilo.LinhaGrossa)));
+    p.setPen(QPen(tinta, AEstilo.SemMoldura ? fina : std::max(fina, celula * AEstilo.LinhaGrossa)));
     p.drawRect(QRectF(margemX, margemY, grelha, grelha));
     return pagina;
 }
@@ -102,8 +103,28 @@ QImage Pagina(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
 
 std::string DesenharFoto(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstilo) {
     const QImage pagina = Pagina(ANumeros, AEstilo);
-    const cv::Mat papel(pagina.height(), pagina.width(), CV_8U, const_cast<uchar*>(pagina.bits()),
-                        pagina.bytesPerLine());
+    cv::Mat papel(pagina.height(), pagina.width(), CV_8U, const_cast<uchar*>(pagina.bits()),
+                  pagina.bytesPerLine());
+    if (AEstilo.Curva > 0) {
+        // Over a spine on the left: the lines rise towards it, and the page squeezes into it.
+        cv::Mat mapaX(papel.size(), CV_32F), mapaY(papel.size(), CV_32F);
+        const auto largura = static_cast<float>(papel.cols);
+        const auto altura = static_cast<float>(papel.rows);
+        for (int y = 0; y < papel.rows; ++y)
+            for (int x = 0; x < papel.cols; ++x) {
+                const float u = static_cast<float>(x) / largura; // 0 at the spine
+                const float dobra = (1 - u) * (1 - u) * (1 - u);
+                mapaX.at<float>(y, x) =
+                    largura * std::pow(u, 1 + static_cast<float>(AEstilo.Curva) * 4);
+                mapaY.at<float>(y, x) =
+                    static_cast<float>(y) + static_cast<float>(AEstilo.Curva) * altura * dobra *
+                                                (static_cast<float>(y) / altura - 0.5f) * 2;
+            }
+        cv::Mat curva;
+        cv::remap(papel, curva, mapaX, mapaY, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                  cv::Scalar(245));
+        papel = curva;
+    }
 
     // The page turned about its centre and seen from below (the top edge shortened), on a table.
     const float w = static_cast<float>(papel.cols);
@@ -125,11 +146,29 @@ std::string DesenharFoto(const TOmbrixBoard& ANumeros, const TEstiloFoto& AEstil
                         cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(90));
 
     cv::Mat luz(foto.size(), CV_32F);
-    for (int c = 0; c < luz.cols; ++c)
-        luz.col(c).setTo(1.0 - AEstilo.Sombra * (1.0 - static_cast<double>(c) / luz.cols));
+    for (int c = 0; c < luz.cols; ++c) {
+        const double u = static_cast<double>(c) / luz.cols;
+        // A curved page is darkest in the fold at its spine.
+        const double dobra = AEstilo.Curva > 0 ? 0.5 * std::exp(-u * 12) : 0;
+        luz.col(c).setTo(std::max(0.05, 1.0 - AEstilo.Sombra * (1.0 - u) - dobra));
+    }
     cv::Mat clara;
     foto.convertTo(clara, CV_32F);
     clara = clara.mul(luz);
+    if (AEstilo.Brilho > 0 || AEstilo.Moire > 0) {
+        // A glare to the upper right of the centre; moiré as fine slanted stripes.
+        const double gx = clara.cols * 0.62, gy = clara.rows * 0.4;
+        const double raio = std::min(clara.cols, clara.rows) * 0.18;
+        for (int y = 0; y < clara.rows; ++y)
+            for (int x = 0; x < clara.cols; ++x) {
+                const double d2 = ((x - gx) * (x - gx) + (y - gy) * (y - gy)) / (raio * raio);
+                float& v = clara.at<float>(y, x);
+                v += static_cast<float>(AEstilo.Brilho * 255 * std::exp(-d2 / 2));
+                v += static_cast<float>(AEstilo.Moire * 120 *
+                                        std::sin(2 * std::numbers::pi * (x * 0.29 + y * 0.07)));
+                v = std::min(v, 255.0f);
+            }
+    }
     if (AEstilo.Desfoque > 0)
         cv::GaussianBlur(clara, clara, cv::Size(), AEstilo.Desfoque);
     cv::Mat ruido(clara.size(), CV_32F);

@@ -1,6 +1,7 @@
 // Pictures of printed puzzles made on demand, as a phone or a scanner would take them: a grid in
-// a chosen font and line weight, with or without text around it, turned, tilted, lit unevenly,
-// blurred and saved as JPEG. The tests, the digit trainer and the benchmark read them back.
+// a chosen font and line weight, with or without text around it, turned, tilted, curved, lit
+// unevenly or with a glare, blurred and saved as JPEG. The tests, the digit trainer and the
+// benchmark read them back.
 #pragma once
 
 #include "logic/tabuleiro/Tabuleiro.h"
@@ -32,6 +33,15 @@ struct TEstiloFoto {
     std::int32_t LadoCelula = 48;
     std::uint64_t Semente = 1; // of the sensor noise
     std::int32_t Mancha = -1;  // a cell (row-major) whose number a blot of ink covers
+    // As a phone takes a page: the page curved over a book's spine on its left (each line bowed
+    // by this share of the height, the spine's side in shade), a glare (this share of white at
+    // its brightest), the grid's lines in this grey (0 black) with no thicker outer frame, and a
+    // screen's moiré (stripes of this share of the grey range).
+    double Curva = 0;
+    double Brilho = 0;
+    int CinzaLinhas = 0;
+    bool SemMoldura = false;
+    double Moire = 0;
 };
 
 // The picture of ANumeros' numbers in AEstilo, encoded (PNG or JPEG). Needs a QGuiApplication.
