@@ -5,6 +5,7 @@
 #include "ui/Anunciador.h"
 #include "ui/ComandosFicheiros.h"
 #include "ui/EditorPuzzle.h"
+#include "ui/Estilo.h"
 #include "ui/ImagemPuzzle.h"
 #include "ui/JanelaComum.h"
 #include "ui/JanelaPrincipal.h"
@@ -48,6 +49,8 @@ TFormEditor& TComandosImagem::EditorAberto() {
                 return true;
             },
             &FJanela);
+        // Beside the board, which the puzzle made is played on.
+        ColocarAoLado(*FEditor, FJanela);
         // The count is spoken when it changes, wherever the focus is.
         QObject::connect(FEditor, &TFormEditor::ContagemMudou, &FJanela.Anunciador(),
                          &TAnunciador::Anunciar);

@@ -31,6 +31,9 @@ void PrepararDialogo(QDialog& ADialogo, const QString& ANome, const QString& ATi
 
 // A dialog's first size, brought within nine tenths of the screen's available area.
 QSize DentroDoEcra(const QSize& ATamanho);
+// Puts AJanela beside APrincipal at its first opening, level with its top: on its right where the
+// screen has room, else on its left, else against the edge of the roomier side.
+void ColocarAoLado(QWidget& AJanela, const QWidget& APrincipal);
 
 // Whether the OK button carries the style's check-mark glyph.
 enum class TGlifoOk { Nenhum, Visto };

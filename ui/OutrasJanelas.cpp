@@ -2,6 +2,7 @@
 
 #include "logic/analise/ExplicacaoDoJogador.h"
 #include "logic/analise/ExplicacaoEmFundo.h"
+#include "ui/Estilo.h"
 #include "ui/JanelaAjuda.h"
 #include "ui/JanelaExplicacao.h"
 #include "ui/JanelaPrincipal.h"
@@ -14,41 +15,6 @@
 #include <memory>
 
 namespace ombrix {
-
-namespace {
-
-// Puts AJanela's frame beside APrincipal's, level with its top: on its right where the screen
-// has room for it, else on its left, else against the edge of the roomier side. Before AJanela
-// is first shown
-// its frame is unknown: the main window's frame stands in for it.
-void ColocarAoLado(QWidget& AJanela, const QWidget& APrincipal) {
-    const QScreen* ecra = APrincipal.screen();
-    if (!ecra)
-        return;
-    const QRect livre = ecra->availableGeometry();
-    const QRect principal = APrincipal.frameGeometry();
-    const QRect interior = APrincipal.geometry();
-    const QMargins moldura(interior.left() - principal.left(), interior.top() - principal.top(),
-                           principal.right() - interior.right(),
-                           principal.bottom() - interior.bottom());
-    const QSize tamanho = AJanela.size().grownBy(moldura);
-    int x = 0;
-    if (principal.right() + tamanho.width() <= livre.right())
-        x = principal.right() + 1;
-    else if (principal.left() - tamanho.width() >= livre.left())
-        x = principal.left() - tamanho.width();
-    else if (livre.right() - principal.right() >= principal.left() - livre.left())
-        // No room: against the screen's edge on the roomier side, over as little of the main
-        // window as can be.
-        x = std::max(livre.left(), livre.right() + 1 - tamanho.width());
-    else
-        x = livre.left();
-    const int y = std::clamp(principal.top(), livre.top(),
-                             std::max(livre.top(), livre.bottom() + 1 - tamanho.height()));
-    AJanela.move(x, y); // a window's position is its frame's
-}
-
-} // namespace
 
 void TOutrasJanelas::DefinirJanelas(TFormAjuda* AAjuda, TFormConfiguracao* AConfiguracao,
                                     TFormSobre* ASobre) {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -133,6 +134,26 @@ TEST_F(Editor, AFifteenByFifteenGridShowsWholeAtTheFirstSize) {
     EXPECT_GE(grelha->rowHeight(14), grelha->fontMetrics().height() + 4);
     EXPECT_GE(grelha->columnWidth(14),
               grelha->fontMetrics().horizontalAdvance(QStringLiteral("15")));
+    editor->close();
+    EsperarContagem(*editor);
+}
+
+// The editor opens beside the main window, not over its board and menus, where the screen has
+// room; the test's screen is narrow, so the main window stands mostly past its left edge.
+TEST_F(Editor, OpensBesideTheMainWindow) {
+    const QRect ecra = Form->screen()->availableGeometry();
+    const QSize pequena = Form->minimumSizeHint();
+    Form->setGeometry(ecra.left() - pequena.width() + 40, ecra.top() + 30, pequena.width(),
+                      pequena.height());
+    TFormEditor* editor = Abrir(9);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    const QRect principal = Form->frameGeometry();
+    const QRect aberta = editor->frameGeometry();
+    // The platform of the tests takes the position as the client area's: a border's leeway.
+    const int borda = editor->geometry().left() - aberta.left();
+    EXPECT_GE(aberta.left(), principal.right() + 1 - borda);
+    EXPECT_LE(aberta.left(), principal.right() + 1);
+    EXPECT_TRUE(ecra.contains(aberta));
     editor->close();
     EsperarContagem(*editor);
 }
