@@ -1,6 +1,7 @@
 // The grid is the picture's largest dark outline: its convex hull's four extreme points are the
 // corners (a turn of up to 45° keeps them apart), a perspective warp straightens it, and the
-// size is the largest N whose N - 1 inner lines are all present where a grid of N puts them.
+// size is the largest N whose N - 1 inner lines are all present, each about a cell of N after
+// the one before.
 #include "foto/Geometria.h"
 
 #include <opencv2/imgproc.hpp>
@@ -86,11 +87,14 @@ std::pair<float, float> LinhaPerto(const std::vector<float>& APerfil, float APos
 // The lines of a grid of N along one axis, or nothing when one of its inner lines is missing.
 std::optional<std::vector<float>> LinhasDaGrelha(const std::vector<float>& APerfil,
                                                  std::int32_t ATamanho) {
-    const float passo = static_cast<float>(APerfil.size()) / static_cast<float>(ATamanho);
-    const int janela = std::max(2, static_cast<int>(passo / 8));
+    const auto lado = static_cast<float>(APerfil.size());
+    const int janela = std::max(2, static_cast<int>(lado / static_cast<float>(ATamanho) / 5));
     std::vector<float> linhas{0};
     for (std::int32_t i = 1; i < ATamanho; ++i) {
-        const auto [posicao, forca] = LinhaPerto(APerfil, passo * static_cast<float>(i), janela);
+        // Each line sought one cell after the last one found, the cells left sharing what is
+        // left: on a page curved over a spine the cells narrow towards it.
+        const float passo = (lado - linhas.back()) / static_cast<float>(ATamanho - i + 1);
+        const auto [posicao, forca] = LinhaPerto(APerfil, linhas.back() + passo, janela);
         // A line crosses most of the grid; a row of digits or a broken print does not.
         if (forca < 0.5f)
             return std::nullopt;

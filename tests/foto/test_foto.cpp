@@ -93,6 +93,22 @@ TEST(LerFoto, ReadsEveryNumberOfGridsDrawnInManyStyles) {
              e.Fonte = "DejaVu Serif";
              e.Sombra = 0.6;
          })},
+        {"página curva sobre a lombada, com reflexo", 9, estilo([](TEstiloFoto& e) {
+             e.Fonte = "DejaVu Serif";
+             e.Texto = true;
+             e.Curva = 0.035;
+             e.Sombra = 0.3;
+             e.Brilho = 0.35;
+             e.Desfoque = 1.2;
+             e.Jpeg = 70;
+         })},
+        {"linhas cinzentas finas, sem moldura", 8, estilo([](TEstiloFoto& e) {
+             e.Fonte = "Liberation Sans";
+             e.CinzaLinhas = 150;
+             e.SemMoldura = true;
+             e.LinhaFina = 0.012;
+             e.Inclinacao = 0.11;
+         })},
         {"JPEG de qualidade 50", 13, estilo([](TEstiloFoto& e) {
              e.Fonte = "Liberation Mono";
              e.Jpeg = 50;
