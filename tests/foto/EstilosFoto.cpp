@@ -23,17 +23,24 @@ struct TCondicao {
     double Traco = 0;
 };
 
+// A style in the font, every condition as it comes.
+TEstiloFoto NaFonte(const TFonte& AFonte, std::uint64_t ASemente) {
+    TEstiloFoto e;
+    e.Fonte = AFonte.Nome;
+    e.Negrito = AFonte.Negrito;
+    e.Italico = AFonte.Italico;
+    e.Peso = AFonte.Peso;
+    e.Semente = ASemente;
+    return e;
+}
+
 std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
                                   const std::vector<TCondicao>& ACondicoes, bool ATexto) {
     std::vector<TEstiloFoto> estilos;
     std::uint64_t semente = 1;
     for (const TFonte& f : AFontes)
         for (const TCondicao& c : ACondicoes) {
-            TEstiloFoto e;
-            e.Fonte = f.Nome;
-            e.Negrito = f.Negrito;
-            e.Italico = f.Italico;
-            e.Peso = f.Peso;
+            TEstiloFoto e = NaFonte(f, semente++);
             e.Texto = ATexto;
             e.Rotacao = c.Rotacao;
             e.Inclinacao = c.Inclinacao;
@@ -45,7 +52,6 @@ std::vector<TEstiloFoto> Combinar(const std::vector<TFonte>& AFontes,
             e.LadoCelula = c.LadoCelula;
             e.Largura = c.Largura;
             e.Traco = c.Traco;
-            e.Semente = semente++;
             estilos.push_back(e);
         }
     return estilos;
@@ -186,12 +192,7 @@ std::vector<TEstiloFoto> ComoTelemovel(const std::vector<TFonte>& AFontes) {
     std::uint64_t semente = 101;
     for (const TFonte& f : AFontes)
         for (int condicao = 0; condicao < 4; ++condicao) {
-            TEstiloFoto e;
-            e.Fonte = f.Nome;
-            e.Negrito = f.Negrito;
-            e.Italico = f.Italico;
-            e.Peso = f.Peso;
-            e.Semente = semente++;
+            TEstiloFoto e = NaFonte(f, semente++);
             switch (condicao) {
             case 0: // a book's page
                 e.Texto = true;
