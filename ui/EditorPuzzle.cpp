@@ -9,6 +9,7 @@
 #include "ui/JanelaComum.h"
 
 #include <QAccessible>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -252,7 +253,10 @@ TFormEditor::TFormEditor(TDialogos& ADialogos, TJogar AJogar, QWidget* APai)
         FGrelha->Preencher(ATamanho, valores, {});
         Mudou();
     });
-    connect(FGrelha, &TGrelhaEditor::ValoresMudaram, this, &TFormEditor::Mudou);
+    connect(FGrelha, &TGrelhaEditor::ValoresMudaram, this, [this] {
+        FPorGuardar = true;
+        Mudou();
+    });
     connect(FGrelha, &QTableWidget::currentCellChanged, this,
             [this](int ARow, int ACol) { FVista->Realcar(ARow, ACol); });
     connect(&FVigia, &QFutureWatcher<std::shared_ptr<TContagem>>::finished, this, [this] {
@@ -290,6 +294,7 @@ void TFormEditor::Comecar(int ATamanho) {
     FTamanho->setValue(ATamanho);
     FGrelha->Preencher(ATamanho, {}, {});
     FInformacao->clear();
+    FPorGuardar = false;
     FTipoContagem = -1;  // a new board's first count is spoken
     FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
@@ -308,6 +313,7 @@ void TFormEditor::Comecar(int ATamanho, const std::vector<std::int32_t>& AValore
     if (width() < alvo.width())
         resize(alvo.width(), std::max(height(), alvo.height()));
     FInformacao->clear();
+    FPorGuardar = false;
     FTipoContagem = -1;  // a new board's first count is spoken
     FGrelha->setFocus(); // numbers can be typed at once
     Mudou();
@@ -402,8 +408,33 @@ std::unique_ptr<TOmbrixBoard> TFormEditor::Jogo() const {
 }
 
 void TFormEditor::JogarClick() {
-    if (auto jogo = Jogo())
-        FJogar(std::move(jogo), FUltima->Importacao.Dificuldade);
+    if (auto jogo = Jogo(); jogo && FJogar(std::move(jogo), FUltima->Importacao.Dificuldade))
+        FPorGuardar = false;
+}
+
+bool TFormEditor::PodeFechar() {
+    return !FPorGuardar ||
+           FDialogos.Perguntar(QStringLiteral("Os números escritos no editor não foram guardados "
+                                              "nem jogados. Fechar o editor e perdê-los?"),
+                               {QStringLiteral("Fechar"), QStringLiteral("Cancelar")}) == 0;
+}
+
+void TFormEditor::closeEvent(QCloseEvent* AEvento) {
+    if (!PodeFechar()) {
+        AEvento->ignore();
+        return;
+    }
+    FPorGuardar = false; // asked once: the main window closing after it does not ask again
+    QWidget::closeEvent(AEvento);
+}
+
+void TFormEditor::keyPressEvent(QKeyEvent* AEvento) {
+    // Escape closes it, as it does a dialog.
+    if (AEvento->key() == Qt::Key_Escape && AEvento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(AEvento);
 }
 
 void TFormEditor::Informar(const QString& ATexto) {
@@ -440,6 +471,7 @@ void TFormEditor::GuardarClick() {
                  QString::fromStdString(MensagemDeErro(e)));
         return;
     }
+    FPorGuardar = false;
     Informar(QStringLiteral("Puzzle guardado: ") + SoNome(FDialogoObx.Ficheiro));
 }
 

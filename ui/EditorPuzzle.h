@@ -80,6 +80,13 @@ public:
     QString TextoSolucoes() const;
     // From a change until the count of the last numbers is shown.
     bool ContagemEmCurso() const { return FContando; }
+    // True when it may close: nothing typed since it began, was saved or played, or the author
+    // agrees to lose it.
+    bool PodeFechar();
+
+protected:
+    void closeEvent(QCloseEvent* AEvento) override;
+    void keyPressEvent(QKeyEvent* AEvento) override;
 
 signals:
     // The count became of another kind (unfinished, none, one, several, given up): a line for
@@ -114,7 +121,8 @@ private:
     QPushButton* FBotaoExportar = nullptr;
     QFutureWatcher<std::shared_ptr<TContagem>> FVigia;
     std::shared_ptr<std::atomic<bool>> FCancelar = std::make_shared<std::atomic<bool>>(false);
-    bool FPendente = false; // typed again while a count ran
+    bool FPendente = false;   // typed again while a count ran
+    bool FPorGuardar = false; // numbers typed since it began, was saved or played
     bool FContando = false;
     int FTipoContagem = -1; // the kind of count last spoken; -1 for none yet
     std::shared_ptr<TContagem> FUltima;

@@ -6,6 +6,7 @@
 #include "ui/ComandosFicheiros.h"
 #include "ui/ComandosImagem.h"
 #include "ui/Dados.h"
+#include "ui/EditorPuzzle.h"
 #include "ui/Estilo.h"
 #include "ui/GrelhaOmbrix.h"
 #include "ui/ImagemPuzzle.h"
@@ -311,7 +312,9 @@ void TFormMain::MostrarJogada(const TLinhas& ALinhas) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* AEvento) {
-    if (!FFicheiros->PodeSair()) {
+    // A puzzle being written by hand is asked about first: it is the newer work.
+    TFormEditor* editor = FImagens->Editor();
+    if ((editor && editor->isVisible() && !editor->PodeFechar()) || !FFicheiros->PodeSair()) {
         AEvento->ignore();
         return;
     }

@@ -118,7 +118,44 @@ TEST_F(Editor, TypesNumbersOfOneAndTwoDigits) {
               QStringLiteral("linha 2, coluna 2: 2"));
     EXPECT_EQ(grelha->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("linha 2, coluna 3: vazia"));
+    Dialogos->Respostas.push_back(0); // closed, the numbers typed lost
     editor->close();
+    EsperarContagem(*editor);
+}
+
+// Numbers typed and neither saved nor played are not lost without a question: closing the
+// editor, by its frame or Escape, or the program asks first.
+TEST_F(Editor, ClosingAsksBeforeLosingTypedNumbers) {
+    const QString pergunta = QStringLiteral(
+        "Os números escritos no editor não foram guardados nem jogados. Fechar o editor e "
+        "perdê-los?");
+    TFormEditor* editor = Abrir(5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    editor->close(); // nothing typed: closed at once
+    EXPECT_TRUE(Dialogos->Perguntas.empty());
+    EXPECT_FALSE(editor->isVisible());
+
+    editor = Abrir(5);
+    QTest::keyClicks(editor->Grelha(), QStringLiteral("3"));
+    Dialogos->Respostas.push_back(1); // Cancelar
+    editor->close();
+    ASSERT_EQ(Dialogos->Perguntas.size(), 1u);
+    EXPECT_EQ(Dialogos->Perguntas[0].Texto, pergunta);
+    EXPECT_EQ(Dialogos->Perguntas[0].Botoes,
+              QStringList({QStringLiteral("Fechar"), QStringLiteral("Cancelar")}));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Grelha()->Valor(0, 0), 3);
+
+    // The program closing asks about the editor first; kept, the program stays.
+    Dialogos->Respostas.push_back(1);
+    EXPECT_FALSE(Form->close());
+    EXPECT_EQ(Dialogos->Perguntas.size(), 2u);
+    EXPECT_TRUE(editor->isVisible());
+
+    Dialogos->Respostas.push_back(0); // Fechar
+    QTest::keyClick(editor->Grelha(), Qt::Key_Escape);
+    EXPECT_EQ(Dialogos->Perguntas.size(), 3u);
+    EXPECT_FALSE(editor->isVisible());
     EsperarContagem(*editor);
 }
 
