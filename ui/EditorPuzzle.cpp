@@ -6,6 +6,7 @@
 #include "logic/tabuleiro/FraseJogada.h"
 #include "render/Pdf.h"
 #include "render/Texto.h"
+#include "ui/Estilo.h"
 #include "ui/JanelaComum.h"
 
 #include <QAccessible>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -277,10 +277,7 @@ QSize TFormEditor::TamanhoInicial(bool AComFoto) const {
     // beside it; the lines and buttons below take some more.
     const int grelha = LadoMaximo * fontMetrics().height() * 2;
     const int abaixo = fontMetrics().height() * 10;
-    QSize tamanho(grelha * (AComFoto ? 2 : 1) + 40, grelha + abaixo);
-    if (const QScreen* ecra = screen())
-        tamanho = tamanho.boundedTo(ecra->availableGeometry().size() * 9 / 10);
-    return tamanho;
+    return DentroDoEcra(QSize(grelha * (AComFoto ? 2 : 1) + 40, grelha + abaixo));
 }
 
 TFormEditor::~TFormEditor() {

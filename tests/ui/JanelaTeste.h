@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,29 @@ protected:
         return Form->Jogo().Board()->GetState(ARow, ACol);
     }
     QString Caminho(const char* ANome) const { return Pasta.filePath(QString::fromUtf8(ANome)); }
+
+    // The main window at its smallest, mostly past the left edge of the tests' narrow screen:
+    // room is left on its right for a window placed beside it.
+    void DeixarEspacoADireita() const {
+        const QRect ecra = Form->screen()->availableGeometry();
+        const QSize pequena = Form->minimumSizeHint();
+        Form->setGeometry(ecra.left() - pequena.width() + 40, ecra.top() + 30, pequena.width(),
+                          pequena.height());
+    }
+    // AJanela's frame stands on the right of the main window's, level with it, within the
+    // screen. The platform of the tests takes a position asked for as the client area's, which
+    // puts the frame a border's width further left and up.
+    void EsperarAoLadoDireito(const QWidget& AJanela) const {
+        const QRect ecra = Form->screen()->availableGeometry();
+        const QRect principal = Form->frameGeometry();
+        const QRect aberta = AJanela.frameGeometry();
+        const int borda = AJanela.geometry().left() - aberta.left();
+        EXPECT_GE(aberta.left(), principal.right() + 1 - borda);
+        EXPECT_LE(aberta.left(), principal.right() + 1);
+        EXPECT_GE(aberta.top(), principal.top() - borda);
+        EXPECT_LE(aberta.top(), principal.top());
+        EXPECT_TRUE(ecra.contains(aberta));
+    }
 
     // A puzzle fixed by its seed (of the level, when one is asked), put on screen as a generated
     // one would be.

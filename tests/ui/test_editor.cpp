@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -176,21 +175,12 @@ TEST_F(Editor, AFifteenByFifteenGridShowsWholeAtTheFirstSize) {
 }
 
 // The editor opens beside the main window, not over its board and menus, where the screen has
-// room; the test's screen is narrow, so the main window stands mostly past its left edge.
+// room.
 TEST_F(Editor, OpensBesideTheMainWindow) {
-    const QRect ecra = Form->screen()->availableGeometry();
-    const QSize pequena = Form->minimumSizeHint();
-    Form->setGeometry(ecra.left() - pequena.width() + 40, ecra.top() + 30, pequena.width(),
-                      pequena.height());
+    DeixarEspacoADireita();
     TFormEditor* editor = Abrir(9);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    const QRect principal = Form->frameGeometry();
-    const QRect aberta = editor->frameGeometry();
-    // The platform of the tests takes the position as the client area's: a border's leeway.
-    const int borda = editor->geometry().left() - aberta.left();
-    EXPECT_GE(aberta.left(), principal.right() + 1 - borda);
-    EXPECT_LE(aberta.left(), principal.right() + 1);
-    EXPECT_TRUE(ecra.contains(aberta));
+    EsperarAoLadoDireito(*editor);
     editor->close();
     EsperarContagem(*editor);
 }

@@ -422,25 +422,14 @@ TEST_F(Explicacao, FromMyBoardTheWrongCellsComeFirstThenTheStepsFromTheRightOnes
 } // namespace
 
 // The explanation stands beside the main window where the screen has room, as the help does, so
-// that the board it explains stays in sight. The test's screen is narrow: the main window stands
-// mostly past its left edge to leave the room.
+// that the board it explains stays in sight.
 TEST_F(Explicacao, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
     PorPuzzle(5, 1);
-    const QRect ecra = Form->screen()->availableGeometry();
-    const QSize pequena = Form->minimumSizeHint();
-    Form->setGeometry(ecra.left() - pequena.width() + 40, ecra.top() + 30, pequena.width(),
-                      pequena.height());
+    DeixarEspacoADireita();
     TFormExplicacao& janela = Abrir(5, odMuitoDificil, 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    const QRect principal = Form->frameGeometry();
-    const QRect aberta = janela.frameGeometry();
-    ASSERT_LE(principal.right() + aberta.width(), ecra.right()) << "the case leaves no room";
-    // The frames side by side and level; the platform of the tests takes the position asked for
-    // as the client area's, which puts the frame a border's width further left.
-    const int borda = janela.geometry().left() - aberta.left();
-    EXPECT_GE(aberta.left(), principal.right() + 1 - borda);
-    EXPECT_LE(aberta.left(), principal.right() + 1);
-    EXPECT_GE(aberta.top(), principal.top() - borda);
-    EXPECT_LE(aberta.top(), principal.top());
-    EXPECT_TRUE(ecra.contains(aberta));
+    ASSERT_LE(Form->frameGeometry().right() + janela.frameGeometry().width(),
+              Form->screen()->availableGeometry().right())
+        << "the case leaves no room";
+    EsperarAoLadoDireito(janela);
 }
