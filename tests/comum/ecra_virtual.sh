@@ -2,10 +2,12 @@
 # Runs a command on a virtual screen of its own and returns only once that screen is gone.
 # xvfb-run picks a display by a look at the lock files and does not wait for its server to end:
 # a server still ending can remove the next one's socket, and the next window then finds no
-# screen. Here the server picks a free display itself and is waited for.
+# screen. Here the server picks a free display itself and is waited for. Without -noreset the
+# server resets each time its last client leaves (the bus launcher setting its root property, say),
+# and a window connecting during that reset finds no screen.
 set -euo pipefail
 numero="$(mktemp)"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$numero" 2> /dev/null &
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3> "$numero" 2> /dev/null &
 servidor=$!
 terminar() {
   kill "$servidor" 2> /dev/null || true
