@@ -17,6 +17,7 @@ packages=(
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool locales
   clang libclang-rt-14-dev clang-format
+  emscripten chromium
 )
 
 missing=()

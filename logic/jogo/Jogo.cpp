@@ -606,14 +606,34 @@ TLinhas TJogo::DicaDeErro() {
 
 // ------------------------------------------------------------------ files
 
-void TJogo::Guardar(const std::string& AFicheiro) {
-    const TAvisoNoFim aviso(*this);
+TExtrasJogo TJogo::ExtrasAGravar() const {
     TExtrasJogo extras = FExtras;
     extras.Marcas = FMarcas;
     extras.TempoMs = FRelogio.Milissegundos();
+    return extras;
+}
+
+void TJogo::Guardar(const std::string& AFicheiro) {
+    const TAvisoNoFim aviso(*this);
+    const TExtrasJogo extras = ExtrasAGravar();
     FEngine.GuardarFicheiro(*FBoard, FDificuldade, AFicheiro, &extras);
     FGravado = Quadro();
     FFicheiro = AFicheiro;
+}
+
+std::string TJogo::GuardarTexto() {
+    const TAvisoNoFim aviso(*this);
+    std::string texto = TextoJogoObx(*FBoard, FDificuldade, ExtrasAGravar());
+    FGravado = Quadro();
+    return texto;
+}
+
+void TJogo::AbrirTexto(std::string_view ATexto) {
+    const TAvisoNoFim aviso(*this);
+    TOmbrixDificuldade dificuldade = odFacil;
+    auto board = LerFicheiroObx(ATexto, dificuldade);
+    const TExtrasJogo extras = LerExtrasJogo(ATexto, board->Size());
+    AdoptarComExtras(std::move(board), dificuldade, extras);
 }
 
 void TJogo::Abrir(const std::string& AFicheiro) {
@@ -626,9 +646,7 @@ void TJogo::Abrir(const std::string& AFicheiro) {
 }
 
 std::string TJogo::TextoEmCurso() const {
-    TExtrasJogo extras = FExtras;
-    extras.Marcas = FMarcas;
-    extras.TempoMs = FRelogio.Milissegundos();
+    TExtrasJogo extras = ExtrasAGravar();
     extras.Ficheiro = FFicheiro;
     return TextoJogoObx(*FBoard, FDificuldade, extras, true);
 }

@@ -165,6 +165,11 @@ public:
     // file becomes the game's own.
     void Guardar(const std::string& AFicheiro);
     void Abrir(const std::string& AFicheiro);
+    // The same without a path, for a view that keeps no files (a web page): the text Guardar
+    // would write, the game counting as saved from then on; and a game from such a text, with no
+    // file of its own. AbrirTexto raises EOmbrixFicheiro, the session unchanged.
+    std::string GuardarTexto();
+    void AbrirTexto(std::string_view ATexto);
     // The game as text with that section always, naming the game's own file (the autosave);
     // and back: the game in play again with its own file (none when it is gone), its moves
     // unsaved against that file's shading.
@@ -179,6 +184,8 @@ public:
 
 private:
     TQuadroJogo Quadro() const;
+    // The game's section as a file keeps it: the marks, the time and the hints as they stand.
+    TExtrasJogo ExtrasAGravar() const;
     void Registar(TTipoPasso ATipo, TQuadroJogo AAntes);
     TLinhas MostrarMudanca(const TMudancaHistorico& AMudanca, bool ARefeita);
     void DepoisDeMudar(const std::vector<std::int32_t>& ACelulas);

@@ -332,3 +332,38 @@ TEST_F(Sessao, ListenersHearWhichCellsChangedTheirLook) {
             esperadas.push_back(i);
     EXPECT_EQ(CelulasMudadas[0], esperadas);
 }
+
+// A view that keeps no files (a web page) saves by taking the text and opens a game from it: the
+// text is the file Guardar writes, and the game read back is the one saved.
+TEST_F(Sessao, AGameSavedAsTextIsTheSavedFileAndOpensBackWhole) {
+    TJogo jogo(Engine, nullptr, [this] { return Agora; });
+    jogo.Adoptar(CriarTabuleiroExemplo(), odDificil);
+    jogo.DefinirPodeJogar(true);
+    jogo.Alternar(0, 0);
+    jogo.AlternarMarca(2, 2);
+    jogo.Dica();
+    Agora += 45000;
+    ASSERT_TRUE(jogo.HaJogadasPorGravar());
+    const std::string texto = jogo.GuardarTexto();
+    EXPECT_FALSE(jogo.HaJogadasPorGravar());
+    EXPECT_TRUE(jogo.Ficheiro().empty());
+    jogo.Guardar((Pasta / "g.obx").string());
+    EXPECT_EQ(texto, LerTudo(Pasta / "g.obx"));
+
+    TJogo aberto(Engine, nullptr, [this] { return Agora; });
+    aberto.AbrirTexto(texto);
+    EXPECT_EQ(aberto.Dificuldade(), odDificil);
+    EXPECT_EQ(aberto.TempoJogado(), 45000);
+    EXPECT_EQ(aberto.DicasUsadas(), 1);
+    EXPECT_TRUE(aberto.Marcada(2, 2));
+    EXPECT_FALSE(aberto.HaJogadasPorGravar());
+    EXPECT_TRUE(aberto.Ficheiro().empty());
+    for (std::int32_t r = 0; r < jogo.Board()->Size(); ++r)
+        for (std::int32_t c = 0; c < jogo.Board()->Size(); ++c)
+            EXPECT_EQ(aberto.Board()->GetState(r, c), jogo.Board()->GetState(r, c)) << r << c;
+
+    // A damaged text leaves the game on the board as it was.
+    EXPECT_THROW(aberto.AbrirTexto(texto.substr(0, texto.size() / 2)), EOmbrixFicheiro);
+    EXPECT_EQ(aberto.TempoJogado(), 45000);
+    EXPECT_TRUE(aberto.Marcada(2, 2));
+}
