@@ -97,10 +97,8 @@ val Gerar(int ATamanho, int ANivel, const std::string& ASemente) {
         }
         board = engine.Gerador().GerarComDificuldade(ATamanho, nivel, semente, gerado);
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - inicio)
-                        .count();
-    resultado.set("milissegundos", static_cast<double>(ms));
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - inicio;
+    resultado.set("milissegundos", ms.count());
     resultado.set("sucesso", board != nullptr);
     if (board) {
         resultado.set("obx", TextoFicheiroObx(*board, gerado.Dificuldade));

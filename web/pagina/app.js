@@ -245,6 +245,12 @@ function gerado(resultado) {
   informar([pedido.semente ? `Puzzle n.º ${pedido.semente}: ${texto}` : `Puzzle gerado: ${texto}`]);
   guardarEmCurso();
   tabuleiro.focar(0, 0, false);
+  marcarPrimeiroPuzzle();
+}
+
+// When the first puzzle of the visit is on screen, for the benchmark.
+function marcarPrimeiroPuzzle() {
+  if (!performance.getEntriesByName('primeiro-puzzle').length) performance.mark('primeiro-puzzle');
 }
 
 $('gerar').addEventListener('click', () => gerar());
@@ -417,6 +423,7 @@ podeJogar();
 mostrar();
 if (retomado.ok) {
   informar(avisos);
+  marcarPrimeiroPuzzle();
 } else {
   if (emCurso) escrever(CHAVE_EM_CURSO, null);
   informar(avisos);
