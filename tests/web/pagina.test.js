@@ -161,14 +161,25 @@ describe('playing', () => {
     await fechar(pagina);
   });
 
-  it('opens the explanation as a tree under its verdict', async () => {
-    const pagina = await paginaNova();
+  it('on a phone, the rules and the explanation (a tree under its verdict) keep Fechar on screen', async () => {
+    const pagina = await paginaNova({ largura: 360, altura: 640, toque: true });
     await abrir(pagina, servidor.url);
+    const fecharNoEcra = (dialogo) => pagina.$eval(`${dialogo} .botoes button`, (b) => {
+      const r = b.getBoundingClientRect();
+      return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+    });
+    await clicar(pagina, 'botao-regras');
+    await pagina.waitForSelector('#dialogo-regras[open]');
+    assert.equal(await pagina.$eval('#titulo-regras', (e) => e.textContent), 'Regras do Ombrix');
+    assert.ok(await fecharNoEcra('#dialogo-regras'));
+    await pagina.keyboard.press('Escape');
+    await clicar(pagina, 'botao-mais');
     await clicar(pagina, 'explicar');
     await pagina.waitForSelector('#dialogo-explicacao[open]');
     assert.match(await pagina.$eval('#veredito', (e) => e.textContent), /^Nível: Médio/);
     const itens = await pagina.$$eval('#arvore > [role="treeitem"]', (e) => e.length);
     assert.ok(itens > 3, `${itens} items`);
+    assert.ok(await fecharNoEcra('#dialogo-explicacao'));
     await pagina.keyboard.press('Escape');
     await pagina.waitForSelector('#dialogo-explicacao:not([open])');
     await fechar(pagina);
@@ -224,6 +235,14 @@ describe('keeping the game', () => {
     await outra.accept([estragado]);
     await pagina.waitForFunction(() => document.getElementById('informacao').textContent.startsWith('Não foi possível abrir'));
     assert.deepEqual(await quadro(pagina), jogado);
+
+    // A picture is said to be read only by the desktop program.
+    const imagem = path.join(pasta, 'grelha.png');
+    fs.writeFileSync(imagem, Buffer.from('89504e470d0a1a0a0000000d49484452', 'hex'));
+    const [terceira] = await Promise.all([pagina.waitForFileChooser(), clicar(pagina, 'abrir')]);
+    await terceira.accept([imagem]);
+    await pagina.waitForFunction(() => document.getElementById('informacao').textContent.includes('imagem'));
+    assert.match(await informacao(pagina), /^Não foi possível abrir este ficheiro\.\nLer um puzzle de uma imagem só é possível no Ombrix para computador/);
     await fechar(pagina);
     fs.rmSync(pasta, { recursive: true });
   });
@@ -235,7 +254,11 @@ describe('keeping the game', () => {
       await clicar(pagina, 'colar');
       await pagina.waitForSelector('#dialogo-colar[open]');
       await pagina.$eval('#grelha', (e, t) => { e.value = t; }, texto);
+      // The answer is read once the dialog has told it closed, a moment after the click.
+      const antes = await informacao(pagina);
       await pagina.click('#dialogo-colar button[value="ok"]');
+      await pagina.waitForFunction((t) => [...document.getElementById('informacao').children]
+        .map((p) => p.textContent).join('\n') !== t, {}, antes);
     };
     await colar('1 1\n1 1\n');
     assert.match(await informacao(pagina), /^Não foi possível importar a grelha\.\n/);
@@ -254,8 +277,9 @@ describe('seeds', () => {
     await escolher(pagina, 12, 'Muito Difícil');
     await clicar(pagina, 'puzzle-numero');
     await pagina.waitForSelector('#dialogo-numero[open]');
+    // Enter answers, as OK does.
     await pagina.type('#numero', '20261218');
-    await pagina.click('#dialogo-numero button[value="ok"]');
+    await pagina.keyboard.press('Enter');
     await pagina.waitForFunction(() => document.getElementById('informacao').textContent.startsWith('Puzzle n.º'));
     assert.match(await informacao(pagina), /^Puzzle n\.º 20261218: 12x12 \/ Muito Difícil\./);
     assert.deepEqual(await quadro(pagina),
@@ -263,23 +287,27 @@ describe('seeds', () => {
     await fechar(pagina);
   });
 
-  it('a generation can be cancelled and the board stays', async () => {
-    const pagina = await paginaNova();
+  it('a generation can be cancelled, on a phone too, and the board stays', async () => {
+    const pagina = await paginaNova({ largura: 360, altura: 640, toque: true });
     await abrir(pagina, servidor.url);
     const antes = await quadro(pagina);
     await escolher(pagina, 15, 'Muito Difícil');
     // Both clicks in one task of the page's, so that the worker's answer cannot come between.
-    await pagina.evaluate(async () => {
+    const noEcra = await pagina.evaluate(async () => {
       document.getElementById('gerar').click();
-      for (let i = 0; i < 20 && document.getElementById('cancelar').hidden; ++i)
-        await Promise.resolve();
-      document.getElementById('cancelar').click();
+      const cancelar = document.getElementById('cancelar');
+      for (let i = 0; i < 20 && cancelar.hidden; ++i) await Promise.resolve();
+      const r = cancelar.getBoundingClientRect();
+      cancelar.click();
+      return r.width > 0 && r.left >= 0 && r.right <= innerWidth;
     });
+    assert.ok(noEcra, 'Cancelar off screen');
     assert.equal(await informacao(pagina), 'Geração cancelada; o puzzle do tabuleiro continua.');
     assert.deepEqual(await quadro(pagina), antes);
     await clicar(pagina, 'gerar');
     await esperarPuzzle(pagina);
     assert.equal((await quadro(pagina)).length, 15);
+    assert.equal(await pagina.evaluate(() => document.documentElement.scrollWidth), 360);
     await fechar(pagina);
   });
 });

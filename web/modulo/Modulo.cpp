@@ -5,11 +5,13 @@
 #include "logic/analise/ExplicacaoEmFundo.h"
 #include "logic/analise/Veredito.h"
 #include "logic/ficheiros/FicheiroObx.h"
+#include "logic/ficheiros/FormatoImagem.h"
 #include "logic/jogo/Estatisticas.h"
 #include "logic/jogo/Fachada.h"
 #include "logic/jogo/Jogo.h"
 #include "logic/sistema/Formatar.h"
 #include "logic/sistema/Sistema.h"
+#include "logic/tabuleiro/TextoRegras.h"
 
 #include <emscripten/bind.h>
 
@@ -119,6 +121,29 @@ val Tamanhos() {
     for (const std::int32_t lado : TamanhosTabuleiro)
         lados.call<void>("push", lado);
     return lados;
+}
+
+// The rules and the first tips, as the help shows them: [{ titulo, texto }], blank lines left out.
+val Regras() {
+    val linhas = val::array();
+    const auto juntar = [&linhas](const auto& ALinhas) {
+        for (const TLinhaRegra& linha : ALinhas) {
+            if (linha.Tipo == tlEspaco)
+                continue;
+            val item = val::object();
+            item.set("titulo", linha.Tipo == tlTitulo);
+            item.set("texto", std::string(linha.Texto));
+            linhas.call<void>("push", item);
+        }
+    };
+    juntar(LinhasRegras);
+    juntar(LinhasPistas);
+    return linhas;
+}
+
+// The picture format a file's first bytes show ("PNG", "JPEG", …), or "" for none.
+std::string FormatoDeImagem(const std::string& AInicio) {
+    return std::string(FormatoImagem(AInicio));
 }
 
 std::string TempoTexto(double AMilissegundos) {
@@ -309,6 +334,8 @@ EMSCRIPTEN_BINDINGS(ombrix) {
     emscripten::function("nomesNiveis", &NomesNiveis);
     emscripten::function("tamanhos", &Tamanhos);
     emscripten::function("tempoTexto", &TempoTexto);
+    emscripten::function("regras", &Regras);
+    emscripten::function("formatoImagem", &FormatoDeImagem);
     emscripten::class_<TSessaoWeb>("Sessao")
         .constructor<>()
         .function("adoptar", &TSessaoWeb::Adoptar)

@@ -79,6 +79,7 @@ function mostrar() {
     'guardar'])
     $(id).disabled = semTabuleiro || aGerar;
   $('ver-solucao').setAttribute('aria-pressed', String(vista.solucaoVisivel));
+  $('tabuleiro').classList.toggle('resolvido', vista.resolvido);
   mostrarRelogio();
 }
 
@@ -155,6 +156,10 @@ function perguntar(dialogo) {
   });
 }
 
+// Cancelar is not the form's default button: Enter in a field gives the answer, never cancels.
+for (const botao of document.querySelectorAll('dialog button.cancelar'))
+  botao.addEventListener('click', () => botao.closest('dialog').close('cancelar'));
+
 const dialogoSubstituir = document.createElement('dialog');
 dialogoSubstituir.setAttribute('aria-labelledby', 'pergunta-substituir');
 dialogoSubstituir.innerHTML = '<form method="dialog"><p id="pergunta-substituir">O puzzle actual ' +
@@ -210,6 +215,7 @@ trabalhador = novoTrabalhador();
 
 function acabarGeracao() {
   $('cancelar').hidden = true;
+  $('gerar').hidden = false;
   for (const id of ['gerar', 'puzzle-numero', 'puzzle-do-dia', 'abrir', 'colar'])
     $(id).disabled = false;
   mostrar();
@@ -219,6 +225,7 @@ async function gerar(semente = '', perguntarAntes = true) {
   if (aGerar || (perguntarAntes && !(await podeSubstituir()))) return;
   const { tamanho, nivel } = escolhaNovo();
   aGerar = { tamanho, nivel, semente };
+  $('gerar').hidden = true;
   $('cancelar').hidden = false;
   for (const id of ['gerar', 'puzzle-numero', 'puzzle-do-dia', 'abrir', 'colar'])
     $(id).disabled = true;
@@ -320,6 +327,10 @@ $('ficheiro').addEventListener('change', async () => {
     return;
   }
   const bytes = new Uint8Array(await ficheiro.arrayBuffer());
+  if (modulo.formatoImagem(bytes.subarray(0, 64))) {
+    informar(['Não foi possível abrir este ficheiro.', $('nota-imagem').textContent]);
+    return;
+  }
   const aberto = sessao.abrir(bytes);
   if (!aberto.ok) {
     informar(['Não foi possível abrir este ficheiro.', aberto.motivo]);
@@ -391,6 +402,18 @@ $('estatisticas').addEventListener('click', () => {
   perguntar($('dialogo-estatisticas'));
 });
 
+$('botao-regras').addEventListener('click', () => {
+  fecharMais();
+  if (!$('texto-regras').childElementCount)
+    for (const linha of modulo.regras()) {
+      const elemento = document.createElement(linha.titulo ? 'h2' : 'p');
+      if (linha.titulo && !$('titulo-regras')) elemento.id = 'titulo-regras';
+      elemento.textContent = linha.texto;
+      $('texto-regras').append(elemento);
+    }
+  perguntar($('dialogo-regras'));
+});
+
 // ------------------------------------------------------------------ the menu on a phone
 
 function fecharMais() {
@@ -401,6 +424,11 @@ $('botao-mais').addEventListener('click', () => {
   const aberto = $('mais').classList.toggle('aberto');
   $('botao-mais').setAttribute('aria-expanded', String(aberto));
   if (aberto) $('puzzle-numero').focus();
+});
+document.addEventListener('pointerdown', (e) => {
+  if ($('mais').classList.contains('aberto') && !$('mais').contains(e.target) &&
+    !$('botao-mais').contains(e.target))
+    fecharMais();
 });
 document.addEventListener('keydown', (e) => {
   if (e.key === 'Escape' && $('mais').classList.contains('aberto')) {
@@ -422,7 +450,7 @@ const retomado = emCurso ? sessao.retomar(emCurso) : { ok: false };
 podeJogar();
 mostrar();
 if (retomado.ok) {
-  informar(avisos);
+  informar([...avisos, 'O jogo que ficou a meio foi retomado.']);
   marcarPrimeiroPuzzle();
 } else {
   if (emCurso) escrever(CHAVE_EM_CURSO, null);

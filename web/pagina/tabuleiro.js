@@ -43,7 +43,7 @@ export class Tabuleiro {
         (preta ? 'preta' : 'branca') + (marcada ? ', marcada' : '') + PALAVRAS_ASPECTO[aspecto]);
     }
     this.elemento.classList.toggle('solucao-visivel', vista.solucaoVisivel);
-    this.elemento.setAttribute('aria-readonly', String(vista.solucaoVisivel || vista.resolvido));
+    this.elemento.setAttribute('aria-readonly', String(vista.solucaoVisivel));
   }
 
   construir(n) {
