@@ -13,6 +13,8 @@ cmake -S . -B build-verificacoes -G Ninja -DOMBRIX_WITH_QT=OFF -DCMAKE_BUILD_TYP
 cmake --build build-verificacoes --target ombrix_logic_tests
 ctest --test-dir build-verificacoes --output-on-failure -j2
 
-# The web page: the engine built into WebAssembly, played in Debian's Chromium without a screen.
+# The web page: the engine built into WebAssembly, played in Debian's Chromium without a screen,
+# then by keys on a virtual screen with Orca listening.
 scripts/web.sh --construir
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test)
+tests/orca/ouvir_orca.sh tests/web/ouvir_orca.py build-web/site

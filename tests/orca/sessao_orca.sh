@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Inside the virtual screen's session: the accessibility bus, Orca, then the player.
+# Usage: sessao_orca.sh PLAYER.py ARGUMENT
 set -euo pipefail
 pasta="$(cd "$(dirname "$0")" && pwd)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null &
@@ -19,4 +20,4 @@ parar() {
   wait 2> /dev/null || true
 }
 trap parar EXIT
-/usr/bin/python3 "$pasta/ouvir_orca.py" "$1" "$HOME/orca.log"
+/usr/bin/python3 "$1" "$2" "$HOME/orca.log"

@@ -73,9 +73,10 @@ export async function informacao(pagina) {
   return pagina.$eval('#informacao', (e) => [...e.children].map((p) => p.textContent).join('\n'));
 }
 
-// The numbers and colours on the board, row by row: "5 3# 1." (# black, . marked).
+// The numbers and colours on the board as seen, row by row: "5 3# 1." (# black, . marked).
 export async function quadro(pagina) {
   return pagina.$$eval('#tabuleiro [role="row"]', (linhas) => linhas.map((linha) =>
-    [...linha.children].map((c) => c.textContent + (c.classList.contains('preta') ? '#' : '') +
+    [...linha.children].map((c) => c.querySelector('[aria-hidden="true"]').textContent +
+      (c.classList.contains('preta') ? '#' : '') +
       (c.classList.contains('marcada') ? '.' : '')).join(' ')));
 }

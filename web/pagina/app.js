@@ -69,7 +69,7 @@ const tabuleiro = new Tabuleiro($('tabuleiro'), {
   pintar: (r, c, preta) => { sessao.pintar(r, c, preta); mostrar(); },
   acabarTraco: () => { sessao.acabarTraco(); depois([]); },
   podeMudar: () => vista && vista.tamanho > 0 && !vista.solucaoVisivel && !aGerar,
-});
+}, $('anuncio'));
 
 function mostrar() {
   vista = sessao.vista();

@@ -8,8 +8,11 @@ const PRESSAO_LONGA_MS = 450;
 export class Tabuleiro {
   // accoes: { alternar(r, c), marcar(r, c), comecarTraco(), pintar(r, c, preta), acabarTraco(),
   // podeMudar() }
-  constructor(elemento, accoes) {
+  // anuncio: a live region where a cell changed from the keyboard says its new state.
+  constructor(elemento, accoes, anuncio) {
     this.elemento = elemento;
+    this.anuncio = anuncio;
+    this.porAnunciar = -1;
     this.accoes = accoes;
     this.n = 0;
     this.celulas = [];
@@ -35,13 +38,21 @@ export class Tabuleiro {
       const chave = `${valor}|${preta}|${marcada}|${aspecto}`;
       if (this.valores[i] === chave) continue;
       this.valores[i] = chave;
-      celula.textContent = valor > 0 ? String(valor) : '';
       celula.className = 'celula' + (preta ? ' preta' : '') + (marcada ? ' marcada' : '') +
         (ASPECTOS[aspecto] ? ' ' + ASPECTOS[aspecto] : '');
       const r = Math.floor(i / n), c = i % n;
-      celula.setAttribute('aria-label', `linha ${r + 1}, coluna ${c + 1}: ${valor}, ` +
-        (preta ? 'preta' : 'branca') + (marcada ? ', marcada' : '') + PALAVRAS_ASPECTO[aspecto]);
+      const descricao = `linha ${r + 1}, coluna ${c + 1}: ${valor}, ` +
+        (preta ? 'preta' : 'branca') + (marcada ? ', marcada' : '') + PALAVRAS_ASPECTO[aspecto];
+      // A screen reader reads a grid's cell by its text: the number shown is hidden from it, and
+      // the cell's whole description is its text, out of sight.
+      celula.firstChild.textContent = valor > 0 ? String(valor) : '';
+      celula.lastChild.textContent = descricao;
+      celula.setAttribute('aria-label', descricao);
     }
+    // A screen reader does not say a change of the focused cell's text by itself.
+    if (this.porAnunciar >= 0 && this.porAnunciar < n * n)
+      this.anuncio.textContent = this.celulas[this.porAnunciar].lastChild.textContent;
+    this.porAnunciar = -1;
     this.elemento.classList.toggle('solucao-visivel', vista.solucaoVisivel);
     this.elemento.setAttribute('aria-readonly', String(vista.solucaoVisivel));
   }
@@ -63,6 +74,11 @@ export class Tabuleiro {
         celula.dataset.r = r;
         celula.dataset.c = c;
         celula.tabIndex = -1;
+        const numero = document.createElement('span');
+        numero.setAttribute('aria-hidden', 'true');
+        const descricao = document.createElement('span');
+        descricao.className = 'so-leitor';
+        celula.append(numero, descricao);
         linha.append(celula);
         this.celulas.push(celula);
       }
@@ -82,9 +98,8 @@ export class Tabuleiro {
   }
 
   celulaDe(e) {
-    const alvo = document.elementFromPoint(e.clientX, e.clientY);
-    if (!alvo || alvo.getAttribute('role') !== 'gridcell' || !this.elemento.contains(alvo))
-      return null;
+    const alvo = document.elementFromPoint(e.clientX, e.clientY)?.closest('[role="gridcell"]');
+    if (!alvo || !this.elemento.contains(alvo)) return null;
     return { r: Number(alvo.dataset.r), c: Number(alvo.dataset.c) };
   }
 
@@ -158,8 +173,10 @@ export class Tabuleiro {
     } else if (e.key === 'End') {
       this.focar(r, this.n - 1);
     } else if (e.key === ' ' || e.key === 'Enter') {
+      this.porAnunciar = r * this.n + c;
       if (this.accoes.podeMudar()) this.accoes.alternar(r, c);
     } else if (e.key === '.') {
+      this.porAnunciar = r * this.n + c;
       if (this.accoes.podeMudar()) this.accoes.marcar(r, c);
     } else {
       return;
