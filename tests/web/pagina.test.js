@@ -187,10 +187,15 @@ describe('playing', () => {
 });
 
 describe('keeping the game', () => {
-  it('a reload resumes the game with its moves; offline, the page still loads and resumes it', async () => {
+  it('can be installed; a reload resumes the game with its moves; offline, the page still loads and resumes it', async () => {
     const pagina = await paginaNova();
     await abrir(pagina, servidor.url);
     await pagina.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await pagina.createCDPSession();
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    // A test's profile is a private one, which is the only thing that may stand in the way.
+    const { installabilityErrors: erros } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(erros.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
     await clicarCelula(pagina, 0, 0);
     await clicarCelula(pagina, 3, 3, { button: 'right' });
     const jogado = await quadro(pagina);
