@@ -19,11 +19,11 @@ const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // ---------------------------------------------------------------- size
-console.log('Tamanho transferido (o que a página pede ao abrir):');
+console.log('Tamanho transferido (o que a página e o seu service worker pedem na primeira visita):');
 let totalGzip = 0;
 let totalBrotli = 0;
 for (const nome of fs.readdirSync(SITIO).sort()) {
-  if (!/\.(wasm|m?js|css|html|webmanifest|svg)$/.test(nome)) continue;
+  if (!/\.(wasm|m?js|css|html|webmanifest|svg|png)$/.test(nome)) continue;
   const bytes = fs.readFileSync(path.join(SITIO, nome));
   const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
   const brotli = zlib.brotliCompressSync(bytes).length;
