@@ -59,15 +59,20 @@ function informar(linhas) {
 
 const segundos = (ms) => (ms / 1000).toFixed(1).replace('.', ',');
 const nomePuzzle = (n, nivel) => `${n}x${n} / ${NIVEIS[nivel]}`;
+// The puzzle now in the session, as the messages name it.
+function nomeDoTabuleiro() {
+  const { tamanho, nivel } = sessao.vista();
+  return nomePuzzle(tamanho, nivel);
+}
 
 // ------------------------------------------------------------------ the board and the commands
 
 const tabuleiro = new Tabuleiro($('tabuleiro'), {
-  alternar: (r, c) => depois(sessao.alternar(r, c) && []),
-  marcar: (r, c) => depois(sessao.marcar(r, c) && []),
+  alternar: (r, c) => { sessao.alternar(r, c); depois(); },
+  marcar: (r, c) => { sessao.marcar(r, c); depois(); },
   comecarTraco: () => sessao.comecarTraco(),
   pintar: (r, c, preta) => { sessao.pintar(r, c, preta); mostrar(); },
-  acabarTraco: () => { sessao.acabarTraco(); depois([]); },
+  acabarTraco: () => { sessao.acabarTraco(); depois(); },
   podeMudar: () => vista && vista.tamanho > 0 && !vista.solucaoVisivel && !aGerar,
 }, $('anuncio'));
 
@@ -337,7 +342,7 @@ $('ficheiro').addEventListener('change', async () => {
     return;
   }
   podeJogar();
-  depois([`Puzzle aberto: ${ficheiro.name} (${nomePuzzle(sessao.vista().tamanho, sessao.vista().nivel)})`]);
+  depois([`Puzzle aberto: ${ficheiro.name} (${nomeDoTabuleiro()})`]);
 });
 
 $('colar').addEventListener('click', async () => {
@@ -350,8 +355,7 @@ $('colar').addEventListener('click', async () => {
     return;
   }
   podeJogar();
-  mostrar();
-  depois([`Grelha colada: ${nomePuzzle(vista.tamanho, vista.nivel)}`]);
+  depois([`Grelha colada: ${nomeDoTabuleiro()}`]);
 });
 
 // ------------------------------------------------------------------ the explanation and the record
