@@ -1,9 +1,9 @@
 // Reading puzzles from pictures: the reading rate on pictures drawn in fonts and conditions that
 // neither the digit network nor the tests used (the set the reader's design was checked against,
 // the set first read once it was finished, and the set kept back in font families nothing else
-// uses), each also turned a quarter, a half and three quarters, the wrong numbers taken as sure
-// and the games they would make (there must be none), and the time to read a 15 × 15 picture of
-// 2 megapixels on one thread.
+// uses), each also turned a quarter, a half and three quarters; a script font the network never
+// saw; the wrong numbers taken as sure and the games they would make (there must be none); and
+// the time to read a 15 × 15 picture of 2 megapixels on one thread.
 //   build/bench/ombrix_bench_foto [ROUNDS]
 #include "EstilosFoto.h"
 #include "FotoSintetica.h"
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     MedirConjunto("Como os telemóveis as tiram", EstilosTelemovel(), 18000, 0);
     MedirConjunto("Como os telemóveis as tiram, reservadas", EstilosTelemovelReservados(), 21000,
                   0);
+    MedirConjunto("Letra cursiva, que a rede nunca viu", EstilosCursivos(), 30000, 0);
     // Each set the right way up, then turned as a picture taken sideways or upside down is.
     for (const int volta : {0, 90, 180, 270}) {
         MedirConjunto("Estilos com que o leitor foi afinado", EstilosValidacao(), 9000, volta);

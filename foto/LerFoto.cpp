@@ -1,11 +1,13 @@
 // The picture decoded in grey, the grid found, straightened and turned the right way up, then
 // every cell's digits classified and put together into its number; a number is sure only when each
-// of its digits is and it lies between 1 and N.
+// of its digits is, it lies between 1 and N, and a single digit looks like the picture's others of
+// the same digit.
 #include "foto/LerFoto.h"
 
 #include "foto/Classificador.h"
 #include "foto/Geometria.h"
 #include "foto/Glifos.h"
+#include "foto/Parecenca.h"
 #include "logic/ficheiros/FormatoImagem.h"
 #include "logic/sistema/Formatar.h"
 
@@ -24,19 +26,47 @@ namespace {
 // below 0.77, while in the pictures as they are no right number fell between 0.8 and 0.9.
 constexpr float ConfiancaSegura = 0.9f;
 
-TCelulaLida LerCelula(const cv::Mat& ACelula, std::int32_t ATamanho) {
-    std::vector<TDigitoLido> digitos;
-    for (const TGlifo& glifo : GlifosDaCelula(ACelula))
-        digitos.push_back(ClassificarGlifo(glifo));
-    return NumeroDaCelula(digitos, ATamanho);
+// A glyph less like its own digit's glyphs of the picture than half its likeness to another
+// digit's leaves its cell unsure. On the pictures the reader was checked against, and on 746 more
+// drawn afresh, a right digit never fell below 0.56 (serif 1s, which vary most from cell to cell);
+// most of the wrong digits this finds lie between 0.17 and 0.5.
+constexpr float ParecencaMinima = 0.5f;
+
+struct TGrelhaLida {
+    std::vector<TCelulaLida> Celulas;
+    // The digit of each cell that holds only one, read surely, and that cell.
+    std::vector<TGlifoLido> Simples;
+    std::vector<std::size_t> CelulaDoSimples;
+};
+
+TGrelhaLida LerCelulas(const TGrelhaEncontrada& AGrelha) {
+    TGrelhaLida lida;
+    for (std::int32_t r = 0; r < AGrelha.Tamanho; ++r)
+        for (std::int32_t c = 0; c < AGrelha.Tamanho; ++c) {
+            const std::vector<TGlifo> glifos = GlifosDaCelula(CelulaDe(AGrelha, r, c));
+            std::vector<TDigitoLido> digitos;
+            for (const TGlifo& glifo : glifos)
+                digitos.push_back(ClassificarGlifo(glifo));
+            lida.Celulas.push_back(NumeroDaCelula(digitos, AGrelha.Tamanho));
+            if (lida.Celulas.back().Segura && glifos.size() == 1) {
+                lida.Simples.push_back({glifos.front(), digitos.front().Digito});
+                lida.CelulaDoSimples.push_back(lida.Celulas.size() - 1);
+            }
+        }
+    return lida;
 }
 
-std::vector<TCelulaLida> LerCelulas(const TGrelhaEncontrada& AGrelha) {
-    std::vector<TCelulaLida> celulas;
-    for (std::int32_t r = 0; r < AGrelha.Tamanho; ++r)
-        for (std::int32_t c = 0; c < AGrelha.Tamanho; ++c)
-            celulas.push_back(LerCelula(CelulaDe(AGrelha, r, c), AGrelha.Tamanho));
-    return celulas;
+// The single digits compared with the picture's others: the ones more like another digit's
+// glyphs are made unsure, as unsure as they are unlike their own. Digits of two-digit numbers are
+// left out: where two digits run together they are cut apart, and the cut varies.
+void ConferirComAGrelha(TGrelhaLida& ALida) {
+    const std::vector<float> parecencas = Parecencas(ALida.Simples);
+    for (std::size_t i = 0; i < parecencas.size(); ++i)
+        if (parecencas[i] < ParecencaMinima) {
+            TCelulaLida& celula = ALida.Celulas[ALida.CelulaDoSimples[i]];
+            celula.Segura = false;
+            celula.Confianca = std::min(celula.Confianca, parecencas[i]);
+        }
 }
 
 bool TodasSeguras(const std::vector<TCelulaLida>& ACelulas) {
@@ -150,20 +180,21 @@ TFotoLida LerFotoDecidida(std::string_view ABytes) {
     // wrong (a 6 upside down is a 9): of the four ways up, the one with the most sure cells is
     // taken, the surer on a tie, the picture's own way first.
     TGrelhaEncontrada direita = *grelha;
-    std::vector<TCelulaLida> celulas = LerCelulas(direita);
+    TGrelhaLida lida = LerCelulas(direita);
     TGrelhaEncontrada virada = *grelha;
-    for (int quartos = 1; quartos < 4 && !TodasSeguras(celulas); ++quartos) {
+    for (int quartos = 1; quartos < 4 && !TodasSeguras(lida.Celulas); ++quartos) {
         virada = VirarUmQuarto(virada);
-        std::vector<TCelulaLida> lidas = LerCelulas(virada);
-        if (Pontos(lidas) > Pontos(celulas)) {
-            celulas = std::move(lidas);
+        TGrelhaLida lidaVirada = LerCelulas(virada);
+        if (Pontos(lidaVirada.Celulas) > Pontos(lida.Celulas)) {
+            lida = std::move(lidaVirada);
             direita = virada;
         }
     }
+    ConferirComAGrelha(lida);
     foto.Tamanho = direita.Tamanho;
     for (std::size_t i = 0; i < 4; ++i)
         foto.Cantos[i] = {direita.Cantos[i].x, direita.Cantos[i].y};
-    foto.Celulas = std::move(celulas);
+    foto.Celulas = std::move(lida.Celulas);
     return foto;
 }
 

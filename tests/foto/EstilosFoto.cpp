@@ -250,4 +250,18 @@ std::vector<TEstiloFoto> EstilosTelemovelReservados() {
                           {"Roboto Condensed", false, false}});
 }
 
+std::vector<TEstiloFoto> EstilosCursivos() {
+    std::vector<TEstiloFoto> estilos;
+    for (std::uint64_t i = 0; i < 22; ++i) {
+        TEstiloFoto e = NaFonte({"Z003", false, false}, 201 + i);
+        if (i >= 11) {
+            e.LadoCelula = 32;
+            e.Jpeg = 50;
+            e.Desfoque = 0.8;
+        }
+        estilos.push_back(e);
+    }
+    return estilos;
+}
+
 } // namespace ombrix

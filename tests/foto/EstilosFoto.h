@@ -25,5 +25,8 @@ std::vector<TEstiloFoto> EstilosReservados();
 // kept-back set only, read only to measure.
 std::vector<TEstiloFoto> EstilosTelemovel();
 std::vector<TEstiloFoto> EstilosTelemovelReservados();
+// A script font unlike any the network learnt, plain and small and rough: what it misreads must be
+// unsure, never a wrong number taken as sure.
+std::vector<TEstiloFoto> EstilosCursivos();
 
 } // namespace ombrix

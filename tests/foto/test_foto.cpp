@@ -7,6 +7,7 @@
 #include "Processo.h"
 #include "foto/Glifos.h"
 #include "foto/ImportarFoto.h"
+#include "foto/Parecenca.h"
 #include "logic/ficheiros/FormatoImagem.h"
 #include "logic/geracao/Gerador.h"
 #include "render/Pdf.h"
@@ -371,6 +372,67 @@ TEST(NumeroDaCelula, IsAsSureAsItsLeastSureDigitAndOnlyFromOneToN) {
             EXPECT_LT(lida.Confianca, 0.9f);
         }
     }
+}
+
+// A ring (like a 0) or a cross drawn into a glyph's square, AEstreito pixels narrower on each
+// side and ADesvio pixels right of centre, as one picture prints a digit a pixel apart.
+TGlifo Forma(bool AAnel, int AEstreito, int ADesvio) {
+    cv::Mat forma = cv::Mat::zeros(LadoGlifo, LadoGlifo, CV_32F);
+    const cv::Rect caixa(3 + AEstreito + ADesvio, 1, 10 - 2 * AEstreito, 14);
+    if (AAnel) {
+        cv::rectangle(forma, caixa, cv::Scalar(1), 2);
+    } else {
+        const int meio = caixa.x + caixa.width / 2;
+        cv::line(forma, {meio, caixa.y}, {meio, caixa.y + caixa.height - 1}, cv::Scalar(1), 2);
+        cv::line(forma, {caixa.x, 7}, {caixa.x + caixa.width - 1, 7}, cv::Scalar(1), 2);
+    }
+    TGlifo glifo;
+    std::copy(forma.begin<float>(), forma.end<float>(), glifo.begin());
+    return glifo;
+}
+
+// A glyph read as one digit that looks like the picture's glyphs of another is told, however its
+// own digit's glyphs vary by a pixel; with too few glyphs of either digit nothing is compared.
+TEST(Parecencas, TellAGlyphThatLooksLikeAnotherDigitOfThePicture) {
+    std::vector<TGlifoLido> glifos;
+    for (const auto& [estreito, desvio] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, -1}}) {
+        glifos.push_back({Forma(true, estreito, desvio), 0});
+        glifos.push_back({Forma(false, estreito, desvio), 8});
+    }
+    glifos.push_back({Forma(true, 0, -1), 8}); // a ring read as an 8
+    const std::vector<float> parecencas = Parecencas(glifos);
+    ASSERT_EQ(parecencas.size(), glifos.size());
+    for (std::size_t i = 0; i + 1 < glifos.size(); ++i)
+        EXPECT_GT(parecencas[i], 1.5f) << "glifo " << i << " (" << glifos[i].Digito << ")";
+    EXPECT_LT(parecencas.back(), 0.5f);
+
+    // One glyph of a digit, or two with one of the other: nothing to compare with.
+    const std::vector<TGlifoLido> poucos = {
+        {Forma(true, 0, 0), 0}, {Forma(true, 1, 0), 0}, {Forma(false, 0, 0), 8}};
+    for (const float parecenca : Parecencas(poucos))
+        EXPECT_EQ(parecenca, ParecencaSemComparacao);
+}
+
+// In a script font the network is sure of some digits it misreads. Where the picture prints the
+// same digit elsewhere read right, the misread glyph looks like those and not like the digit it
+// was taken for, so its cell is unsure; the cells read right stay sure.
+TEST(LerFoto, ASingleDigitUnlikeThePicturesOthersOfTheSameDigitIsUnsure) {
+    const auto board = Puzzle(12, 4);
+    TEstiloFoto estilo;
+    estilo.Fonte = "Z003";
+    const TFotoLida lida = LerFoto(DesenharFoto(*board, estilo));
+    ASSERT_TRUE(lida.Lida()) << lida.Motivo;
+    ASSERT_EQ(lida.Tamanho, 12);
+    int erradas = 0;
+    for (std::size_t i = 0; i < lida.Celulas.size(); ++i) {
+        const TCelulaLida& celula = lida.Celulas[i];
+        const bool certa = celula.Valor == board->Celulas()[i].Value;
+        erradas += certa ? 0 : 1;
+        EXPECT_EQ(celula.Segura, certa)
+            << "casa " << i << ": desenhado " << board->Celulas()[i].Value << ", lido "
+            << celula.Valor << " (confiança " << celula.Confianca << ")";
+    }
+    EXPECT_GT(erradas, 0) << "the network no longer misreads this font: the case shows nothing";
 }
 
 // A number covered by a blot is unsure and named; the picture then makes no game even though the
