@@ -1,8 +1,8 @@
 // Two glyphs are as far apart as they are in the network's input or with their ink stretched to
 // the whole square, whichever is nearer. Stretched, the same digit printed a pixel wider or off
-// centre matches itself, while a 3 and a 5 still differ in every stroke; as it is, a serif 1 with a
-// broad foot is not a block as an 8 is when stretched. A narrow digit (a plain 1) is stretched
-// only to half as wide as tall, so that it stays a stroke.
+// centre matches itself, while a 3 and a 5 still differ in every stroke; unstretched, a serif 1
+// with a broad foot keeps its shape, where stretched it would be a block like an 8. A narrow digit
+// (a plain 1) is stretched only to half as wide as tall, so that it stays a stroke.
 #include "foto/Parecenca.h"
 
 #include <opencv2/core.hpp>
