@@ -1,7 +1,8 @@
 // Reading puzzles from pictures the tests draw themselves: the project's own PDF pages through
 // pdftoppm, and grids in other fonts and line weights, turned, tilted, blurred, darkened on one
-// side and saved as JPEG, each checked against the numbers drawn. Then what is not a grid, and
-// the rule that an unsure number never becomes a game.
+// side and saved as JPEG, each checked against the numbers drawn. Then what is not a grid, a
+// digit unlike the picture's others of the same digit, and the rule that an unsure number never
+// becomes a game.
 #include "FotoSintetica.h"
 #include "PastaTemporaria.h"
 #include "Processo.h"
