@@ -2,6 +2,7 @@
 # Plays the web page in Chromium by keys while Orca listens, as a blind player does, and checks what
 # Orca spoke: the board named as it takes the focus, a cell for a move down, the cell's new shading
 # after Space and its mark after ".", and an undo's result through the live region, once.
+import json
 import os
 import subprocess
 import sys
@@ -25,10 +26,18 @@ if not ouvido.esperar(lambda d: any("ORCA: Startup complete" in x for x in ouvid
 servidor = subprocess.Popen(["python3", "-m", "http.server", PORTA, "--bind", "127.0.0.1",
                              "--directory", sitio],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# A Chromium whose own words are English offers to translate the Portuguese page, and the offer's
+# bubble takes the focus from the board: the profile says the page's language is the reader's and
+# turns translation off.
+perfil = os.path.join(os.environ["HOME"], "chromium")
+os.makedirs(os.path.join(perfil, "Default"))
+with open(os.path.join(perfil, "Default", "Preferences"), "w") as preferencias:
+    json.dump({"intl": {"accept_languages": "pt-PT,pt"}, "translate": {"enabled": False}},
+              preferencias)
 cromio = subprocess.Popen(
     # --test-type: no bar above the page about --no-sandbox, which the keys would reach first.
     ["chromium", "--no-sandbox", "--test-type", "--force-renderer-accessibility", "--disable-gpu",
-     "--user-data-dir=" + os.path.join(os.environ["HOME"], "chromium"), "--no-first-run",
+     "--user-data-dir=" + perfil, "--no-first-run",
      "--no-default-browser-check", "--lang=pt-PT", "--window-size=1280,800",
      "--app=http://127.0.0.1:%s/" % PORTA],
     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -46,11 +55,12 @@ try:
         time.sleep(0.5)
 
     # Regras, Tamanho, Nível, Gerar Puzzle, then the board's current cell: each heard before the
-    # next key.
+    # next key. A Tab may go unheard while the page is still taking the focus, or land on the
+    # browser's own controls first: up to a whole round of the page's controls is pressed.
     def no_tabuleiro(ditas):
         return any(frase(x).startswith("linha 1, coluna 1:") for x in celulas(ditas))
 
-    for _ in range(8):
+    for _ in range(24):
         ouvido.premir("Tab")
         if ouvido.esperar(no_tabuleiro, 4):
             break
