@@ -10,7 +10,6 @@
 # puzzle's time is written with a decimal comma, though the program runs in the C locale.
 import os
 import re
-import subprocess
 import sys
 
 import pyatspi
@@ -18,7 +17,7 @@ import pyatspi
 sys.dont_write_bytecode = True  # no cache left in the source tree
 PASTA = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(PASTA, "..", "comum"))
-from barramento import ESPERA, aplicacao, esperar, premir, procurar, processo_vivo  # noqa: E402
+from barramento import aplicacao, esperar, focar, premir, procurar, processo_vivo  # noqa: E402
 
 JANELA = "OMBRIX | by Quelmar"
 
@@ -89,12 +88,10 @@ def dialogo(app, papel, nome):
     return None
 
 
-def focar(nome):
+def focar_janela(nome):
     """Gives the keyboard to the window titled nome: the virtual screen has no window manager to
     give it back to a window when a dialog above it closes."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                    "^%s$" % re.escape(nome), "windowfocus", "--sync"],
-                   check=True, timeout=ESPERA)
+    focar("^%s$" % re.escape(nome))
 
 
 def carregar(janela, nome):
@@ -112,7 +109,7 @@ def abrir_com(janela, nome):
     botao = procurar(janela, "push button", nome)
     if botao is None:
         return False
-    focar(janela.name)
+    focar_janela(janela.name)
     botao.queryComponent().grabFocus()
     premir("space")
     return True
@@ -126,7 +123,7 @@ if app is None:
 # the board.
 tabuleiro = esperar(lambda: procurar(app, "table", "Tabuleiro"))
 esperar(lambda: tabuleiro.childCount == 81)
-focar(JANELA)
+focar_janela(JANELA)
 premir("ctrl+n")
 informacao = procurar(app, "text", "Informação").queryText()
 relato = esperar(lambda: informacao.getText(0, -1))
@@ -141,7 +138,7 @@ for abrir, papel, nome, esperadas, fechar in DIALOGOS:
             break
     elif abrir:
         for tecla in abrir.split():
-            focar(JANELA)
+            focar_janela(JANELA)
             premir(tecla)
     aberto = esperar(lambda: dialogo(app, papel, nome))
     if aberto is None:

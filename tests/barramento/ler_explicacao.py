@@ -5,14 +5,13 @@
 # appear beneath it when it opens (reached with Alt+Right, opened with Right).
 import os
 import re
-import subprocess
 import sys
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
-from barramento import ESPERA, aplicacao, esperar, premir, procurar, processo_vivo  # noqa: E402
+from barramento import ESPERA, aplicacao, esperar, focar, premir, procurar, processo_vivo  # noqa: E402
 
 
 def itens(arvore):
@@ -31,8 +30,7 @@ app = aplicacao("ombrix", ESPERA,
 if app is None:
     sys.exit("ombrix did not appear on the accessibility bus")
 # The window manager's part: the window gets the keyboard.
-subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
-                "windowfocus", "--sync"], check=True, timeout=ESPERA)
+focar("OMBRIX")
 premir("ctrl+shift+e")
 janela = esperar(lambda: procurar(app, "dialog", "OMBRIX | Explicação"))
 if janela is None:

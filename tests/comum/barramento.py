@@ -33,6 +33,26 @@ def aplicacao(nome, segundos=60, vivo=lambda: True):
     return None
 
 
+def focar(nome):
+    """Gives the keyboard to the visible window whose title matches the pattern nome. A window
+    found can be gone before it takes the focus (a browser replaces its first windows as it
+    starts), so the search is made again until a window takes it or ESPERA runs out."""
+    limite = time.time() + ESPERA
+    while True:
+        resto = max(1, limite - time.time())
+        try:
+            feito = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", nome,
+                                    "windowfocus", "--sync"], timeout=resto,
+                                   stderr=subprocess.PIPE, text=True)
+        except subprocess.TimeoutExpired:
+            raise RuntimeError("no window titled %r took the focus" % nome)
+        if feito.returncode == 0:
+            return
+        if time.time() > limite:
+            raise RuntimeError("no window titled %r took the focus: %s" % (nome, feito.stderr))
+        time.sleep(0.5)
+
+
 def premir(tecla):
     subprocess.run(["xdotool", "key", tecla], check=True, timeout=ESPERA)
     time.sleep(0.3)

@@ -14,7 +14,7 @@ import pyatspi
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from barramento import aplicacao  # noqa: E402
+from barramento import aplicacao, focar  # noqa: E402
 from ouvido import ESPERA, Ouvido, celulas, frase  # noqa: E402
 
 programa, registo = sys.argv[1], sys.argv[2]
@@ -41,8 +41,7 @@ try:
     ouvido.ler()
     ouvido.ditas = []
     # The window manager's part: the window gets the keyboard.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
-                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+    focar("OMBRIX")
 
     ouvido.verificar("the grid getting the focus names no cell",
                      lambda d: any(frase(x).startswith("linha 1, coluna 1:")
@@ -96,8 +95,7 @@ try:
     ouvido.verificar("the editor's first count is not spoken",
                      lambda d: any(frase(x).startswith("Soluções: por contar; falta escrever o "
                                                        "número de 81 células") for x in d))
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Novo puzzle",
-                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+    focar("Novo puzzle")
     ouvido.premir("Right")
     ouvido.verificar("a move in the editor names no cell",
                      lambda d: any("linha 1, coluna 2: vazia" in x for x in d))
@@ -114,8 +112,7 @@ try:
     ouvido.verificar("a move back in the editor names no cell",
                      lambda d: any("linha 1, coluna 1: vazia" in x for x in d))
     # Back to the main window, where the game goes on.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "OMBRIX",
-                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+    focar("OMBRIX")
 
     # Solved by hints: the move that completes the puzzle is congratulated aloud.
     for _ in range(100):

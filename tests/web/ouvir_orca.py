@@ -13,8 +13,8 @@ aqui = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(aqui, "..", "comum"))
 sys.path.insert(0, os.path.join(aqui, "..", "orca"))
 import pyatspi  # noqa: E402
-from barramento import aplicacao  # noqa: E402
-from ouvido import ESPERA, Ouvido, celulas, frase  # noqa: E402
+from barramento import aplicacao, focar  # noqa: E402
+from ouvido import Ouvido, celulas, frase  # noqa: E402
 
 sitio, registo = sys.argv[1], sys.argv[2]
 PORTA = "8471"
@@ -45,8 +45,7 @@ try:
     app = aplicacao("Chromium", 60, vivo=lambda: cromio.poll() is None)
     if app is None:
         sys.exit("Chromium did not appear on the accessibility bus")
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Ombrix",
-                    "windowfocus", "--sync"], check=True, timeout=ESPERA)
+    focar("Ombrix")
     # The first puzzle on the board, as the bus shows it.
     limite = time.time() + 60
     while pyatspi.findDescendant(app, lambda o: o.name.startswith("linha 1, coluna 1:")) is None:
